@@ -1,1 +1,114 @@
-int main() { return 0; }
+// cardgame: runs the engine loop.
+//
+//   cardgame --headless --frames 300          # 300 frames as fast as possible, then exit
+//   cardgame --headless --seconds 5 --seed 7  # five seconds of game time
+//
+// A run with --frames or --seconds steps the engine with a fixed 1/60 s frame as fast as it can, so it
+// is repeatable (CI runs it that way). A run without them goes on until the engine is asked to quit
+// (or SIGINT/SIGTERM), stepping with the real clock at the target frame rate (60 when none is set).
+// The desktop window is not available yet: without --headless the program says so and exits non-zero.
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/system_clock.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) { stopRequested = true; }
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::uint32_t seed = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"cardgame: a collectible card game"};
+    app.add_flag("--headless", options.headless, "run without a window");
+    const CLI::Validator positiveInteger(
+        [](std::string& text) {
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            return digits && text.find_first_not_of('0') != std::string::npos ? std::string()
+                                                                              : "must be a whole number above 0, not '" + text + "'";
+        },
+        "N>0");
+    const CLI::Validator positiveSeconds(
+        [](std::string& text) {
+            try {
+                std::size_t used = 0;
+                const double value = std::stod(text, &used);
+                if (used == text.size() && value > 0.0 && value < 1e9) return std::string();
+            } catch (const std::exception&) {
+            }
+            return "must be a number of seconds above 0, not '" + text + "'";
+        },
+        "S>0");
+    app.add_option("--frames", options.frames, "stop by itself after N frames")->check(positiveInteger);
+    app.add_option("--seconds", options.seconds, "stop by itself after S seconds of game time")
+        ->check(positiveSeconds);
+    app.add_option("--data-dir", options.dataDir, "keep the player's data in DIR");
+    app.add_option("--seed", options.seed, "seed of the engine's random source");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);  // prints the message (help to stdout, errors to stderr)
+    }
+
+    if (!options.headless) {
+        std::cerr << "cardgame: the desktop window is not available yet; run with --headless\n";
+        return 2;
+    }
+
+    if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    platform::Engine::Options engineOptions;
+    engineOptions.settings = platform::SqliteSettingsStore::OpenInDataFolder();
+    engineOptions.seed = options.seed;
+    engineOptions.clock = std::make_unique<platform::SystemClock>();
+    platform::Engine engine(std::move(engineOptions));
+    // Until the game's own scenes exist the engine runs on its empty start-up scene.
+
+    constexpr double kFrame = 1.0 / 60.0;
+    const std::int64_t secondsTicks =
+        options.seconds ? platform::FrameTime::ToTicks(*options.seconds) : std::int64_t{0};
+    const bool limited = options.frames || options.seconds;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!stopRequested && !engine.QuitRequested()) {
+        if (options.frames && engine.Time().FrameCount() >= *options.frames) break;
+        if (options.seconds && engine.Time().ScaledTicks() >= secondsTicks) break;
+        if (limited) {
+            engine.Step(kFrame);
+            continue;
+        }
+        const int fps = engine.Time().TargetFrameRate() > 0 ? engine.Time().TargetFrameRate() : 60;
+        std::this_thread::sleep_until(last + std::chrono::nanoseconds(1'000'000'000 / fps));
+        const Clock::time_point now = Clock::now();
+        engine.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    engine.Quit();
+    std::cout << "cardgame: ran " << engine.Time().FrameCount() << " frames\n";
+    return 0;
+}

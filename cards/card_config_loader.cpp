@@ -1,0 +1,298 @@
+#include "cards/card_config_loader.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "cards/e_card_rarity.h"
+#include "framework/csv_parser.h"
+
+namespace {
+
+// Thrown inside the loader only; Load turns it into its error result.
+struct LoadError {
+    std::string message;
+};
+
+// One CSV table with a fixed set of named columns, read cell by cell with checks. Every failure
+// throws a LoadError naming the file, the line and the field.
+class Table {
+public:
+    Table(std::string file, std::string_view text, std::initializer_list<std::string_view> columns)
+        : file_(std::move(file)) {
+        rows_ = CSVParser::ParseCSV(text, ',', &lines_);
+        if (rows_.empty()) throw LoadError{file_ + ": no header row"};
+        const CSVParser::Row& header = rows_.front();
+        for (size_t i = 0; i < header.size(); ++i) {
+            bool known = false;
+            for (std::string_view column : columns) known = known || column == header[i];
+            if (!known) FailLine(0, header[i], "unknown column");
+            if (!columns_.emplace(header[i], static_cast<int>(i)).second) FailLine(0, header[i], "column named twice");
+        }
+        for (std::string_view column : columns) {
+            if (!columns_.count(std::string(column))) FailLine(0, column, "column missing from the header");
+        }
+        for (size_t r = 1; r < rows_.size(); ++r) {
+            if (rows_[r].size() > header.size()) {
+                throw LoadError{file_ + ":" + std::to_string(lines_[r]) + ": " + std::to_string(rows_[r].size()) +
+                                " cells but the header names " + std::to_string(header.size()) + " columns"};
+            }
+        }
+    }
+
+    const std::string& File() const { return file_; }
+    size_t RowCount() const { return rows_.size() - 1; }
+
+    // The cell of data row `row` (0-based) under `field`; empty cells are refused unless allowed.
+    std::string Text(size_t row, std::string_view field, bool allowEmpty = false) const {
+        const CSVParser::Row& cells = rows_[row + 1];
+        const size_t column = static_cast<size_t>(columns_.at(std::string(field)));
+        if (column >= cells.size()) {
+            if (allowEmpty) return {};
+            Fail(row, field, "missing");
+        }
+        if (cells[column].empty() && !allowEmpty) Fail(row, field, "empty");
+        return cells[column];
+    }
+
+    // A whole number in min..max.
+    int32_t Int(size_t row, std::string_view field, int32_t min, int32_t max) const {
+        const std::string text = Text(row, field);
+        int32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            Fail(row, field, "'" + text + "' is not a whole number");
+        }
+        if (value < min || value > max) {
+            Fail(row, field, "'" + text + "' is not in " + std::to_string(min) + ".." + std::to_string(max));
+        }
+        return value;
+    }
+
+    [[noreturn]] void Fail(size_t row, std::string_view field, const std::string& problem) const {
+        FailLine(row + 1, field, problem);
+    }
+
+    // A problem of the whole table (a row that should exist and does not).
+    [[noreturn]] void FailTable(std::string_view field, const std::string& problem) const {
+        throw LoadError{file_ + ": field '" + std::string(field) + "': " + problem};
+    }
+
+private:
+    [[noreturn]] void FailLine(size_t parsedRow, std::string_view field, const std::string& problem) const {
+        throw LoadError{file_ + ":" + std::to_string(lines_[parsedRow]) + ": field '" + std::string(field) +
+                        "': " + problem};
+    }
+
+    std::string file_;
+    CSVParser::Rows rows_;
+    std::vector<int> lines_;
+    std::unordered_map<std::string, int> columns_;
+};
+
+bool IsAssetName(std::string_view name) {
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return !name.empty();
+}
+
+// A card id as the catalogue writes it: a positive decimal number with no sign, spaces or
+// leading zeros, so that its text and its number always name the same card.
+bool IsCanonicalId(std::string_view id) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+    return error == std::errc() && end == id.data() + id.size() && value > 0 && std::to_string(value) == id;
+}
+
+std::shared_ptr<DataCardStatsSO> ReadCatalogue(const Table& table) {
+    auto asset = std::make_shared<DataCardStatsSO>();
+    if (table.RowCount() == 0) table.FailTable("ID", "the catalogue has no cards");
+    if (table.RowCount() > static_cast<size_t>(CardConfigLoader::kMaxCatalogueCards)) {
+        table.FailTable("ID", "the catalogue holds " + std::to_string(table.RowCount()) + " cards, at most " +
+                                  std::to_string(CardConfigLoader::kMaxCatalogueCards) + " are read");
+    }
+    std::unordered_set<std::string> ids;
+    std::unordered_set<std::string> nameIds;
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        auto card = std::make_shared<CardDataSO>();
+        card->ID = table.Text(r, "ID");
+        if (!IsCanonicalId(card->ID)) table.Fail(r, "ID", "'" + card->ID + "' is not a positive decimal id");
+        if (!ids.insert(card->ID).second) table.Fail(r, "ID", "id '" + card->ID + "' is used twice");
+        card->NameID = table.Text(r, "NameID");
+        if (!IsAssetName(card->NameID)) {
+            table.Fail(r, "NameID", "'" + card->NameID + "' may hold only letters, digits, '_' and '-'");
+        }
+        if (!nameIds.insert(card->NameID).second) table.Fail(r, "NameID", "'" + card->NameID + "' is used twice");
+        card->Class = table.Int(r, "Class", 0, 11);
+        card->NameCard = table.Text(r, "NameCard");
+        card->Description = table.Text(r, "Description");
+        card->Rarity = table.Int(r, "Rarity", 0, kCardRarityCount - 1);
+        card->Star = table.Int(r, "Star", 1, 5);
+        card->ATK = table.Int(r, "ATK", 1, 100000);
+        card->HP = table.Int(r, "HP", 1, 100000);
+        card->TypeAttack = table.Int(r, "TypeAttack", 0, 1);
+        card->themeCard = table.Int(r, "themeCard", 1, CardConfigLoader::kCollectionCount);
+        asset->DataStatsBase.push_back(std::move(card));
+    }
+    // Pack draws look for a card of the drawn rarity within the current collection first.
+    for (int32_t collection = 1; collection <= CardConfigLoader::kCollectionCount; ++collection) {
+        for (int32_t rarity = 0; rarity < kCardRarityCount; ++rarity) {
+            bool found = false;
+            for (const auto& card : asset->DataStatsBase) {
+                found = found || (card->themeCard == collection && card->Rarity == rarity);
+            }
+            if (!found) {
+                table.FailTable("Rarity", "collection " + std::to_string(collection) + " has no " +
+                                              Tolm::Utils::EnumUtils::GetName(static_cast<ECardRarity>(rarity)).value_or("") + " card");
+            }
+        }
+    }
+    return asset;
+}
+
+void ReadRemovedCards(const Table& table, DataCardStatsSO& asset) {
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        auto card = std::make_shared<CardDataSO>();
+        card->ID = table.Text(r, "ID");
+        // Matched by text against catalogue and stored ids, so it must be written as they are.
+        if (!IsCanonicalId(card->ID)) table.Fail(r, "ID", "'" + card->ID + "' is not a positive decimal id");
+        card->themeCard = table.Int(r, "themeCard", 1, CardConfigLoader::kCollectionCount);
+        asset.DataCardRemoved.push_back(std::move(card));
+    }
+}
+
+// Reads the three slot columns `IDCard<suffix>`, `numStar<suffix>`, `rarity<suffix>` of a row.
+InfoCardUnlock ReadSlot(const Table& table, size_t row, const std::string& suffix, int slotIndex,
+                        const DataCardStatsSO& catalogue) {
+    InfoCardUnlock slot;
+    slot.IDPack = "Card " + std::to_string(slotIndex);
+    const std::string idField = "IDCard" + suffix;
+    slot.IDCard = table.Int(row, idField, 1, 2147483647);
+    const std::string id = std::to_string(slot.IDCard);
+    bool inCatalogue = false;
+    for (const auto& card : catalogue.DataStatsBase) inCatalogue = inCatalogue || card->ID == id;
+    if (!inCatalogue) table.Fail(row, idField, "card " + id + " is not in the catalogue");
+    slot.numStar = table.Int(row, "numStar" + suffix, 1, 5);
+    slot.rarity = table.Int(row, "rarity" + suffix, 0, kCardRarityCount - 1);
+    return slot;
+}
+
+void ReadSpecialCards(const Table& table, const DataCardStatsSO& catalogue, RateUnlockCardSOExcel& asset) {
+    int vipCards = 0;
+    std::set<std::string> singles;
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        const std::string slotName = table.Text(r, "slot");
+        if (slotName == "VipPack") {
+            if (vipCards == 4) table.Fail(r, "slot", "the VIP pack holds four cards, this is a fifth");
+            asset.cardUnlockVipPack.infoCardUnlock[vipCards] = ReadSlot(table, r, "", vipCards, catalogue);
+            ++vipCards;
+            continue;
+        }
+        InfoCardUnlock* target = nullptr;
+        if (slotName == "SpecialBox") target = &asset.cardUnlockSpecialBox;
+        if (slotName == "FirstIAP") target = &asset.cardFirstIAP;
+        if (slotName == "FinalRewardSpin") target = &asset.cardFinalRewardSpin;
+        if (!target) {
+            table.Fail(r, "slot", "'" + slotName + "' is not VipPack, SpecialBox, FirstIAP or FinalRewardSpin");
+        }
+        if (!singles.insert(slotName).second) table.Fail(r, "slot", "'" + slotName + "' is given twice");
+        *target = ReadSlot(table, r, "", 0, catalogue);
+    }
+    if (vipCards != 4) table.FailTable("slot", "the VIP pack needs four VipPack rows, found " + std::to_string(vipCards));
+    for (const char* name : {"SpecialBox", "FirstIAP", "FinalRewardSpin"}) {
+        if (!singles.count(name)) table.FailTable("slot", std::string("no ") + name + " row");
+    }
+    asset.cardUnlockVipPack.note = "Vip Pack";
+}
+
+void ReadScriptedPacks(const Table& table, const DataCardStatsSO& catalogue, RateUnlockCardSOExcel& asset) {
+    std::set<int32_t> levels;
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        RateCardUnlockData pack;
+        pack.level = table.Int(r, "level", 1, 2147483647);
+        if (!levels.insert(pack.level).second) table.Fail(r, "level", "level " + std::to_string(pack.level) + " is given twice");
+        pack.theme = table.Int(r, "theme", 0, CardConfigLoader::kCollectionCount - 1);
+        pack.note = table.Text(r, "note", true);
+        if (pack.note.empty()) pack.note = "Pack Normal";
+        for (int i = 0; i < 4; ++i) {
+            pack.infoCardUnlock[i] = ReadSlot(table, r, std::to_string(i), i, catalogue);
+            const std::string id = std::to_string(pack.infoCardUnlock[i].IDCard);
+            // Packs swap these cards for another, so a scripted pack naming one would not show it.
+            if (asset.IsCardDuplicateVipPack(id) || pack.infoCardUnlock[i].IDCard == asset.cardUnlockSpecialBox.IDCard) {
+                table.Fail(r, "IDCard" + std::to_string(i), "card " + id + " is a VIP-pack or special-box card");
+            }
+        }
+        asset.rateCardUnlockData.push_back(std::move(pack));
+    }
+    for (int32_t level : CardConfigLoader::kScriptedLevels) {
+        if (!levels.count(level)) table.FailTable("level", "no scripted pack for level " + std::to_string(level));
+    }
+}
+
+platform::Result<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return platform::Error{platform::ErrorCode::NotFound,
+                               path.string() + ": cannot be opened (" + std::strerror(errno) + ")"};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return platform::Error{platform::ErrorCode::Io, path.string() + ": read failed"};
+    return text.str();
+}
+
+}  // namespace
+
+platform::Result<CardConfigAssets> CardConfigLoader::LoadFromTexts(std::string_view catalogue,
+                                                                  std::string_view removedCards,
+                                                                  std::string_view scriptedPacks,
+                                                                  std::string_view specialCards,
+                                                                  const std::filesystem::path& folder) {
+    try {
+        CardConfigAssets assets;
+        assets.dataCardStatsSO = ReadCatalogue(
+            Table((folder / kCatalogueFile).string(), catalogue,
+                  {"ID", "NameID", "Class", "NameCard", "Description", "Rarity", "Star", "ATK", "HP", "TypeAttack",
+                   "themeCard"}));
+        ReadRemovedCards(Table((folder / kRemovedCardsFile).string(), removedCards, {"ID", "themeCard"}),
+                         *assets.dataCardStatsSO);
+        assets.rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();
+        // Special cards first: the scripted packs are checked against them.
+        ReadSpecialCards(Table((folder / kSpecialCardsFile).string(), specialCards, {"slot", "IDCard", "numStar", "rarity"}),
+                         *assets.dataCardStatsSO, *assets.rateUnlockCardSoExcel);
+        ReadScriptedPacks(Table((folder / kScriptedPacksFile).string(), scriptedPacks,
+                                {"level", "theme", "note", "IDCard0", "numStar0", "rarity0", "IDCard1", "numStar1",
+                                 "rarity1", "IDCard2", "numStar2", "rarity2", "IDCard3", "numStar3", "rarity3"}),
+                          *assets.dataCardStatsSO, *assets.rateUnlockCardSoExcel);
+        return assets;
+    } catch (const LoadError& error) {
+        return platform::Error{platform::ErrorCode::Parse, error.message};
+    }
+}
+
+platform::Result<CardConfigAssets> CardConfigLoader::Load(const std::filesystem::path& folder) {
+    const char* const files[] = {kCatalogueFile, kRemovedCardsFile, kScriptedPacksFile, kSpecialCardsFile};
+    std::vector<std::string> texts;
+    for (const char* file : files) {
+        platform::Result<std::string> text = ReadFile(folder / file);
+        if (!text) return text.error();
+        texts.push_back(std::move(*text));
+    }
+    return LoadFromTexts(texts[0], texts[1], texts[2], texts[3], folder);
+}
+
+platform::Status CardConfigLoader::Check(const std::filesystem::path& folder) {
+    platform::Result<CardConfigAssets> assets = Load(folder);
+    if (!assets) return assets.error();
+    return platform::Status::Ok();
+}

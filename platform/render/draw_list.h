@@ -1,0 +1,101 @@
+#pragma once
+// DrawList: one frame's drawing as plain data: textured quads, text glyphs and clip rectangles, in
+// screen pixels (origin lower left, y up), in drawing order.
+//
+// The canvas renderer fills it from the UI (and the world pass from the scene); a backend draws it:
+// the SDL backend on screen or offscreen, the null backend not at all. Tests read it to check what
+// would be drawn without any pixels. Consecutive quads from the same source are kept in one batch.
+//
+//     DrawList list;
+//     list.AddQuad(DrawSource::Solid(), corners);      // 4 vertices: bottom-left, top-left, top-right,
+//     bottom-right list.PushClip(viewportRect); list.AddGlyph(glyph); list.PopClip();
+
+#include <array>
+#include <cstddef>
+#include <variant>
+#include <vector>
+
+#include "platform/math/color32.h"
+#include "platform/math/rect.h"
+#include "platform/math/vector2.h"
+#include "platform/ui/font_metrics.h"
+
+namespace platform {
+class Texture;
+}
+
+namespace platform::render {
+
+// The placeholder panel: a white rounded square the backend makes, drawn nine-sliced and tinted.
+// Its uv border is kPanelCornerUv on each side; its corners are kPanelCornerRadius canvas units.
+inline constexpr float kPanelCornerUv = 0.25f;
+inline constexpr float kPanelCornerRadius = 14.f;
+
+struct DrawSource {
+    enum class Kind : unsigned char { Solid, Texture, Panel };
+    Kind kind = Kind::Solid;
+    const Texture* texture = nullptr;  // for Kind::Texture; must outlive the frame's drawing
+
+    static DrawSource Solid() { return {}; }
+    static DrawSource Panel() { return {Kind::Panel, nullptr}; }
+    static DrawSource Of(const Texture* t) { return {Kind::Texture, t}; }
+    friend bool operator==(const DrawSource&, const DrawSource&) = default;
+};
+
+struct DrawVertex {
+    Vector2 position;  // screen pixels
+    Vector2 uv;        // 0..1 across the source, v up
+    Color32 color;
+};
+
+using Quad = std::array<DrawVertex, 4>;  // bottom-left, top-left, top-right, bottom-right
+
+struct QuadBatch {
+    DrawSource source;
+    std::vector<Quad> quads;
+};
+
+struct GlyphQuad {
+    char32_t codepoint = 0;
+    float pixelSize = 0;  // em height on screen
+    ui::FontStyle style = ui::FontStyle::Normal;
+    std::array<Vector2, 4> corners;  // bottom-left, top-left, top-right, bottom-right, screen pixels
+    Color32 color;
+};
+
+struct GlyphBatch {
+    std::vector<GlyphQuad> glyphs;
+};
+
+// The clip in force from here on: `rect` when active (possibly empty: nothing shows), else none.
+// PushClip and PopClip both record the clip that results from them.
+struct ClipChange {
+    bool active = false;
+    Rect rect;  // screen pixels
+};
+
+using DrawCommand = std::variant<QuadBatch, GlyphBatch, ClipChange>;
+
+class DrawList {
+public:
+    void AddQuad(DrawSource source, const Quad& quad);
+    void AddGlyph(const GlyphQuad& glyph);
+    // Drawing inside [push, pop) is limited to `screenRect` (and any outer clip).
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    // The clip in force, if any.
+    const Rect* CurrentClip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    std::size_t QuadCount() const { return quadCount_; }
+    std::size_t GlyphCount() const { return glyphCount_; }
+    void Clear();
+
+private:
+    std::vector<DrawCommand> commands_;
+    std::vector<Rect> clips_;
+    std::size_t quadCount_ = 0;
+    std::size_t glyphCount_ = 0;
+};
+
+}  // namespace platform::render

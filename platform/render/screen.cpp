@@ -1,0 +1,36 @@
+#include "platform/render/screen.h"
+
+#include <algorithm>
+
+#include "platform/internal/engine_service.h"
+
+namespace platform {
+namespace {
+
+struct ScreenState {
+    explicit ScreenState(Engine&) {}
+    int width = 1080;
+    int height = 1920;
+    float dpi = 420;
+};
+
+ScreenState& State() { return internal::EngineService<ScreenState>::Current(); }
+
+}  // namespace
+
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
+float Screen::Dpi() { return State().dpi; }
+Vector2 Screen::SafeAreaMin() { return Vector2::zero; }
+Vector2 Screen::SafeAreaSize() {
+    return {static_cast<float>(State().width), static_cast<float>(State().height)};
+}
+
+void Screen::SetSize(int width, int height) {
+    State().width = std::max(width, 1);
+    State().height = std::max(height, 1);
+}
+
+void Screen::SetDpi(float dpi) { State().dpi = dpi > 0 ? dpi : 96.f; }
+
+}  // namespace platform

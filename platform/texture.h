@@ -1,0 +1,73 @@
+#pragma once
+// Texture: a block of RGBA pixels in memory, the picture type of the whole platform.
+//
+// Rows count from the bottom, as screen points do: pixel (0, 0) is the lower-left corner.
+// Sprites, screen captures and painted pictures are all Textures; the renderer uploads a
+// texture again whenever its Version() has moved since the last upload, so writes show
+// on the next drawn frame without any explicit "apply".
+//
+//   platform::Texture t(4, 4, {255, 0, 0, 255});
+//   t.SetPixel(1, 2, {0, 0, 255, 255});
+//   std::vector<uint8_t> png = t.EncodeToPng();
+//   auto back = platform::Texture::DecodePng(png);   // std::nullopt for bad bytes
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/math/color32.h"
+
+namespace platform {
+
+class Texture {
+public:
+    Texture() = default;
+    // A width x height texture filled with `fill`; negative sizes count as 0.
+    Texture(int width, int height, Color32 fill = {});
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+
+    // The pixel at (x, y); coordinates outside the texture are clamped to its edge.
+    // Reading from an empty texture gives a transparent black pixel.
+    Color32 GetPixel(int x, int y) const;
+    // Writes one pixel; coordinates outside the texture are ignored.
+    void SetPixel(int x, int y, Color32 color);
+
+    // The block of w x h pixels with its lower-left corner at (x, y), row by row from the
+    // bottom. A block that does not lie wholly inside the texture is a programming error
+    // (std::out_of_range).
+    std::vector<Color32> GetPixels(int x, int y, int w, int h) const;
+    // Writes a block laid out as GetPixels gives it; pixels.size() must be w * h and the block
+    // must lie inside the texture (std::out_of_range / std::invalid_argument otherwise).
+    void SetPixels(int x, int y, int w, int h, std::span<const Color32> pixels);
+    // Every pixel, row by row from the bottom.
+    std::span<const Color32> Pixels() const { return pixels_; }
+    // Fills the whole texture with one colour.
+    void Fill(Color32 color);
+    // Changes the size; the content becomes `fill`.
+    void Reinitialize(int width, int height, Color32 fill = {});
+
+    // New on every change of size or pixels, and unique across all textures of the process, so a
+    // renderer can key its uploaded copies by it.
+    uint64_t Version() const { return version_; }
+
+    // PNG bytes of the texture (8-bit RGBA); empty for an empty texture or when encoding fails.
+    std::vector<uint8_t> EncodeToPng() const;
+    // Replaces size and pixels with a decoded PNG. False (texture unchanged) for bad data.
+    [[nodiscard]] bool LoadImage(std::span<const uint8_t> png);
+    // A texture decoded from PNG bytes, or nothing when they are not a readable PNG.
+    static std::optional<Texture> DecodePng(std::span<const uint8_t> png);
+
+private:
+    void Touch();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color32> pixels_;
+    uint64_t version_ = 0;
+};
+
+}  // namespace platform

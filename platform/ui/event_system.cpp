@@ -1,0 +1,257 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/internal/engine_service.h"
+#include "platform/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_walker.h"
+#include "platform/ui/event_handlers.h"
+#include "platform/ui/execute_events.h"
+#include "platform/ui/graphic.h"
+
+namespace platform::ui {
+namespace {
+
+// Collects every pointer target under a point, back to front.
+class RaycastVisitor final : public UiVisitor {
+public:
+    explicit RaycastVisitor(Vector2 point) : point_(point) {}
+    void Visit(const UiVisit& v) override {
+        if (!v.blocksRaycasts || !v.graphic.raycastTarget) return;
+        if (v.clip && !(point_.x >= v.clip->xMin() && point_.x <= v.clip->xMax() &&
+                        point_.y >= v.clip->yMin() && point_.y <= v.clip->yMax()))
+            return;
+        if (!v.graphic.Raycast(point_)) return;
+        hits.push_back({Ref<GameObject>(&v.graphic.gameObject()), &v.graphic, point_, v.canvas.sortingOrder});
+    }
+    std::vector<RaycastResult> hits;
+
+private:
+    Vector2 point_;
+};
+
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+    for (GameObject* x = a; x; x = x->Parent())
+        for (GameObject* y = b; y; y = y->Parent())
+            if (x == y) return x;
+    return nullptr;
+}
+
+bool Contains(const std::vector<Ref<GameObject>>& list, GameObject* o) {
+    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.Get() == o; });
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) {
+    // After the window wrote this frame's input (before Step) and before every Update.
+    engine.AddFrameHook(FramePhase::Input, 100, [this] { Process(); });
+}
+
+EventSystem& EventSystem::Current() { return internal::EngineService<EventSystem>::Current(); }
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    RaycastVisitor visitor(screenPoint);
+    CanvasWalker::WalkAll(visitor);
+    std::reverse(visitor.hits.begin(), visitor.hits.end());
+    return visitor.hits;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const PointerEventData* p = Pointer(pointerId);
+    return p && static_cast<bool>(p->pointerEnter);
+}
+
+bool EventSystem::IsAnyPointerOverGameObject() const {
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](const auto& kv) { return static_cast<bool>(kv.second.pointerEnter); });
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    if (selected_.Get() == object) return;
+    GameObject* old = selected_.Get();
+    selected_ = Ref<GameObject>(object);
+    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::Process() {
+    const InputState& input = Input::State();
+
+    // Fingers first, each its own pointer; then the mouse.
+    std::vector<int> seen;
+    for (const Touch& t : input.Touches()) {
+        seen.push_back(t.fingerId);
+        PointerEventData& data = pointers_[t.fingerId];
+        data.pointerId = t.fingerId;
+        bool pressed = t.phase == TouchPhase::Began;
+        bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        ProcessPointer(data, t.position, pressed, released);
+        if (released) HandlePointerExitAndEnter(data, nullptr);
+    }
+    // Fingers that are gone leave their pointer.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        if (it->first >= 0 && std::find(seen.begin(), seen.end(), it->first) == seen.end()) {
+            HandlePointerExitAndEnter(it->second, nullptr);
+            it = pointers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    PointerEventData& mouse = pointers_[kMousePointerId];
+    mouse.pointerId = kMousePointerId;
+    ProcessPointer(mouse, input.MousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0));
+    Vector2 wheel = input.MouseScrollDelta();
+    if (wheel.sqrMagnitude() > 0) {
+        mouse.scrollDelta = wheel;
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(mouse.pointerCurrentRaycast.gameObject.Get(),
+                                                        [&](IScrollHandler& h) { h.OnScroll(mouse); });
+        mouse.scrollDelta = Vector2::zero;
+    }
+
+    if (GameObject* s = selected_.Get()) {
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    }
+}
+
+void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released) {
+    data.delta = mouseSeen_ || data.pointerId >= 0 ? position - data.position : Vector2::zero;
+    if (data.pointerId == kMousePointerId) mouseSeen_ = true;
+    if (pressed) data.delta = Vector2::zero;
+    data.position = position;
+    data.button = PointerButton::Left;
+    data.pointerCurrentRaycast = Raycast(position);
+    data.used = false;
+
+    ProcessPress(data, pressed, released);
+    if (!released) {
+        HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+        ProcessDrag(data);
+    }
+}
+
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    if (pressed) {
+        data.eligibleForClick = true;
+        data.delta = Vector2::zero;
+        data.dragging = false;
+        data.useDragThreshold = true;
+        data.pressPosition = data.position;
+        data.pointerPressRaycast = data.pointerCurrentRaycast;
+
+        SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(over));
+        HandlePointerExitAndEnter(data, over);
+
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        float now = Time::UnscaledTime();
+        if (newPressed && newPressed == data.pointerPress.Get() && now - data.clickTime < doubleClickTime) {
+            ++data.clickCount;
+        } else {
+            data.clickCount = 1;
+        }
+        data.clickTime = now;
+        data.pointerPress = Ref<GameObject>(newPressed);
+        data.rawPointerPress = Ref<GameObject>(over);
+        data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(over));
+        if (GameObject* drag = data.pointerDrag.Get()) {
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        }
+    }
+    if (released) {
+        GameObject* press = data.pointerPress.Get();
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        if (press && press == clickHandler && data.eligibleForClick) {
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        } else if (data.pointerDrag && data.dragging) {
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
+        }
+        data.eligibleForClick = false;
+        data.pointerPress.Reset();
+        data.rawPointerPress.Reset();
+        if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging) {
+            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        }
+        data.dragging = false;
+        data.pointerDrag.Reset();
+        if (over != data.pointerEnter.Get()) {
+            HandlePointerExitAndEnter(data, nullptr);
+            HandlePointerExitAndEnter(data, over);
+        }
+    }
+}
+
+void EventSystem::ProcessDrag(PointerEventData& data) {
+    GameObject* drag = data.pointerDrag.Get();
+    if (!drag || !data.IsPointerMoving()) return;
+    if (!data.dragging) {
+        float distance = (data.pressPosition - data.position).magnitude();
+        if (!data.useDragThreshold || distance >= pixelDragThreshold) {
+            ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                                      [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+            data.dragging = true;
+        }
+    }
+    if (!data.dragging) return;
+    // The dragged object takes over: the pressed one (a button under a scroll view) lets go.
+    if (GameObject* press = data.pointerPress.Get(); press && press != data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress.Reset();
+        data.rawPointerPress.Reset();
+    }
+    if (GameObject* d = data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(data); });
+    }
+}
+
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+    // Leaving everything (or coming from nothing): exit every hovered object.
+    if (!newEnter || !data.pointerEnter) {
+        std::vector<Ref<GameObject>> hovered;
+        hovered.swap(data.hovered);
+        for (const Ref<GameObject>& h : hovered) {
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                h.Get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        }
+        if (!newEnter) {
+            data.pointerEnter.Reset();
+            return;
+        }
+    }
+    if (data.pointerEnter.Get() == newEnter) return;
+    GameObject* root = CommonRoot(data.pointerEnter.Get(), newEnter);
+    for (GameObject* t = data.pointerEnter.Get(); t && t != root; t = t->Parent()) {
+        ExecuteEvents::Execute<IPointerExitHandler>(t,
+                                                    [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        std::erase_if(data.hovered, [&](const Ref<GameObject>& r) { return !r || r.Get() == t; });
+    }
+    data.pointerEnter = Ref<GameObject>(newEnter);
+    for (GameObject* t = newEnter; t && t != root; t = t->Parent()) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            t, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        if (!Contains(data.hovered, t)) data.hovered.emplace_back(t);
+    }
+}
+
+}  // namespace platform::ui

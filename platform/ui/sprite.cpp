@@ -1,0 +1,96 @@
+#include "platform/ui/sprite.h"
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/internal/engine_service.h"
+#include "platform/math/color.h"
+
+namespace platform::ui {
+namespace {
+
+struct SpriteCache {
+    explicit SpriteCache(Engine&) {}
+    std::filesystem::path directory = "data/sprites";
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+};
+
+SpriteCache& Cache() { return internal::EngineService<SpriteCache>::Current(); }
+
+// Names are paths below the sprite folder; nothing may climb out of it.
+bool SafeName(const std::string& name) {
+    std::filesystem::path p(name);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::shared_ptr<const Sprite> Load(const std::filesystem::path& directory, const std::string& name) {
+    if (!SafeName(name)) return Sprite::Placeholder(name);
+    std::ifstream in(directory / (name + ".png"), std::ios::binary);
+    if (!in) return Sprite::Placeholder(name);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<Texture> texture = Texture::DecodePng(bytes);
+    if (!texture) return Sprite::Placeholder(name);
+    return Sprite::FromTexture(name, std::make_shared<const Texture>(std::move(*texture)));
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> Sprite::FromTexture(std::string name, std::shared_ptr<const Texture> texture) {
+    if (!texture) return Placeholder(std::move(name));
+    Rect rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), std::move(texture), rect));
+}
+
+std::shared_ptr<const Sprite> Sprite::FromTextureRect(std::string name,
+                                                      std::shared_ptr<const Texture> texture, Rect rect) {
+    if (!texture) return Placeholder(std::move(name));
+    return std::shared_ptr<const Sprite>(new Sprite(std::move(name), std::move(texture), rect));
+}
+
+std::shared_ptr<const Sprite> Sprite::Placeholder(std::string name) {
+    return std::shared_ptr<const Sprite>(
+        new Sprite(std::move(name), nullptr, Rect(0, 0, kPlaceholderSize, kPlaceholderSize)));
+}
+
+Rect Sprite::UvRect() const {
+    if (!texture_ || texture_->Empty()) return Rect(0, 0, 1, 1);
+    float w = static_cast<float>(texture_->Width()), h = static_cast<float>(texture_->Height());
+    return Rect(rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h);
+}
+
+Color32 Sprite::PlaceholderColor() const { return PlaceholderColorFor(name_); }
+
+Color32 PlaceholderColorFor(const std::string& name) {
+    // FNV-1a of the name picks the hue; saturation and value stay in a calm, readable band.
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    float hue = static_cast<float>(hash % 360u) / 360.f;
+    float saturation = 0.45f + static_cast<float>((hash >> 9) % 20u) / 100.f;
+    float value = 0.62f + static_cast<float>((hash >> 17) % 18u) / 100.f;
+    return Color32(Color::HSVToRGB(hue, saturation, value));
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::Get(const std::string& name) {
+    if (name.empty()) return nullptr;
+    SpriteCache& cache = Cache();
+    auto it = cache.sprites.find(name);
+    if (it != cache.sprites.end()) return it->second;
+    auto sprite = Load(cache.directory, name);
+    cache.sprites.emplace(name, sprite);
+    return sprite;
+}
+
+void SpriteLibrary::SetDirectory(std::filesystem::path directory) {
+    SpriteCache& cache = Cache();
+    cache.directory = std::move(directory);
+    cache.sprites.clear();
+}
+
+std::filesystem::path SpriteLibrary::Directory() { return Cache().directory; }
+
+}  // namespace platform::ui
