@@ -19,10 +19,13 @@
 #include <string>
 #include <thread>
 
+#include "cards/card_config_loader.h"
+#include "platform/asset_root.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_clock.h"
+#include "services/data/sdk_settings.h"
 
 namespace {
 
@@ -36,7 +39,25 @@ struct Options {
     std::optional<double> seconds;
     std::string dataDir;
     std::uint32_t seed = 0;
+    bool checkData = false;
 };
+
+// Reads every shipped table the way start-up does and reports the first problem of each.
+int CheckData() {
+    int problems = 0;
+    auto report = [&](const char* what, const platform::Status& status) {
+        if (status.ok()) {
+            std::cout << "ok: " << what << "\n";
+        } else {
+            ++problems;
+            std::cerr << "error: " << what << ": " << status.error().message << "\n";
+        }
+    };
+    report("card tables", CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards")));
+    const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
+    report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
+    return problems == 0 ? 0 : 1;
+}
 
 }  // namespace
 
@@ -67,11 +88,14 @@ int main(int argc, char** argv) {
         ->check(positiveSeconds);
     app.add_option("--data-dir", options.dataDir, "keep the player's data in DIR");
     app.add_option("--seed", options.seed, "seed of the engine's random source");
+    app.add_flag("--check-data", options.checkData, "check every shipped data table and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);  // prints the message (help to stdout, errors to stderr)
     }
+
+    if (options.checkData) return CheckData();
 
     if (!options.headless) {
         std::cerr << "cardgame: the desktop window is not available yet; run with --headless\n";

@@ -1,18 +1,13 @@
 #include "framework/dialog/notification_dialog.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/game_object.h"
-#include "platform/math/mathf.h"
-#include "platform/time.h"
 #include "platform/tween/ease.h"
+#include "platform/tween/tweens.h"
+#include "platform/tween/ui_tweens.h"
 
 namespace Tolm {
-namespace {
-
-float Progress(float elapsed, float duration) { return std::clamp(elapsed / duration, 0.0f, 1.0f); }
-
-}  // namespace
 
 void NotificationDialog::Awake() { canvasGroup = gameObject().GetComponent<platform::ui::CanvasGroup>(); }
 
@@ -29,11 +24,30 @@ void NotificationDialog::Show(Action onShow) {
 
 void NotificationDialog::Play(const std::string& message, float delayHide, float pointYSpawn, float moveY) {
     if (messageLabel) messageLabel->SetText(message);
-    const platform::RoutineHandle handle = StartRoutine(Animate(delayHide, pointYSpawn, moveY));
-    if (!handle.Valid()) {
-        // The toast's object is inactive (its parent is hidden), so nothing can animate it; it
-        // still goes when its time is up rather than staying for good.
-        platform::Destroy(&gameObject(), kMoveSeconds + std::max(delayHide, 0.0f) + kFadeOutSeconds);
+    if (canvasGroup) platform::Tweens::Alpha(*canvasGroup, 1.0f, kFadeInSeconds);
+    SetPanelY(pointYSpawn);
+    const platform::Ref<NotificationDialog> self = this;
+    auto afterMove = [self, delayHide] {
+        if (self) self.Get()->FadeOutAndDestroy(delayHide);
+    };
+    if (pivotTransform) {
+        platform::Tweens::AnchorPosY(*pivotTransform, moveY, kMoveSeconds)
+            .SetEase(platform::Ease::OutBack)
+            .OnComplete(std::move(afterMove));
+    } else {
+        platform::Tweens::DelayedCall(kMoveSeconds, std::move(afterMove));
+    }
+}
+
+void NotificationDialog::FadeOutAndDestroy(float delayHide) {
+    const platform::Ref<NotificationDialog> self = this;
+    auto destroy = [self] {
+        if (self) platform::Destroy(&self.Get()->gameObject());
+    };
+    if (canvasGroup) {
+        platform::Tweens::Alpha(*canvasGroup, 0.0f, kFadeOutSeconds).SetDelay(delayHide).OnComplete(std::move(destroy));
+    } else {
+        platform::Tweens::DelayedCall(delayHide + kFadeOutSeconds, std::move(destroy));
     }
 }
 
@@ -42,37 +56,6 @@ void NotificationDialog::SetPanelY(float y) {
     platform::Vector2 position = pivotTransform->AnchoredPosition();
     position.y = y;
     pivotTransform->SetAnchoredPosition(position);
-}
-
-platform::Routine NotificationDialog::Animate(float delayHide, float pointYSpawn, float moveY) {
-    // One clock for the whole time line, so the steps do not drift apart frame by frame.
-    const float fadeOutStart = kMoveSeconds + std::max(delayHide, 0.0f);
-    const float end = fadeOutStart + kFadeOutSeconds;
-    const float alphaFrom = canvasGroup ? canvasGroup->alpha : 1.0f;
-    float fadeOutFrom = 1.0f;
-    bool fadingOut = false;
-    float elapsed = 0.0f;
-    SetPanelY(pointYSpawn);
-    while (true) {
-        const float moved = platform::EaseValue(platform::Ease::OutBack, Progress(elapsed, kMoveSeconds));
-        SetPanelY(platform::Mathf::LerpUnclamped(pointYSpawn, moveY, moved));
-        if (canvasGroup) {
-            if (elapsed < fadeOutStart) {
-                canvasGroup->alpha = platform::Mathf::Lerp(alphaFrom, 1.0f, Progress(elapsed, kFadeInSeconds));
-            } else {
-                if (!fadingOut) {
-                    fadingOut = true;
-                    fadeOutFrom = canvasGroup->alpha;
-                }
-                canvasGroup->alpha =
-                    platform::Mathf::Lerp(fadeOutFrom, 0.0f, Progress(elapsed - fadeOutStart, kFadeOutSeconds));
-            }
-        }
-        if (elapsed >= end) break;
-        co_yield platform::NextFrame{};
-        elapsed += platform::Time::DeltaTime();
-    }
-    platform::Destroy(&gameObject());
 }
 
 }  // namespace Tolm

@@ -2,7 +2,7 @@
 // and destroys itself. Made only by DialogManager::ShowNotification, from the template at
 // "View/UI/NotificationDialog"; never registered with the manager.
 //
-// Time line, in game time from Play (time scale 0 freezes it):
+// Time line, in game time from Play (time scale 0 freezes it), run by the platform's tweens:
 //   0 s      the panel jumps to height pointYSpawn; alpha rises to 1 over 0.1 s and the panel
 //            moves to moveY over 0.5 s with an out-back ease (a slight overshoot);
 //   0.5 s    after the move, it waits delayHide seconds;
@@ -11,7 +11,8 @@
 //
 // The template wires `pivotTransform` (the moving panel) and `messageLabel`; the canvas group is
 // taken from the toast's own object when it is created. Any of them may be missing: the time
-// line and the self-destruction run regardless.
+// line and the self-destruction run regardless. The tweens belong to the panel and the canvas
+// group, so a toast destroyed early (replaced by a newer one) takes them with it.
 #pragma once
 
 #include <string>
@@ -19,7 +20,6 @@
 #include "framework/dialog/dialog.h"
 #include "platform/clone_map.h"
 #include "platform/object.h"
-#include "platform/routine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -35,7 +35,7 @@ public:
 
     // The moving panel; its anchored Y position is animated.
     platform::Ref<platform::ui::RectTransform> pivotTransform;
-    // The message.
+    // The label that shows the message.
     platform::Ref<platform::ui::Text> messageLabel;
     // Fades the whole toast; taken from the toast's own object in Awake.
     platform::Ref<platform::ui::CanvasGroup> canvasGroup;
@@ -52,7 +52,8 @@ public:
     void Play(const std::string& message, float delayHide, float pointYSpawn, float moveY);
 
 private:
-    platform::Routine Animate(float delayHide, float pointYSpawn, float moveY);
+    // After the move: waits `delayHide`, fades out, destroys the toast.
+    void FadeOutAndDestroy(float delayHide);
     void SetPanelY(float y);
 };
 

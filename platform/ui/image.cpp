@@ -5,6 +5,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text_draw.h"
 
 namespace platform::ui {
@@ -105,10 +106,12 @@ void Image::DrawPlaceholder(UiDrawContext& ctx, const Rect& rect, Color32 panel)
     render::AddSliced(ctx.list, render::DrawSource::Panel(), ctx.toScreen, rect, Rect(0, 0, 1, 1), border,
                       borderUv, panel);
 
-    // The name, in small text that fits on one line; skipped where it would be unreadably small.
+    // The name, in small text that fits on one line; skipped where it would be unreadably small,
+    // and where the element carries text of its own (a button's label says more than its sprite).
     const std::string& name = sprite_->Name();
     float size = std::min(22.f, rect.height * 0.3f);
     if (name.empty() || size * ctx.pixelsPerUnit < 7.f) return;
+    if (gameObject().GetComponentInChildren<Text>()) return;
     if (label_.name != name || !(label_.rect == rect) ||
         label_.metricsGeneration != FontMetricsGeneration()) {
         TextLayoutSettings s;

@@ -220,6 +220,32 @@ TEST(RoutineTest, ARoutineCanBeAdvancedByHandReadingEachWait) {
     EXPECT_TRUE(failing.Done());
 }
 
+// A runner that drives another routine by hand and waits for whatever it yields.
+Routine Drive(Routine inner) {
+    for (;;) {
+        co_yield NextFrame{};
+        if (!inner.MoveNext()) co_return;
+        co_yield inner.TakeCurrent();
+    }
+}
+
+Routine Driven(Frames* frames) {
+    co_yield WaitForSeconds{0.2f};
+    frames->push_back(Time::FrameCount());
+    co_yield Nested(frames);
+    frames->push_back(Time::FrameCount());
+}
+
+TEST(RoutineTest, ARoutineDrivenByHandWaitsForWhatItsStepsYield) {
+    Engine engine;
+    Frames frames;
+    MakeHost()->StartRoutine(Drive(Driven(&frames)));
+    for (int i = 0; i < 8; ++i) engine.Step(kFrame);
+    // The runner waits a frame before each step: frame 1 runs the first step (0.2 s, due in frame 3),
+    // frame 4 the second; its nested routine ends in frame 6 and the last step runs in frame 7.
+    EXPECT_EQ(frames, (Frames{4, 600, 7}));
+}
+
 // ---- delayed calls ----
 
 TEST(DelayedCallTest, CallsRunWhenDueAndCancelByName) {

@@ -1,0 +1,25 @@
+#pragma once
+// AssetRoot: the folder that holds the game's shipped files (data/ with its tables, sprites and
+// sounds). Read-only at run time; the player's own files live in the DataFolder instead.
+//
+//     std::filesystem::path sprites = platform::AssetRoot::Resolve("data/sprites");
+//
+// Order: SetOverride (tests, tools), then the environment variable CARDGAME_ASSETS, then the
+// source tree the program was built from.
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+class AssetRoot {
+public:
+    // The root folder (absolute).
+    static std::filesystem::path Path();
+    // `relative` below the root, e.g. "data/cards".
+    static std::filesystem::path Resolve(std::string_view relative);
+    // Replaces the root until cleared with an empty path.
+    static void SetOverride(std::filesystem::path root);
+};
+
+}  // namespace platform

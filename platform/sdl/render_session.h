@@ -1,0 +1,35 @@
+#pragma once
+// RenderSession: while alive, the running engine draws through an SDL renderer: the UI font's
+// metrics are installed, the sprite folder set and the backend attached to the Renderer. Ending it
+// restores the headless state (approximate metrics, no backend). Internal to platform/sdl.
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/render_options.h"
+#include "platform/sdl/sdl_render_backend.h"
+
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class RenderSession {
+public:
+    RenderSession(SDL_Renderer* renderer, int width, int height, const RenderOptions& options);
+    ~RenderSession();
+    RenderSession(const RenderSession&) = delete;
+    RenderSession& operator=(const RenderSession&) = delete;
+
+    SdlRenderBackend& Backend() { return *backend_; }
+    // Why text will not show, when the font could not be read (empty otherwise).
+    const std::string& FontError() const { return fontError_; }
+    // Moves the drawing to a new viewport (window resized); the screen takes its size.
+    void SetViewport(int x, int y, int width, int height);
+
+private:
+    std::shared_ptr<SdlFont> font_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    std::string fontError_;
+};
+
+}  // namespace platform::sdl
