@@ -102,6 +102,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The game never runs on half-read tables: a bad file stops start-up with its file, line and field.
+    if (const platform::Status tables = CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards"));
+        !tables.ok()) {
+        std::cerr << "cardgame: " << tables.error().message << "\n";
+        return 1;
+    }
+
     if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

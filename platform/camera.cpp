@@ -73,26 +73,26 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+Vector2 Camera::ViewportToPlane(Vector3 viewport) const {
   float h = HalfHeight();
   float w = h * Aspect();
-  float x = (viewport.x * 2.0f - 1.0f) * w;
-  float y = (viewport.y * 2.0f - 1.0f) * h;
-  if (orthographic) return ToWorld({x, y, viewport.z});
-  return ToWorld({x * viewport.z, y * viewport.z, viewport.z});
+  return Vector2((viewport.x * 2.0f - 1.0f) * w, (viewport.y * 2.0f - 1.0f) * h);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  Vector2 p = ViewportToPlane(viewport);
+  if (orthographic) return ToWorld({p.x, p.y, viewport.z});
+  return ToWorld({p.x * viewport.z, p.y * viewport.z, viewport.z});
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
-  float h = HalfHeight();
-  float w = h * Aspect();
-  float x = (viewport.x * 2.0f - 1.0f) * w;
-  float y = (viewport.y * 2.0f - 1.0f) * h;
+  Vector2 p = ViewportToPlane(viewport);
   const Transform& t = transform();
-  if (orthographic) return Ray(ToWorld({x, y, nearClipPlane}), t.Forward());
-  Vector3 direction = t.Rotation() * Vector3(x, y, 1.0f);
-  return Ray(ToWorld(Vector3(x, y, 1.0f) * nearClipPlane), direction);
+  if (orthographic) return Ray(ToWorld({p.x, p.y, nearClipPlane}), t.Forward());
+  Vector3 direction = t.Rotation() * Vector3(p.x, p.y, 1.0f);
+  return Ray(ToWorld(Vector3(p.x, p.y, 1.0f) * nearClipPlane), direction);
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }

@@ -23,6 +23,7 @@
 #include "platform/math/matrix4x4.h"
 #include "platform/math/ray.h"
 #include "platform/math/rect.h"
+#include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -85,6 +86,8 @@ class Camera : public Component {
  private:
   // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
   float HalfHeight() const;
+  // The viewport point on the view plane at distance 1 (perspective) or in world units (orthographic).
+  Vector2 ViewportToPlane(Vector3 viewport) const;
   Vector3 ToLocal(Vector3 world) const;
   Vector3 ToWorld(Vector3 local) const;
 

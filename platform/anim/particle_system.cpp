@@ -37,8 +37,8 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     p->emitting_ = false;
     p->paused_ = false;
     if (behavior == StopBehavior::StopEmittingAndClear) p->particles_.clear();
-    // Particles in flight finish their lives; then the system is stopped.
-    p->playing_ = !p->particles_.empty();
+    // Particles in flight finish their lives (IsAlive) while the system counts as stopped.
+    p->playing_ = false;
     p->time_ = 0.0f;
   }
 }
@@ -60,7 +60,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  if (!playing_ || paused_) return;
+  if (paused_ || (!playing_ && particles_.empty())) return;
   float dt = useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
   Step(dt * simulationSpeed);
 }
@@ -70,7 +70,7 @@ void ParticleSystem::Step(float seconds) {
   for (float& age : particles_) age += seconds;
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [&](float age) { return age >= startLifetime; }),
                    particles_.end());
-  if (emitting_) {
+  if (playing_ && emitting_) {
     float emitFor = seconds;
     time_ += seconds;
     if (time_ >= duration) {

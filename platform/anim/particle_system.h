@@ -42,10 +42,10 @@ class ParticleSystem : public Component {
   // Emits `count` particles now.
   void Emit(int count);
 
-  // Playing: started and not stopped, and (not looping) still emitting or with particles alive.
+  // Playing: started, not paused nor stopped, and (not looping) emitting or with particles alive.
   bool IsPlaying() const { return playing_ && !paused_; }
   bool IsPaused() const { return paused_; }
-  bool IsStopped() const { return !playing_ && !paused_ && particles_.empty(); }
+  bool IsStopped() const { return !playing_ && !paused_; }
   bool IsEmitting() const { return playing_ && !paused_ && emitting_; }
   // Emitting or with particles alive.
   bool IsAlive() const { return IsEmitting() || !particles_.empty(); }

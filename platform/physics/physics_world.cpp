@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/internal/bullet_state.h"
+#include "platform/physics/internal/trigger_contacts.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/trigger_receiver.h"
 #include "platform/transform.h"
@@ -27,11 +28,6 @@ constexpr float kUnlimited = 1.0e5f;
 
 }  // namespace
 
-struct TriggerPair {
-  Ref<Collider> a;
-  Ref<Collider> b;
-};
-
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -40,7 +36,7 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders;
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyState>> bodies;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> pairs;
+  internal::ContactPairs<Collider> pairs;
 
   ~Impl() {
     for (auto& [c, entry] : colliders)
@@ -132,9 +128,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     state->shape = nullptr;
     impl_->world.addRigidBody(state->body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   }
-  std::uint64_t id = collider.InstanceId();
-  for (auto p = impl_->pairs.begin(); p != impl_->pairs.end();)
-    p = (p->first.first == id || p->first.second == id) ? impl_->pairs.erase(p) : std::next(p);
+  internal::DropContacts(impl_->pairs, collider.InstanceId());
   impl_->colliders.erase(it);
 }
 
@@ -311,7 +305,7 @@ void PhysicsWorld::Simulate(float seconds) {
 }
 
 void PhysicsWorld::ReportTriggers() {
-  std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> now;
+  internal::ContactPairs<Collider> now;
   int manifolds = impl_->dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
@@ -322,43 +316,11 @@ void PhysicsWorld::ReportTriggers() {
     if (!a->body && !b->body) continue;
     bool touching = false;
     for (int j = 0; j < m->getNumContacts() && !touching; ++j) touching = m->getContactPoint(j).getDistance() <= 0.0f;
-    if (!touching) continue;
-    std::uint64_t ia = a->collider->InstanceId(), ib = b->collider->InstanceId();
-    auto key = ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
-    now.emplace(key, ia < ib ? TriggerPair{a->ref, b->ref} : TriggerPair{b->ref, a->ref});
+    if (touching) internal::AddContact(now, *a->collider, *b->collider);
   }
-
-  enum class Kind { Enter, Stay, Exit };
-  auto deliver = [](Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
-    if (!self || !other) return;
-    GameObject& object = self->gameObject();
-    // A snapshot: a receiver may add or remove components.
-    std::vector<Ref<Component>> receivers;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (dynamic_cast<TriggerReceiver*>(&object.ComponentAt(i))) receivers.emplace_back(&object.ComponentAt(i));
-    for (const Ref<Component>& r : receivers) {
-      if (!r || !r->IsActiveAndEnabled() || !other) continue;
-      auto* receiver = dynamic_cast<TriggerReceiver*>(r.Get());
-      try {
-        if (kind == Kind::Enter) receiver->OnTriggerEnter(*other.Get());
-        else if (kind == Kind::Stay) receiver->OnTriggerStay(*other.Get());
-        else receiver->OnTriggerExit(*other.Get());
-      } catch (const std::exception& e) {
-        Log::Error("exception in a trigger callback on '" + r->Name() + "'");
-        Log::Exception(e);
-      }
-    }
-  };
-  auto both = [&](Kind kind, const TriggerPair& p) {
-    deliver(kind, p.a, p.b);
-    deliver(kind, p.b, p.a);
-  };
-
-  auto previous = std::move(impl_->pairs);
-  impl_->pairs = now;
-  for (const auto& [key, pair] : now) both(previous.count(key) ? Kind::Stay : Kind::Enter, pair);
-  for (const auto& [key, pair] : previous)
-    if (!now.count(key)) both(Kind::Exit, pair);
+  internal::ReportContacts<TriggerReceiver, Collider>(
+      impl_->pairs, std::move(now),
+      {&TriggerReceiver::OnTriggerEnter, &TriggerReceiver::OnTriggerStay, &TriggerReceiver::OnTriggerExit});
 }
 
 // ---- queries ----

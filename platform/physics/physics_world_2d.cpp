@@ -14,6 +14,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/internal/box2d_body.h"
+#include "platform/physics/internal/trigger_contacts.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/trigger_receiver_2d.h"
@@ -33,6 +34,15 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 }
 
 float ZAngleRadians(const Transform& t) { return t.EulerAngles().z * Mathf::Deg2Rad; }
+
+// Every fixture whose box meets the query's.
+struct CollectFixtures : b2QueryCallback {
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* fixture) override {
+    found.push_back(fixture);
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -66,7 +76,7 @@ struct PhysicsWorld2D::Impl {
   b2World world{b2Vec2(0.0f, -9.81f)};
   Filter filter;
   std::unordered_map<const GameObject*, std::unique_ptr<BodyEntry>> entries;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, std::pair<Ref<Collider2D>, Ref<Collider2D>>> pairs;
+  internal::ContactPairs<Collider2D> pairs;
 
   b2Fixture* FixtureOf(const Collider2D& collider) {
     for (auto& [o, entry] : entries)
@@ -123,11 +133,7 @@ PhysicsWorld2D::BodyEntry* PhysicsWorld2D::EntryOf(const GameObject& object) {
 void PhysicsWorld2D::Forget(GameObject& object) {
   auto it = impl_->entries.find(&object);
   if (it == impl_->entries.end()) return;
-  for (auto& f : it->second->fixtures) {
-    std::uint64_t id = f.collider->InstanceId();
-    for (auto p = impl_->pairs.begin(); p != impl_->pairs.end();)
-      p = (p->first.first == id || p->first.second == id) ? impl_->pairs.erase(p) : std::next(p);
-  }
+  for (auto& f : it->second->fixtures) internal::DropContacts(impl_->pairs, f.collider->InstanceId());
   impl_->world.DestroyBody(it->second->body);
   impl_->entries.erase(it);
 }
@@ -139,9 +145,7 @@ void PhysicsWorld2D::ForgetCollider(const Collider2D& collider) {
       if (f->collider != &collider) continue;
       entry->body->DestroyFixture(f->fixture);
       fixtures.erase(f);
-      std::uint64_t id = collider.InstanceId();
-      for (auto p = impl_->pairs.begin(); p != impl_->pairs.end();)
-        p = (p->first.first == id || p->first.second == id) ? impl_->pairs.erase(p) : std::next(p);
+      internal::DropContacts(impl_->pairs, collider.InstanceId());
       return;
     }
   }
@@ -296,19 +300,11 @@ void PhysicsWorld2D::Simulate(float seconds) {
 }
 
 void PhysicsWorld2D::ReportTriggers() {
-  using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::map<Key, std::pair<Ref<Collider2D>, Ref<Collider2D>>> now;
-  struct Query : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-      found.push_back(fixture);
-      return true;
-    }
-  };
+  internal::ContactPairs<Collider2D> now;
   for (auto& [o, entry] : impl_->entries) {
     for (auto& f : entry->fixtures) {
       if (!f.fixture->IsSensor() || !f.ref) continue;
-      Query query;
+      CollectFixtures query;
       impl_->world.QueryAABB(&query, f.fixture->GetAABB(0));
       for (b2Fixture* other : query.found) {
         if (other->GetBody() == entry->body) continue;
@@ -316,49 +312,15 @@ void PhysicsWorld2D::ReportTriggers() {
         BodyEntry* otherEntry = oc ? EntryOf(oc->gameObject()) : nullptr;
         if (!oc || !otherEntry) continue;
         if (!entry->rigidbody && !otherEntry->rigidbody) continue;
-        if (!b2TestOverlap(f.fixture->GetShape(), 0, other->GetShape(), 0, entry->body->GetTransform(),
-                           other->GetBody()->GetTransform()))
-          continue;
-        std::uint64_t ia = f.collider->InstanceId(), ib = oc->InstanceId();
-        Key key = ia < ib ? Key(ia, ib) : Key(ib, ia);
-        if (ia < ib) now.emplace(key, std::make_pair(f.ref, Ref<Collider2D>(oc)));
-        else now.emplace(key, std::make_pair(Ref<Collider2D>(oc), f.ref));
+        if (b2TestOverlap(f.fixture->GetShape(), 0, other->GetShape(), 0, entry->body->GetTransform(),
+                          other->GetBody()->GetTransform()))
+          internal::AddContact(now, *f.collider, *oc);
       }
     }
   }
-
-  enum class Kind { Enter, Stay, Exit };
-  auto deliver = [](Kind kind, const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
-    if (!self || !other) return;
-    GameObject& object = self->gameObject();
-    std::vector<Ref<Component>> receivers;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (dynamic_cast<TriggerReceiver2D*>(&object.ComponentAt(i))) receivers.emplace_back(&object.ComponentAt(i));
-    for (const Ref<Component>& r : receivers) {
-      if (!r || !r->IsActiveAndEnabled() || !other) continue;
-      auto* receiver = dynamic_cast<TriggerReceiver2D*>(r.Get());
-      try {
-        if (kind == Kind::Enter) receiver->OnTriggerEnter2D(*other.Get());
-        else if (kind == Kind::Stay) receiver->OnTriggerStay2D(*other.Get());
-        else receiver->OnTriggerExit2D(*other.Get());
-      } catch (const std::exception& e) {
-        Log::Error("exception in a 2D trigger callback on '" + r->Name() + "'");
-        Log::Exception(e);
-      }
-    }
-  };
-  auto previous = std::move(impl_->pairs);
-  impl_->pairs = now;
-  for (const auto& [key, pair] : now) {
-    Kind kind = previous.count(key) ? Kind::Stay : Kind::Enter;
-    deliver(kind, pair.first, pair.second);
-    deliver(kind, pair.second, pair.first);
-  }
-  for (const auto& [key, pair] : previous)
-    if (!now.count(key)) {
-      deliver(Kind::Exit, pair.first, pair.second);
-      deliver(Kind::Exit, pair.second, pair.first);
-    }
+  internal::ReportContacts<TriggerReceiver2D, Collider2D>(
+      impl_->pairs, std::move(now),
+      {&TriggerReceiver2D::OnTriggerEnter2D, &TriggerReceiver2D::OnTriggerStay2D, &TriggerReceiver2D::OnTriggerExit2D});
 }
 
 // ---- queries ----
@@ -397,13 +359,7 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
 
 Collider2D* PhysicsWorld2D::OverlapPoint(Vector2 point, int layerMask) {
   Sync();
-  struct Query : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-      found.push_back(fixture);
-      return true;
-    }
-  } query;
+  CollectFixtures query;
   b2AABB box;
   box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
   box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
@@ -438,13 +394,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::Cast(const Collider2D& collider, Vecto
   moved.lowerBound += translation;
   moved.upperBound += translation;
   swept.Combine(moved);
-  struct Query : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-      found.push_back(fixture);
-      return true;
-    }
-  } query;
+  CollectFixtures query;
   impl_->world.QueryAABB(&query, swept);
   int mask = GetLayerCollisionMask(collider.gameObject().Layer());
   const b2Transform& xfB = self->GetBody()->GetTransform();

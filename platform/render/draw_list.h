@@ -27,9 +27,10 @@ class Texture;
 namespace platform::render {
 
 // The placeholder panel: a white rounded square the backend makes, drawn nine-sliced and tinted.
-// Its uv border is kPanelCornerUv on each side; its corners are kPanelCornerRadius canvas units.
+// Its uv border is kPanelCornerUv on each side; drawn, its corners are kPanelCornerPixels screen
+// pixels, the size they have in the panel picture, so they are never stretched.
 inline constexpr float kPanelCornerUv = 0.25f;
-inline constexpr float kPanelCornerRadius = 14.f;
+inline constexpr float kPanelCornerPixels = 16.f;
 
 struct DrawSource {
     enum class Kind : unsigned char { Solid, Texture, Panel };

@@ -27,10 +27,10 @@ Result<Texture> RenderOffscreen(Engine& engine, int frames, const ScreenshotOpti
     if (options.width < 1 || options.height < 1) {
         return Error{ErrorCode::Io, "screenshot size must be at least 1 x 1"};
     }
-    // A software renderer on a plain surface: no video subsystem, no display.
+    // A software renderer on a plain (opaque) surface: no video subsystem, no display.
     SurfaceRenderer target;
     target.surface =
-        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGB888);
     if (target.surface) target.renderer = SDL_CreateSoftwareRenderer(target.surface);
     if (!target.renderer)
         return Error{ErrorCode::Io, std::string("cannot render offscreen: ") + SDL_GetError()};

@@ -12,6 +12,9 @@ namespace {
 constexpr int kAtlasSize = 1024;
 constexpr int kPanelSize = 64;
 constexpr std::uint64_t kKeepUnusedFrames = 120;
+constexpr int kMaxScaledCopiesPerSource = 8;
+constexpr int kMaxScaledCopiesPerFrame = 64;
+constexpr std::uint64_t kPanelKey = ~0ull;
 
 SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -34,6 +37,39 @@ bool Upright(const std::array<Vector2, 4>& c) {
            c[0].y < c[1].y;
 }
 
+// Pixel rectangle (SDL, y down) of a screen rectangle given by its lower-left and upper-right.
+SDL_Rect PixelRect(Vector2 lowerLeft, Vector2 upperRight, int height) {
+    int x0 = static_cast<int>(std::lround(lowerLeft.x)), x1 = static_cast<int>(std::lround(upperRight.x));
+    int top = height - static_cast<int>(std::lround(upperRight.y));
+    int bottom = height - static_cast<int>(std::lround(lowerLeft.y));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+SDL_Surface* NewSurface(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// Blending only where something shows through: an opaque picture drawn unfaded is copied.
+void Blend(SDL_Texture* t, bool opaque, Color32 c) {
+    SDL_BlendMode want = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, now;
+    SDL_GetTextureBlendMode(t, &now);
+    if (now != want) SDL_SetTextureBlendMode(t, want);
+}
+
+// Sets the texture's colour and alpha modulation only when they change (each set costs a lookup).
+void Modulate(SDL_Texture* t, Color32 c) {
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(t, &r, &g, &b);
+    if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_GetTextureAlphaMod(t, &a);
+    if (a != c.a) SDL_SetTextureAlphaMod(t, c.a);
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height,
@@ -41,9 +77,14 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height
     : renderer_(renderer), width_(std::max(width, 1)), height_(std::max(height, 1)), font_(std::move(font)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : textures_) {
+        SDL_DestroyTexture(t.texture);
+        SDL_FreeSurface(t.pixels);
+    }
+    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
     for (Atlas& a : atlases_) SDL_DestroyTexture(a.texture);
-    if (panel_) SDL_DestroyTexture(panel_);
+    if (panel_.texture) SDL_DestroyTexture(panel_.texture);
+    if (panel_.pixels) SDL_FreeSurface(panel_.pixels);
 }
 
 void SdlRenderBackend::SetViewport(int x, int y, int width, int height) {
@@ -53,101 +94,164 @@ void SdlRenderBackend::SetViewport(int x, int y, int width, int height) {
     height_ = std::max(height, 1);
 }
 
-SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& texture) {
     auto it = textures_.find(texture.Version());
     if (it != textures_.end()) {
         it->second.lastUsedFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       texture.Width(), texture.Height());
-    if (!t) return nullptr;
-    // SDL wants the top row first.
-    std::vector<Color32> rows(texture.Pixels().size());
+    SDL_Surface* pixels = NewSurface(texture.Width(), texture.Height());
+    if (!pixels) return nullptr;
+    bool opaque =
+        std::all_of(texture.Pixels().begin(), texture.Pixels().end(), [](Color32 c) { return c.a == 255; });
+    // ARGB, the top row first: the layout the software renderer blits fastest.
     for (int y = 0; y < texture.Height(); ++y) {
-        std::copy_n(texture.Pixels().begin() +
-                        static_cast<std::ptrdiff_t>(texture.Height() - 1 - y) * texture.Width(),
-                    texture.Width(), rows.begin() + static_cast<std::ptrdiff_t>(y) * texture.Width());
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        const Color32* src =
+            texture.Pixels().data() + static_cast<std::size_t>(texture.Height() - 1 - y) * texture.Width();
+        for (int x = 0; x < texture.Width(); ++x) {
+            row[x] = static_cast<Uint32>(src[x].a) << 24 | static_cast<Uint32>(src[x].r) << 16 |
+                     static_cast<Uint32>(src[x].g) << 8 | src[x].b;
+        }
     }
-    SDL_UpdateTexture(t, nullptr, rows.data(), texture.Width() * 4);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!t) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[texture.Version()] = {t, frame_};
-    return t;
+    return &(textures_[texture.Version()] = {t, pixels, frame_, 0, opaque});
 }
 
-SDL_Texture* SdlRenderBackend::PanelTexture() {
-    if (panel_) return panel_;
+SdlRenderBackend::Uploaded* SdlRenderBackend::Panel() {
+    if (panel_.texture) return &panel_;
     // A white rounded square, its corner radius a quarter of its side (the nine-slice border),
     // with a soft edge and a slightly darker rim so panels read as panels.
-    std::vector<Color32> px(kPanelSize * kPanelSize);
-    const float r = kPanelSize * 0.25f;
+    SDL_Surface* pixels = NewSurface(kPanelSize, kPanelSize);
+    if (!pixels) return nullptr;
+    const float r = kPanelSize * render::kPanelCornerUv;
     for (int y = 0; y < kPanelSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < kPanelSize; ++x) {
             float fx = x + 0.5f, fy = y + 0.5f;
             float cx = std::clamp(fx, r, kPanelSize - r), cy = std::clamp(fy, r, kPanelSize - r);
             float d = std::hypot(fx - cx, fy - cy);  // distance past the inner square's corner
             float inside = std::clamp(r - d + 0.5f, 0.f, 1.f);
             float edge = std::min({fx, fy, kPanelSize - fx, kPanelSize - fy});
-            float rimDepth = std::min(edge, r - d);
-            uint8_t shade = rimDepth < 2.5f ? 200 : 255;
-            px[y * kPanelSize + x] = {shade, shade, shade, static_cast<uint8_t>(std::lround(inside * 255))};
+            Uint32 shade = std::min(edge, r - d) < 2.5f ? 200 : 255;
+            Uint32 alpha = static_cast<Uint32>(std::lround(inside * 255));
+            row[x] = alpha << 24 | shade << 16 | shade << 8 | shade;
         }
     }
-    panel_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPanelSize,
-                               kPanelSize);
-    if (!panel_) return nullptr;
-    SDL_UpdateTexture(panel_, nullptr, px.data(), kPanelSize * 4);
-    SDL_SetTextureBlendMode(panel_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(panel_, SDL_ScaleModeLinear);
-    return panel_;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!t) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    panel_ = {t, pixels, frame_, 0};
+    return &panel_;
 }
 
-SDL_Texture* SdlRenderBackend::TextureFor(const render::DrawSource& source) {
+SdlRenderBackend::Uploaded* SdlRenderBackend::SourceFor(const render::DrawSource& source,
+                                                        std::uint64_t& key) {
     switch (source.kind) {
         case render::DrawSource::Kind::Solid:
             return nullptr;
         case render::DrawSource::Kind::Panel:
-            return PanelTexture();
+            key = kPanelKey;
+            return Panel();
         case render::DrawSource::Kind::Texture:
-            return source.texture && !source.texture->Empty() ? Upload(*source.texture) : nullptr;
+            if (!source.texture || source.texture->Empty()) return nullptr;
+            key = source.texture->Version();
+            return Upload(*source.texture);
     }
     return nullptr;
 }
 
+const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(Uploaded& source, std::uint64_t sourceKey,
+                                                             const SDL_Rect& part, int w, int h) {
+    std::uint64_t key = sourceKey;
+    for (int v : {part.x, part.y, part.w, part.h, w, h}) key = Mix(key, static_cast<std::uint64_t>(v));
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsedFrame = frame_;
+        return &it->second;
+    }
+    // The panel serves every placeholder, at many sizes.
+    int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
+    if (source.scaledCopies >= cap || scaledThisFrame_ >= kMaxScaledCopiesPerFrame ||
+        w > 2048 || h > 2048)
+        return nullptr;
+    SDL_Surface* out = NewSurface(w, h);
+    if (!out) return nullptr;
+    SDL_Rect from = part;
+    SDL_SetSurfaceBlendMode(source.pixels, SDL_BLENDMODE_NONE);
+    bool ok = SDL_SoftStretchLinear(source.pixels, &from, out, nullptr) == 0;
+    SDL_Texture* t = ok ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
+    SDL_FreeSurface(out);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Scaled& copy = scaled_[key] = {t, source.opaque, sourceKey, frame_};
+    ++source.scaledCopies;
+    ++scaledThisFrame_;
+    return &copy;
+}
+
 const SdlRenderBackend::Glyph& SdlRenderBackend::GlyphFor(const render::GlyphQuad& g) {
-    int size = std::clamp(static_cast<int>(std::lround(g.pixelSize)), 1, 512);
-    std::uint64_t key = static_cast<std::uint64_t>(g.codepoint) << 16 |
+    int size = std::clamp(static_cast<int>(std::lround(g.pixelSize)), 1, 511);
+    std::uint64_t rgb =
+        static_cast<std::uint64_t>(g.color.r) << 16 | static_cast<std::uint64_t>(g.color.g) << 8 | g.color.b;
+    std::uint64_t key = static_cast<std::uint64_t>(g.codepoint) << 35 | rgb << 11 |
                         static_cast<std::uint64_t>(size) << 2 | static_cast<std::uint64_t>(g.style);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph glyph;
     SDL_Surface* s = font_ ? font_->RenderGlyph(g.codepoint, size, g.style) : nullptr;
-    if (s && s->w > 0 && s->h > 0 && s->w <= kAtlasSize && s->h <= kAtlasSize) {
+    // Only the inked part of the cell is kept: blits then touch no empty pixels.
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    if (s && s->w <= kAtlasSize && s->h <= kAtlasSize) {
+        x0 = s->w;
+        y0 = s->h;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                if ((row[x] >> 24) == 0) continue;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+                // Coloured once here, so drawing is a plain blit.
+                row[x] = (row[x] & 0xFF000000u) | static_cast<Uint32>(rgb);
+            }
+        }
+    }
+    int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    if (s && w > 0 && h > 0) {
         // Shelf packing: glyphs in rows; a new atlas when the last one is full.
-        if (atlases_.empty() || atlases_.back().shelfX + s->w > kAtlasSize) {
-            if (!atlases_.empty()) {
-                Atlas& a = atlases_.back();
+        auto fits = [&](Atlas& a) {
+            if (a.shelfX + w > kAtlasSize) {
                 a.shelfY += a.shelfHeight + 1;
                 a.shelfX = 0;
                 a.shelfHeight = 0;
             }
-        }
-        if (atlases_.empty() || atlases_.back().shelfY + s->h > kAtlasSize) {
-            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                               kAtlasSize, kAtlasSize);
+            return a.shelfY + h <= kAtlasSize;
+        };
+        if (atlases_.empty() || !fits(atlases_.back())) {
+            SDL_Surface* blank = NewSurface(kAtlasSize, kAtlasSize);
+            SDL_Texture* t = blank ? SDL_CreateTextureFromSurface(renderer_, blank) : nullptr;
+            if (blank) SDL_FreeSurface(blank);
             if (t) {
-                std::vector<uint32_t> clear(kAtlasSize * kAtlasSize, 0);
-                SDL_UpdateTexture(t, nullptr, clear.data(), kAtlasSize * 4);
                 SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                 atlases_.push_back({t, 0, 0, 0});
             }
         }
         if (!atlases_.empty() && atlases_.back().texture) {
             Atlas& a = atlases_.back();
-            SDL_Rect dst{a.shelfX, a.shelfY, s->w, s->h};
-            SDL_UpdateTexture(a.texture, &dst, s->pixels, s->pitch);
-            glyph = {a.texture, dst.x, dst.y, dst.w, dst.h};
-            a.shelfX += s->w + 1;
-            a.shelfHeight = std::max(a.shelfHeight, s->h);
+            SDL_Rect dst{a.shelfX, a.shelfY, w, h};
+            const Uint8* inked = static_cast<const Uint8*>(s->pixels) + y0 * s->pitch + x0 * 4;
+            SDL_UpdateTexture(a.texture, &dst, inked, s->pitch);
+            glyph = {a.texture, dst.x, dst.y, w, h, x0, y0, s->w, s->h};
+            a.shelfX += w + 1;
+            a.shelfHeight = std::max(a.shelfHeight, h);
         }
     }
     if (s) SDL_FreeSurface(s);
@@ -155,14 +259,19 @@ const SdlRenderBackend::Glyph& SdlRenderBackend::GlyphFor(const render::GlyphQua
 }
 
 void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
-    SDL_Texture* texture = TextureFor(batch.source);
-    if (batch.source.kind != render::DrawSource::Kind::Solid && !texture) return;
-    int tw = 1, th = 1;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    std::uint64_t sourceKey = 0;
+    Uploaded* source = SourceFor(batch.source, sourceKey);
+    if (batch.source.kind != render::DrawSource::Kind::Solid && !source) return;
+    SDL_Texture* texture = source ? source->texture : nullptr;
+    int tw = source ? source->pixels->w : 1, th = source ? source->pixels->h : 1;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     auto flush = [&] {
         if (vertices.empty()) return;
+        if (texture) {
+            Blend(texture, false, {});
+            Modulate(texture, {255, 255, 255, 255});
+        }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
         vertices.clear();
@@ -170,13 +279,13 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
     };
     for (const render::Quad& q : batch.quads) {
         if (Upright(q)) {
-            flush();
-            SDL_FRect dst{q[0].position.x, static_cast<float>(height_) - q[1].position.y,
-                          q[2].position.x - q[0].position.x, q[1].position.y - q[0].position.y};
+            SDL_Rect dst = PixelRect(q[0].position, q[2].position, height_);
+            if (dst.w <= 0 || dst.h <= 0) continue;
             Color32 c = q[0].color;
             if (!texture) {
+                flush();
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer_, &dst);
+                SDL_RenderFillRect(renderer_, &dst);
                 continue;
             }
             SDL_Rect src{static_cast<int>(std::lround(q[0].uv.x * tw)),
@@ -184,9 +293,14 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
                          static_cast<int>(std::lround((q[2].uv.x - q[0].uv.x) * tw)),
                          static_cast<int>(std::lround((q[1].uv.y - q[0].uv.y) * th))};
             if (src.w <= 0 || src.h <= 0) continue;
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            flush();
+            const Scaled* copy = src.w == dst.w && src.h == dst.h
+                                     ? nullptr
+                                     : ScaledCopy(*source, sourceKey, src, dst.w, dst.h);
+            SDL_Texture* drawn = copy ? copy->texture : texture;
+            Blend(drawn, source->opaque, c);
+            Modulate(drawn, c);
+            SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &src, &dst);
             continue;
         }
         int base = static_cast<int>(vertices.size());
@@ -197,10 +311,6 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
         }
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
     flush();
 }
 
@@ -208,24 +318,34 @@ void SdlRenderBackend::DrawGlyphs(const render::GlyphBatch& batch) {
     for (const render::GlyphQuad& g : batch.glyphs) {
         const Glyph& glyph = GlyphFor(g);
         if (!glyph.atlas) continue;
-        SDL_SetTextureColorMod(glyph.atlas, g.color.r, g.color.g, g.color.b);
-        SDL_SetTextureAlphaMod(glyph.atlas, g.color.a);
+        Modulate(glyph.atlas, {255, 255, 255, g.color.a});
+        SDL_Rect src{glyph.x, glyph.y, glyph.w, glyph.h};
         if (Upright(g.corners)) {
-            SDL_Rect src{glyph.x, glyph.y, glyph.w, glyph.h};
-            SDL_FRect dst{g.corners[0].x, static_cast<float>(height_) - g.corners[1].y,
-                          g.corners[2].x - g.corners[0].x, g.corners[1].y - g.corners[0].y};
-            SDL_RenderCopyF(renderer_, glyph.atlas, &src, &dst);
+            // Pixel-aligned at the glyph's own size: a plain blit.
+            SDL_Rect cell = PixelRect(g.corners[0], g.corners[2], height_);
+            SDL_Rect dst{cell.x + glyph.dx, cell.y + glyph.dy, glyph.w, glyph.h};
+            SDL_RenderCopy(renderer_, glyph.atlas, &src, &dst);
             continue;
         }
+        // The inked part of the cell, carried onto the (rotated or skewed) quad.
         const float inv = 1.f / kAtlasSize;
         float u0 = glyph.x * inv, u1 = (glyph.x + glyph.w) * inv, v0 = glyph.y * inv,
               v1 = (glyph.y + glyph.h) * inv;
-        SDL_Color white{255, 255, 255, 255};
-        const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};  // bl, tl, tr, br
+        float fx0 = static_cast<float>(glyph.dx) / glyph.cellW,
+              fx1 = static_cast<float>(glyph.dx + glyph.w) / glyph.cellW;
+        float fy0 = static_cast<float>(glyph.dy) / glyph.cellH,
+              fy1 = static_cast<float>(glyph.dy + glyph.h) / glyph.cellH;
+        Vector2 tl = g.corners[1], across = g.corners[2] - g.corners[1], down = g.corners[0] - g.corners[1];
+        auto at = [&](float fx, float fy) { return tl + across * fx + down * fy; };
+        const Vector2 corners[4] = {at(fx0, fy1), at(fx0, fy0), at(fx1, fy0),
+                                    at(fx1, fy1)};  // bl, tl, tr, br
+        SDL_Color white{255, 255, 255, g.color.a};
+        const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
         SDL_Vertex v[4];
         for (int k = 0; k < 4; ++k)
-            v[k] = {{g.corners[k].x, static_cast<float>(height_) - g.corners[k].y}, white, uv[k]};
+            v[k] = {{corners[k].x, static_cast<float>(height_) - corners[k].y}, white, uv[k]};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
+        Modulate(glyph.atlas, {255, 255, 255, 255});
         SDL_RenderGeometry(renderer_, glyph.atlas, v, 4, idx, 6);
     }
 }
@@ -246,6 +366,7 @@ void SdlRenderBackend::SetClip(const render::ClipChange& clip) {
 
 void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     ++frame_;
+    scaledThisFrame_ = 0;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -272,9 +393,30 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
 
 void SdlRenderBackend::DropUnused() {
     if (frame_ % 60 != 0) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) {
+            if (auto src = textures_.find(it->second.sourceKey); src != textures_.end())
+                --src->second.scaledCopies;
+            if (it->second.sourceKey == kPanelKey) --panel_.scaledCopies;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) {
+            // Its scaled copies go with it.
+            for (auto s = scaled_.begin(); s != scaled_.end();) {
+                if (s->second.sourceKey == it->first) {
+                    SDL_DestroyTexture(s->second.texture);
+                    s = scaled_.erase(s);
+                } else {
+                    ++s;
+                }
+            }
             SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.pixels);
             it = textures_.erase(it);
         } else {
             ++it;

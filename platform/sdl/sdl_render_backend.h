@@ -2,10 +2,12 @@
 // SdlRenderBackend: draws DrawLists with an SDL renderer (the software renderer, on a window or
 // on an offscreen surface) into a viewport of the render target.
 //
-// Textures are uploaded once per texture version and dropped when not drawn for a while; glyphs
-// are rasterised white into atlas textures and tinted per vertex; placeholder panels use one
-// rounded white shape drawn nine-sliced. Screen y runs up in the DrawList and down in SDL; this
-// is the one place that flips it.
+// The software renderer is quick at plain blits and slow at scaled or tinted ones, so the backend
+// feeds it plain blits where it can: textures are uploaded once per texture version, and again at
+// each size they are drawn at (a few per texture, the rest drawn scaled); glyphs are rasterised
+// once per size, style and colour into atlases and drawn pixel-aligned. Rotated quads go through
+// triangle geometry. Cached copies not drawn for a while are dropped. Screen y runs up in the
+// DrawList and down in SDL; this is the one place that flips it.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace platform::sdl {
 
@@ -40,20 +44,34 @@ public:
 private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // the same pixels on the CPU, to scale from
+        std::uint64_t lastUsedFrame = 0;
+        int scaledCopies = 0;
+        bool opaque = false;  // no transparent pixel: drawn unblended unless faded
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        std::uint64_t sourceKey = 0;
         std::uint64_t lastUsedFrame = 0;
     };
     struct Glyph {
-        SDL_Texture* atlas = nullptr;  // null: nothing to draw (space, missing glyph)
-        int x = 0, y = 0, w = 0, h = 0;
+        SDL_Texture* atlas = nullptr;    // null: nothing to draw (space, missing glyph)
+        int x = 0, y = 0, w = 0, h = 0;  // the inked part in the atlas
+        int dx = 0, dy = 0;              // its offset in the glyph's cell (from the cell's top-left)
+        int cellW = 1, cellH = 1;        // the cell: the glyph's advance by the line's height
     };
     struct Atlas {
         SDL_Texture* texture = nullptr;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
 
-    SDL_Texture* TextureFor(const render::DrawSource& source);
-    SDL_Texture* Upload(const Texture& texture);
-    SDL_Texture* PanelTexture();
+    Uploaded* SourceFor(const render::DrawSource& source, std::uint64_t& key);
+    Uploaded* Upload(const Texture& texture);
+    Uploaded* Panel();
+    // The source part drawn at w x h without scaling: a cached scaled copy, or null when the
+    // source has too many copies already (then it is drawn scaled).
+    const Scaled* ScaledCopy(Uploaded& source, std::uint64_t sourceKey, const SDL_Rect& part, int w, int h);
     const Glyph& GlyphFor(const render::GlyphQuad& glyph);
     void DrawQuads(const render::QuadBatch& batch);
     void DrawGlyphs(const render::GlyphBatch& batch);
@@ -64,7 +82,9 @@ private:
     int x_ = 0, y_ = 0, width_, height_;
     std::shared_ptr<SdlFont> font_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;  // by texture version
-    SDL_Texture* panel_ = nullptr;
+    Uploaded panel_;
+    std::unordered_map<std::uint64_t, Scaled> scaled_;  // by source, part and size
+    int scaledThisFrame_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Atlas> atlases_;
     std::uint64_t frame_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/tween/transform_tweens.h"
 
+#include <memory>
+
 #include "platform/math/mathf.h"
 #include "platform/tween/internal/motion_tweens.h"
 #include "platform/tween/tweens.h"
@@ -21,6 +23,18 @@ Property LocalPosition(Transform& t) {
 }
 Property LocalScale(Transform& t) {
   return {[&t] { return t.LocalScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }};
+}
+
+// The local rotation as an Euler offset from the orientation at start-up: the start is kept as a
+// quaternion and the offset applied on top, so a start whose Euler angles read back differently
+// (past 90 degrees of pitch) is not disturbed.
+Property LocalRotationOffset(Transform& t) {
+  auto start = std::make_shared<Quaternion>();
+  return {[&t, start] {
+            *start = t.LocalRotation();
+            return Vector3::zero;
+          },
+          [&t, start](Vector3 offset) { t.SetLocalRotation(*start * Quaternion::Euler(offset)); }};
 }
 
 Tween Whole(const Property& p, Vector3 end, float seconds, Transform& t) {
@@ -92,12 +106,8 @@ Tween PunchPosition(Transform& t, Vector3 punch, float seconds, int vibrato, flo
   return internal::MakePunch(p.get, p.set, punch, seconds, vibrato, elasticity, &t);
 }
 Tween PunchRotation(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-  // The start orientation is kept as a quaternion and the swing applied on top of it, so a start
-  // whose Euler angles read back differently (past 90 degrees of pitch) is not disturbed.
-  auto start = std::make_shared<Quaternion>();
-  return internal::MakePunch([&t, start] { *start = t.LocalRotation(); return Vector3::zero; },
-                             [&t, start](Vector3 swing) { t.SetLocalRotation(*start * Quaternion::Euler(swing)); },
-                             punch, seconds, vibrato, elasticity, &t);
+  Property p = LocalRotationOffset(t);
+  return internal::MakePunch(p.get, p.set, punch, seconds, vibrato, elasticity, &t);
 }
 Tween PunchScale(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
   Property p = LocalScale(t);
@@ -115,10 +125,8 @@ Tween ShakePosition(Transform& t, float seconds, float strength, int vibrato, fl
 }
 Tween ShakeRotation(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness, bool fadeOut,
                     ShakeRandomness mode) {
-  auto start = std::make_shared<Quaternion>();
-  return internal::MakeShake([&t, start] { *start = t.LocalRotation(); return Vector3::zero; },
-                             [&t, start](Vector3 offset) { t.SetLocalRotation(*start * Quaternion::Euler(offset)); },
-                             seconds, strength, vibrato, randomness, fadeOut, mode, &t);
+  Property p = LocalRotationOffset(t);
+  return internal::MakeShake(p.get, p.set, seconds, strength, vibrato, randomness, fadeOut, mode, &t);
 }
 Tween ShakeRotation(Transform& t, float seconds, float strength, int vibrato, float randomness, bool fadeOut,
                     ShakeRandomness mode) {

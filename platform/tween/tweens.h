@@ -39,9 +39,19 @@ Tween DelayedCall(float seconds, std::function<void()> call, bool ignoreTimeScal
 // An empty sequence, playing (it starts on the next pass, after its tweens are added).
 Sequence NewSequence();
 
-// See TweenManager.
-inline int Kill(const Object* target, bool complete = false) { return TweenManager::Current().Kill(target, complete); }
-inline int KillAll(bool complete = false) { return TweenManager::Current().KillAll(complete); }
-inline bool IsTweening(const Object* target) { return TweenManager::Current().IsTweening(target); }
+// See TweenManager. These make no manager when there is none yet (nothing to kill), so a
+// component may call them from OnDestroy while its engine shuts down.
+inline int Kill(const Object* target, bool complete = false) {
+  TweenManager* manager = TweenManager::CurrentOrNull();
+  return manager ? manager->Kill(target, complete) : 0;
+}
+inline int KillAll(bool complete = false) {
+  TweenManager* manager = TweenManager::CurrentOrNull();
+  return manager ? manager->KillAll(complete) : 0;
+}
+inline bool IsTweening(const Object* target) {
+  TweenManager* manager = TweenManager::CurrentOrNull();
+  return manager && manager->IsTweening(target);
+}
 
 }  // namespace platform::Tweens

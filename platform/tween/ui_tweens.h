@@ -7,7 +7,7 @@
 //     Tweens::Alpha(*group, 1, 0.25f);
 //     Tweens::FillAmount(*bar, 0.5f, 0.3f);
 //
-// Slider tweens are in slider_tweens.h. The steps for tween players of the same values are
+// The slider tween is in slider_tweens.h. The steps for tween players of the same values are
 // CanvasGroupAlphaStep and GraphicColorStep below.
 
 #include "platform/math/color.h"

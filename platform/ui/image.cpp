@@ -98,7 +98,7 @@ void Image::Draw(UiDrawContext& ctx) {
 
 void Image::DrawPlaceholder(UiDrawContext& ctx, const Rect& rect, Color32 panel) {
     // A rounded panel: nine slices of the backend's panel shape, its corners a fixed size on screen.
-    float radius = std::min({render::kPanelCornerRadius / std::max(ctx.pixelsPerUnit, 1e-3f) * 1.5f,
+    float radius = std::min({render::kPanelCornerPixels / std::max(ctx.pixelsPerUnit, 1e-3f),
                              rect.width * 0.5f, rect.height * 0.5f});
     float border[4] = {radius, radius, radius, radius};
     float borderUv[4] = {render::kPanelCornerUv, render::kPanelCornerUv, render::kPanelCornerUv,

@@ -100,7 +100,9 @@ TEST(TweenEasingsTest, LookupGivesTheNamedFunction) {
     for (int id = 0; id <= 30; ++id) {
         SCOPED_TRACE("id " + std::to_string(id));
         // Every id but Linear differs from the identity somewhere in (0, 1).
-        if (id != 0) EXPECT_NE(Ease(static_cast<E>(id), 0.3f), 0.3f);
+        if (id != 0) {
+            EXPECT_NE(Ease(static_cast<E>(id), 0.3f), 0.3f);
+        }
     }
 }
 

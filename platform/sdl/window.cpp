@@ -1,0 +1,187 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/sdl/render_session.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/time.h"
+
+namespace platform::sdl {
+namespace {
+
+void NoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "cardgame: cannot open a window (%s); run with --headless, or --screenshot FILE to draw "
+                 "offscreen\n",
+                 why.c_str());
+}
+
+// Screen point (pixels from the area's lower-left corner, y up) of a window point.
+Vector2 ToScreen(const Letterbox& box, int x, int y) {
+    return {static_cast<float>(x - box.x), static_cast<float>(box.height - (y - box.y))};
+}
+
+struct WindowResources {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoUp = false;
+    ~WindowResources() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+}  // namespace
+
+Letterbox LetterboxFor(int windowWidth, int windowHeight) {
+    windowWidth = std::max(windowWidth, 1);
+    windowHeight = std::max(windowHeight, 1);
+    // 9:16: the height decides unless the window is narrower than that.
+    int width = windowHeight * 9 / 16, height = windowHeight;
+    if (width > windowWidth) {
+        width = windowWidth;
+        height = windowWidth * 16 / 9;
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+int RunWindow(Engine& engine, const WindowOptions& options) {
+    WindowResources res;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        NoDisplay(SDL_GetError());
+        return 1;
+    }
+    res.videoUp = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.allowHeadlessVideoDriver && driver &&
+        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        NoDisplay(std::string("no display: the video driver is '") + driver + "'");
+        return 1;
+    }
+    res.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(options.width, 90), std::max(options.height, 160),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (res.window) res.renderer = SDL_CreateRenderer(res.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!res.renderer) {
+        NoDisplay(SDL_GetError());
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(res.window, 90, 160);
+
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(res.renderer, &ww, &wh);
+    Letterbox box = LetterboxFor(ww, wh);
+    RenderSession session(res.renderer, box.width, box.height, options.render);
+    session.SetViewport(box.x, box.y, box.width, box.height);
+    if (!session.FontError().empty())
+        std::fprintf(stderr, "cardgame: %s; text is not drawn\n", session.FontError().c_str());
+    SDL_StartTextInput();
+
+    InputState& input = Input::State();
+    bool minimised = false;
+    long long frames = 0;
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.QuitRequested()) {
+        SDL_Event e;
+        bool waitForEvent = minimised;
+        while (waitForEvent ? SDL_WaitEvent(&e) : SDL_PollEvent(&e)) {
+            waitForEvent = false;
+            switch (e.type) {
+                case SDL_QUIT:
+                    engine.Quit();
+                    break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            SDL_GetRendererOutputSize(res.renderer, &ww, &wh);
+                            box = LetterboxFor(ww, wh);
+                            session.SetViewport(box.x, box.y, box.width, box.height);
+                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                            if (!minimised) engine.Pause(true);
+                            minimised = true;
+                            break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                            if (minimised) engine.Pause(false);
+                            minimised = false;
+                            last = SDL_GetPerformanceCounter();  // the minimised time is no frame time
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            engine.Focus(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            engine.Focus(false);
+                            input.ReleaseAll();
+                            break;
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    input.SetMousePosition(ToScreen(box, e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: {
+                    input.SetMousePosition(ToScreen(box, e.button.x, e.button.y));
+                    int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                                 : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                                 : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                        : -1;
+                    if (e.type == SDL_MOUSEBUTTONDOWN)
+                        input.PressMouseButton(button);
+                    else
+                        input.ReleaseMouseButton(button);
+                    break;
+                }
+                case SDL_MOUSEWHEEL:
+                    input.AddMouseScroll({e.wheel.preciseX, e.wheel.preciseY});
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat) input.PressKey(ToKeyCode(e.key.keysym.sym));
+                    // Backspace repeats while held, as typing does.
+                    else if (e.key.keysym.sym == SDLK_BACKSPACE)
+                        input.PressKey(KeyCode::Backspace);
+                    break;
+                case SDL_KEYUP:
+                    input.ReleaseKey(ToKeyCode(e.key.keysym.sym));
+                    break;
+                case SDL_TEXTINPUT:
+                    input.AddTypedText(e.text.text);
+                    break;
+            }
+            if (engine.QuitRequested()) break;
+        }
+        if (engine.QuitRequested()) break;
+        if (minimised) continue;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+        last = now;
+        if (options.fixedDeltaSeconds > 0) dt = options.fixedDeltaSeconds;
+        engine.Step(std::min(dt, 0.25));  // a stall (a breakpoint, a drag of the window) is no long frame
+        ++frames;
+        SDL_RenderPresent(res.renderer);
+        if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+        if (options.maxSeconds > 0 && Time::TimeSinceStart() >= options.maxSeconds) break;
+
+        if (options.fixedDeltaSeconds > 0) continue;
+        int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
+        double frameSeconds = 1.0 / fps;
+        double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+    }
+    SDL_StopTextInput();
+    return 0;
+}
+
+}  // namespace platform::sdl
