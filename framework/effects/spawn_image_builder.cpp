@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/utils/canvas_utils.h"
+#include "platform/camera.h"
+
 SpawnImageBuilder::SpawnImageBuilder() : _img(ImageMoveAnimationUI::Instance()) {
     if (!_img) {
         throw std::logic_error(
@@ -27,9 +30,13 @@ SpawnImageBuilder& SpawnImageBuilder::SetStartTransform(platform::Transform* sta
 
 SpawnImageBuilder& SpawnImageBuilder::SetStartPosition(platform::Transform* transform,
                                                        platform::ui::RectTransform* rectTransformCanvas) {
-    (void)transform;
-    (void)rectTransformCanvas;
-    throw std::logic_error("SpawnImageBuilder::SetStartPosition: the canvas conversion is not available yet");
+    if (!transform || !rectTransformCanvas) {
+        throw std::invalid_argument("SpawnImageBuilder::SetStartPosition: a transform and the canvas are needed");
+    }
+    const platform::Camera* camera = platform::Camera::Main();
+    if (!camera) throw std::logic_error("SpawnImageBuilder::SetStartPosition: the scene has no main camera");
+    Img().startPosition = Tolm::Utils::CanvasUtils::WorldToCanvasPosition(*rectTransformCanvas, *camera, *transform);
+    return *this;
 }
 
 SpawnImageBuilder& SpawnImageBuilder::SetEndPoint(platform::Transform* endPoint) {

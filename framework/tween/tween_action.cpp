@@ -12,64 +12,69 @@ namespace Tolm {
 
 using platform::Routine;
 
-// Each start routine keeps its action alive while it waits: a replaced action is no longer in the
-// engine's list, and its routine must still finish on valid memory.
+namespace {
+
+using Record = void (*)(TweenAction&);
+
+// Waits the action's delay (at least one frame), marks it started and records its start value.
+// `keep` holds the action while it waits: a replaced action is no longer in the engine's list, and
+// its routine must still finish on valid memory.
+Routine StartAfterDelay(std::shared_ptr<TweenAction> keep, TweenAction* action, bool realtime, Record record) {
+    (void)keep;
+    if (realtime) {
+        co_yield platform::WaitForSecondsRealtime{action->tweenDelay};
+    } else {
+        co_yield platform::WaitForSeconds{action->tweenDelay};
+    }
+    action->hasBeenInit = true;
+    record(*action);
+}
+
+}  // namespace
 
 Routine TweenAction::SetStartPos() {
-    const auto keep = weak_from_this().lock();
-    co_yield platform::WaitForSeconds{tweenDelay};
-    hasBeenInit = true;
-    if (theObject) startPos = theObject->Position();
+    return StartAfterDelay(weak_from_this().lock(), this, false, [](TweenAction& a) {
+        if (a.theObject) a.startPos = a.theObject->Position();
+    });
 }
 
 Routine TweenAction::SetStartLocalPos() {
-    const auto keep = weak_from_this().lock();
-    co_yield platform::WaitForSeconds{tweenDelay};
-    hasBeenInit = true;
-    if (theObject) startPos = theObject->LocalPosition();
+    return StartAfterDelay(weak_from_this().lock(), this, false, [](TweenAction& a) {
+        if (a.theObject) a.startPos = a.theObject->LocalPosition();
+    });
 }
 
 Routine TweenAction::SetStartRot() {
-    const auto keep = weak_from_this().lock();
-    co_yield platform::WaitForSeconds{tweenDelay};
-    hasBeenInit = true;
-    if (theObject) startRot = theObject->Rotation();
+    return StartAfterDelay(weak_from_this().lock(), this, false, [](TweenAction& a) {
+        if (a.theObject) a.startRot = a.theObject->Rotation();
+    });
 }
 
 Routine TweenAction::SetStartScale(bool isIgnoreTimeScale) {
-    const auto keep = weak_from_this().lock();
-    if (isIgnoreTimeScale) {
-        co_yield platform::WaitForSecondsRealtime{tweenDelay};
-    } else {
-        co_yield platform::WaitForSeconds{tweenDelay};
-    }
-    hasBeenInit = true;
-    if (theObject) startPos = theObject->LocalScale();
+    return StartAfterDelay(weak_from_this().lock(), this, isIgnoreTimeScale, [](TweenAction& a) {
+        if (a.theObject) a.startPos = a.theObject->LocalScale();
+    });
 }
 
 Routine TweenAction::SetStartColor() {
-    const auto keep = weak_from_this().lock();
-    co_yield platform::WaitForSeconds{tweenDelay};
-    hasBeenInit = true;
-    if (sprite) startColor = sprite->GetColor();
-    if (uiImage) startColor = uiImage->GetColor();
+    return StartAfterDelay(weak_from_this().lock(), this, false, [](TweenAction& a) {
+        if (a.sprite) a.startColor = a.sprite->GetColor();
+        if (a.uiImage) a.startColor = a.uiImage->GetColor();
+    });
 }
 
 Routine TweenAction::SetBodyStartPos() {
-    const auto keep = weak_from_this().lock();
-    co_yield platform::WaitForSeconds{tweenDelay};
-    hasBeenInit = true;
-    if (body) {
-        const platform::Vector2 position = body->Position();
-        startPos = platform::Vector3(position.x, position.y, 0.0f);
-    }
+    return StartAfterDelay(weak_from_this().lock(), this, false, [](TweenAction& a) {
+        if (!a.body) return;
+        const platform::Vector2 position = a.body->Position();
+        a.startPos = platform::Vector3(position.x, position.y, 0.0f);
+    });
 }
 
 Routine TweenAction::SetBodyStartRot() {
-    const auto keep = weak_from_this().lock();
-    co_yield platform::WaitForSeconds{tweenDelay};
-    hasBeenInit = true;
-    if (body) startRot = body->transform().Rotation();
+    return StartAfterDelay(weak_from_this().lock(), this, false, [](TweenAction& a) {
+        if (a.body) a.startRot = a.body->transform().Rotation();
+    });
 }
 
 bool TweenAction::Process() {

@@ -94,7 +94,8 @@ public:
     // The rotation of the body's transform into startRot.
     platform::Routine SetBodyStartRot();
 
-    // Advances the action by this frame's game-time delta and applies it; true when finished.
+    // Advances the action by this frame's game-time delta and applies it; true when finished. A
+    // duration of 0 or less has no progress step: its first frame of progress goes to p = 1.
     bool Process();
     // The eased progress: the easing function, or engine curve customEasing, at tweenPos.
     float DoEase() const;

@@ -19,6 +19,7 @@
 
 #include <vector>
 
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/math/vector2.h"
 
@@ -34,6 +35,7 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // for a canvas inside another
     float planeDistance = 100.f;   // camera mode: distance of the UI plane from the camera
+    Ref<Camera> worldCamera;       // camera mode: the camera the UI belongs to
 
     // Screen pixels per canvas unit (of the root canvas for a nested one).
     float ScaleFactor() const;
@@ -58,6 +60,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const CloneMap& map) override { map.Remap(worldCamera); }
 
 private:
     float scaleFactor_ = 1.f;

@@ -135,7 +135,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerButton::Left || !IsActiveAndEnabled() || !content) return;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*View(), e.position, pointerStartLocal_))
+    // From where the finger went down, so the content stays under it once the drag threshold is passed.
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*View(), e.pressPosition,
+                                                                  pointerStartLocal_))
         return;
     contentStartPosition_ = content->AnchoredPosition();
     dragging_ = true;

@@ -35,7 +35,7 @@ void Slider::SetNormalizedValue(float t) {
 
 void Slider::Set(float value, bool notify) {
     float v = std::clamp(value, minValue_, maxValue_);
-    if (wholeNumbers_) v = std::round(v);
+    if (wholeNumbers_) v = std::nearbyint(v);  // halves to the even neighbour
     if (v == value_) {
         UpdateVisuals();
         return;

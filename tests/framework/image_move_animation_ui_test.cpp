@@ -14,6 +14,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
@@ -59,7 +60,7 @@ protected:
         return count;
     }
     // The HUD counter's configuration, to `target`, finishing with `done`.
-    void StartHudEffect(GameObject* target, std::function<void()> done) {
+    void StartHudEffect(GameObject* target, std::function<void()> done, float lifetime = 1.25f) {
         SpawnImageBuilder()
             .SetIndexIcon(0)
             .SetStartTransform(&anchor->transform())
@@ -72,12 +73,18 @@ protected:
             .SetSpeedFly(3)
             .SetNumberOfCoins(10)
             .SetDelayMove(0.15f)
-            .SetTimeDestroyed(1.25f)
+            .SetTimeDestroyed(lifetime)
             .SetOnCompleted(1, std::move(done))
             .BuildWithTransform();
     }
 
-    Engine engine{Engine::Options{.seed = 11}};
+    static Engine::Options Seeded() {
+        Engine::Options options;
+        options.seed = 11;
+        return options;
+    }
+
+    Engine engine{Seeded()};
     platform::RecordingAudioBackend* audio = nullptr;
     ImageMoveAnimationUI* effect = nullptr;
     GameObject* coin = nullptr;
@@ -141,11 +148,9 @@ TEST_F(ImageMoveAnimationUITest, HudBurstSpawnsFliesAndCompletesOnSchedule) {
 }
 
 TEST_F(ImageMoveAnimationUITest, OverlappingEffectsEachRunTheirOwnCompletion) {
-    effect->timeDestroyed = 5;  // keep every icon to see where it lands
     std::vector<std::pair<int, double>> completions;
-    SpawnImageBuilder().SetTimeDestroyed(5);
-    StartHudEffect(goldTarget, [&] { completions.push_back({1, Now()}); });
-    effect->timeDestroyed = 5;
+    // Long-lived groups, to see where every icon lands.
+    StartHudEffect(goldTarget, [&] { completions.push_back({1, Now()}); }, 5);
     Ref<GameObject> firstGroup = effect->coinParent;
     while (Now() < 0.3) Step();
 
@@ -232,6 +237,25 @@ TEST_F(ImageMoveAnimationUITest, ThePresetWritesTheHudSettingsAndBuilds) {
     EXPECT_TRUE(effect->coinParent);
     for (int i = 0; i < 2100; ++i) Step();
     EXPECT_TRUE(done);
+}
+
+TEST_F(ImageMoveAnimationUITest, StartPositionIsWhereTheTransformShowsOnTheCanvas) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<platform::Camera>();
+    platform::ui::RectTransform* ui = platform::ui::RectTransform::Create("Ui");
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetPosition(Vector3(5, 0, 0));
+    GameObject* card = GameObject::Create("Card");
+    card->transform().SetParent(&parent->transform());
+    card->transform().SetPosition(Vector3(0, 0, 10));  // the middle of the view
+
+    SpawnImageBuilder().SetStartPosition(&card->transform(), ui).BuildWithPosition();
+    // The canvas origin, expressed in the card's parent.
+    EXPECT_EQ(effect->startPosition, Vector3(-5, 0, 0));
+    Step();
+    ASSERT_TRUE(effect->coinParent);
+    EXPECT_GE(effect->coinParent->ChildCount(), 1u);
 }
 
 TEST(SpawnImageBuilderTest, NeedsARegisteredEffect) {

@@ -163,6 +163,20 @@ TEST_F(TweenerTest, ACallerSetUiImageIsFadedAndItsColourIsTheStart) {
     EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-5f);
 }
 
+TEST_F(TweenerTest, ABodyTweenMovesTheBodyThroughThePhysicsMove) {
+    auto* body = target->AddComponent<platform::Rigidbody2D>();
+    body->SetBodyType(platform::BodyType2D::Kinematic);
+    auto move = tweener->AddTween(body, Vector3(3, 4, 0), Tolm::TweenAction::Type::BodyPosition, 1.0f, 0.0f,
+                                  TweenEasings::Easings::Linear, -1, true);
+    tweener->StartRoutine(move->SetBodyStartPos());
+    Frames(6);
+    EXPECT_NEAR(body->Position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(body->Position().y, 2.0f, 1e-4f);
+    Frames(6);
+    EXPECT_TRUE(tweener->actions.empty());
+    EXPECT_NEAR(body->Position().x, 3.0f, 1e-4f);
+}
+
 TEST_F(TweenerTest, OnlyTheFirstEngineRegisters) {
     GameObject* second = GameObject::Create("Second");
     second->AddComponent<Tweener>();
