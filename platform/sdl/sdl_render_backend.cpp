@@ -179,8 +179,7 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(Uploaded& source, s
     }
     // The panel serves every placeholder, at many sizes.
     int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
-    if (source.scaledCopies >= cap || scaledThisFrame_ >= kMaxScaledCopiesPerFrame ||
-        w > 2048 || h > 2048)
+    if (source.scaledCopies >= cap || scaledThisFrame_ >= kMaxScaledCopiesPerFrame || w > 2048 || h > 2048)
         return nullptr;
     SDL_Surface* out = NewSurface(w, h);
     if (!out) return nullptr;

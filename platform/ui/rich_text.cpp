@@ -1,28 +1,17 @@
 #include "platform/ui/rich_text.h"
 
-#include <array>
 #include <charconv>
 #include <utility>
+
+#include "platform/math/color.h"
 
 namespace platform::ui {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<Color32> ParseHex(std::string_view digits) {
-    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    std::array<uint8_t, 4> bytes{0, 0, 0, 255};
-    for (size_t i = 0; i < digits.size(); i += 2) {
-        int hi = HexDigit(digits[i]), lo = HexDigit(digits[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
-    }
-    return Color32{bytes[0], bytes[1], bytes[2], bytes[3]};
+    Color color;
+    if (digits.empty() || digits.front() == '#' || !Color::TryParseHex(digits, color)) return std::nullopt;
+    return Color32(color);
 }
 
 struct NamedColor {
