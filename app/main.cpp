@@ -6,7 +6,8 @@
 // A run with --frames or --seconds steps the engine with a fixed 1/60 s frame as fast as it can, so it
 // is repeatable (CI runs it that way). A run without them goes on until the engine is asked to quit
 // (or SIGINT/SIGTERM), stepping with the real clock at the target frame rate (60 when none is set).
-// The desktop window is not available yet: without --headless the program says so and exits non-zero.
+// Without --headless it opens the desktop window (or says in one line that there is no display);
+// --screenshot FILE --frames N draws offscreen and writes frame N as a PNG.
 
 #include <CLI/CLI.hpp>
 
@@ -21,9 +22,13 @@
 
 #include "cards/card_config_loader.h"
 #include "platform/asset_root.h"
+#include "platform/audio/audio_system.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/sqlite_settings_store.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/window.h"
 #include "platform/system_clock.h"
 #include "services/data/sdk_settings.h"
 
@@ -40,6 +45,8 @@ struct Options {
     std::string dataDir;
     std::uint32_t seed = 0;
     bool checkData = false;
+    std::string screenshot;
+    std::string font = platform::sdl::RenderOptions().fontPath;
 };
 
 // Reads every shipped table the way start-up does and reports the first problem of each.
@@ -89,6 +96,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "keep the player's data in DIR");
     app.add_option("--seed", options.seed, "seed of the engine's random source");
     app.add_flag("--check-data", options.checkData, "check every shipped data table and exit");
+    app.add_option("--screenshot", options.screenshot,
+                   "draw offscreen (no display needed) and write frame N of --frames as a PNG to FILE");
+    app.add_option("--font", options.font, "TrueType font of the UI")->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -97,16 +107,9 @@ int main(int argc, char** argv) {
 
     if (options.checkData) return CheckData();
 
-    if (!options.headless) {
-        std::cerr << "cardgame: the desktop window is not available yet; run with --headless\n";
+    if (!options.screenshot.empty() && !options.frames) {
+        std::cerr << "cardgame: --screenshot needs --frames N (the frame to write)\n";
         return 2;
-    }
-
-    // The game never runs on half-read tables: a bad file stops start-up with its file, line and field.
-    if (const platform::Status tables = CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards"));
-        !tables.ok()) {
-        std::cerr << "cardgame: " << tables.error().message << "\n";
-        return 1;
     }
 
     if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
@@ -119,6 +122,35 @@ int main(int argc, char** argv) {
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
     // Until the game's own scenes exist the engine runs on its empty start-up scene.
+
+    platform::sdl::RenderOptions render;
+    render.fontPath = options.font;
+    render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
+    if (!options.screenshot.empty()) {
+        platform::sdl::ScreenshotOptions shot;
+        shot.render = render;
+        const platform::Status written =
+            platform::sdl::RenderScreenshot(engine, options.screenshot, static_cast<int>(*options.frames), shot);
+        if (!written.ok()) {
+            std::cerr << "cardgame: " << written.error().message << "\n";
+            return 1;
+        }
+        engine.Quit();
+        return 0;
+    }
+    if (!options.headless) {
+        platform::sdl::WindowOptions window;
+        window.render = render;
+        window.onOpened = [] {
+            platform::AudioSystem::Current().SetBackend(
+                platform::SdlAudioBackend::Create(platform::AssetRoot::Resolve("data/audio")));
+        };
+        window.maxFrames = options.frames ? static_cast<long long>(*options.frames) : 0;
+        window.maxSeconds = options.seconds.value_or(0.0);
+        const int code = platform::sdl::RunWindow(engine, window);
+        engine.Quit();
+        return code;
+    }
 
     constexpr double kFrame = 1.0 / 60.0;
     const std::int64_t secondsTicks =

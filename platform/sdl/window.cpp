@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/engine.h"
@@ -56,6 +57,13 @@ Letterbox LetterboxFor(int windowWidth, int windowHeight) {
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
     WindowResources res;
+    // Without any display to talk to, say so before SDL probes the video back ends (which print
+    // lines of their own).
+    const auto set = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != 0; };
+    if (!options.allowHeadlessVideoDriver && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return 1;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         NoDisplay(SDL_GetError());
         return 1;
@@ -85,6 +93,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     if (!session.FontError().empty())
         std::fprintf(stderr, "cardgame: %s; text is not drawn\n", session.FontError().c_str());
     SDL_StartTextInput();
+    if (options.onOpened) options.onOpened();
 
     InputState& input = Input::State();
     bool minimised = false;

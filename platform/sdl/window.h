@@ -15,6 +15,7 @@
 // Without a display it writes one line to stderr saying so (pointing at --headless and
 // --screenshot) and returns 1 without stepping the engine.
 
+#include <functional>
 #include <string>
 
 #include "platform/sdl/render_options.h"
@@ -38,6 +39,9 @@ struct WindowOptions {
     double fixedDeltaSeconds = 0;
     // Let SDL's headless video drivers ("dummy", "offscreen") count as a display; for tests.
     bool allowHeadlessVideoDriver = false;
+    // Runs once the window is open, before the first frame (the app starts audio there, so a run
+    // without a display touches no sound device).
+    std::function<void()> onOpened;
 };
 
 // Runs until the engine asks to quit, the window closes or a limit is reached; returns the exit

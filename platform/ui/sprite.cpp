@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/asset_root.h"
 #include "platform/internal/engine_service.h"
 #include "platform/math/color.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 struct SpriteCache {
     explicit SpriteCache(Engine&) {}
-    std::filesystem::path directory = "data/sprites";
+    std::filesystem::path directory = AssetRoot::Resolve("data/sprites");
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
 };
 

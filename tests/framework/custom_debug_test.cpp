@@ -62,6 +62,23 @@ TEST_F(CustomDebugTest, WritesPrefixedLinesAtTheirLevels) {
     EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"_LogError: 1.5"});
 }
 
+TEST_F(CustomDebugTest, NumbersAreWrittenInTheGeneralFormat) {
+    CustomDebug::isLog = true;
+    CustomDebug::Log(100000.0);
+    CustomDebug::Log(0.0001);
+    CustomDebug::Log(0.000015);
+    CustomDebug::Log(-60.0);
+    CustomDebug::Log(123456789012345.0);
+    CustomDebug::Log(1e15);
+    CustomDebug::Log(0.1f);
+    CustomDebug::Log(1234567.0f);
+    CustomDebug::Log(123456789.0f);
+    const std::vector<std::string> info = {"_Log: 100000", "_Log: 0.0001",          "_Log: 1.5E-05",
+                                           "_Log: -60",    "_Log: 123456789012345", "_Log: 1E+15",
+                                           "_Log: 0.1",    "_Log: 1234567",         "_Log: 1.2345679E+08"};
+    EXPECT_EQ(log.Messages(LogLevel::Info), info);
+}
+
 TEST_F(CustomDebugTest, SerialisesIndentedOrOneCompactLinePerElement) {
     CustomDebug::isLog = true;
     CustomDebug::LogSerializeObject(Probe{5});

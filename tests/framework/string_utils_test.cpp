@@ -54,6 +54,15 @@ TEST(StringUtilsTest, ConvertExcelToFloatKeepsTheParsedValue) {
     EXPECT_EQ(StringUtils::ConvertExcelToFloat(0.75f), 0.75f);
 }
 
+TEST(StringUtilsTest, NumberCellsAreReadFromTheirPlainDigits) {
+    // A number cell's text form is "100000", not "1e+05": stripped to digits, "." and "-" it
+    // must still be the number.
+    EXPECT_EQ(StringUtils::ConvertExcelToInt(100000.0), 100000);
+    EXPECT_EQ(StringUtils::ConvertExcelToInt(25000000.0), 25000000);
+    EXPECT_EQ(StringUtils::ConvertExcelToInt(120000.0f), 120000);
+    EXPECT_EQ(StringUtils::ConvertExcelToFloat(0.0001), 0.0001f);
+}
+
 TEST(StringUtilsTest, ConvertNamesLargeNumbersTruncatesPerBand) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
         {99'999, "99999"},       {100'000, "100K"},        {999'999, "999K"}, {1'000'000, "1M"},
