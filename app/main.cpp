@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
 #include "platform/asset_root.h"
 #include "platform/audio/audio_system.h"
@@ -61,6 +62,7 @@ int CheckData() {
         }
     };
     report("card tables", CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards")));
+    report("battle tables", CardAbilityConfigLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     return problems == 0 ? 0 : 1;

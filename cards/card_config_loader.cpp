@@ -1,12 +1,8 @@
 #include "cards/card_config_loader.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +10,7 @@
 
 #include "cards/e_card_rarity.h"
 #include "framework/csv_parser.h"
+#include "platform/asset_root.h"
 
 namespace {
 
@@ -239,18 +236,6 @@ void ReadScriptedPacks(const Table& table, const DataCardStatsSO& catalogue, Rat
     }
 }
 
-platform::Result<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return platform::Error{platform::ErrorCode::NotFound,
-                               path.string() + ": cannot be opened (" + std::strerror(errno) + ")"};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return platform::Error{platform::ErrorCode::Io, path.string() + ": read failed"};
-    return text.str();
-}
-
 }  // namespace
 
 platform::Result<CardConfigAssets> CardConfigLoader::LoadFromTexts(std::string_view catalogue,
@@ -284,7 +269,7 @@ platform::Result<CardConfigAssets> CardConfigLoader::Load(const std::filesystem:
     const char* const files[] = {kCatalogueFile, kRemovedCardsFile, kScriptedPacksFile, kSpecialCardsFile};
     std::vector<std::string> texts;
     for (const char* file : files) {
-        platform::Result<std::string> text = ReadFile(folder / file);
+        platform::Result<std::string> text = platform::AssetRoot::ReadText(folder / file);
         if (!text) return text.error();
         texts.push_back(std::move(*text));
     }

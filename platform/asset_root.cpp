@@ -1,6 +1,10 @@
 #include "platform/asset_root.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #ifndef CARDGAME_ASSET_ROOT
 #define CARDGAME_ASSET_ROOT "."
@@ -26,6 +30,17 @@ std::filesystem::path AssetRoot::Resolve(std::string_view relative) { return Pat
 
 void AssetRoot::SetOverride(std::filesystem::path root) {
     Override() = root.empty() ? root : std::filesystem::absolute(root);
+}
+
+Result<std::string> AssetRoot::ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Error{ErrorCode::NotFound, path.string() + ": cannot be opened (" + std::strerror(errno) + ")"};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return Error{ErrorCode::Io, path.string() + ": read failed"};
+    return text.str();
 }
 
 }  // namespace platform

@@ -8,7 +8,10 @@
 // source tree the program was built from.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "platform/result.h"
 
 namespace platform {
 
@@ -20,6 +23,8 @@ public:
     static std::filesystem::path Resolve(std::string_view relative);
     // Replaces the root until cleared with an empty path.
     static void SetOverride(std::filesystem::path root);
+    // The whole text of a shipped file (any path); NotFound or Io errors name the file.
+    [[nodiscard]] static Result<std::string> ReadText(const std::filesystem::path& path);
 };
 
 }  // namespace platform

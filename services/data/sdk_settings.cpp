@@ -1,11 +1,10 @@
 #include "services/data/sdk_settings.h"
 
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
-#include <sstream>
 
+#include "platform/asset_root.h"
 #include "platform/json.h"
 
 namespace {
@@ -257,12 +256,7 @@ platform::Result<SdkSettings> SdkSettings::FromJsonText(std::string_view text, s
 }
 
 platform::Result<SdkSettings> SdkSettings::LoadFromFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return platform::Error{platform::ErrorCode::NotFound, path.string() + ": cannot open the kit settings file"};
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return platform::Error{platform::ErrorCode::Io, path.string() + ": cannot read the kit settings file"};
-    return FromJsonText(text.str(), path.string());
+    platform::Result<std::string> text = platform::AssetRoot::ReadText(path);
+    if (!text) return platform::Error{text.error().code, "cannot read the kit settings file " + text.error().message};
+    return FromJsonText(*text, path.string());
 }

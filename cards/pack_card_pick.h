@@ -1,0 +1,34 @@
+// PackCardPick: which card fills a pack slot, over values. A slot names a card id; the card is
+// replaced when the catalogue has no such card or when it is reserved (a VIP-pack or special-box
+// card, which ordinary packs must not hand out). The replacement is a uniformly random card of
+// the player's collection, drawn from the engine's shared random source.
+//
+//   auto card = PackCardPick::ForStorePack(found, reserved, collection, random, anyCatalogueCard);
+//   auto card = PackCardPick::ForRewardPack(found, reserved, collection, random);   // may be null
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "cards/card_data_so.h"
+#include "platform/random.h"
+
+class PackCardPick {
+public:
+    using CardPtr = std::shared_ptr<CardDataSO>;
+
+    // A pack opened one at a time (a store item, a reward box): `found` (the slot's catalogue card,
+    // or null) unless it is missing or `reserved`; then a random collection card, or
+    // `anyCatalogueCard()` when the collection is empty.
+    static CardPtr ForStorePack(CardPtr found, bool reserved, std::span<const CardPtr> collection,
+                                platform::Random& random, const std::function<CardPtr()>& anyCatalogueCard);
+
+    // A pack rolled from a reward: as above, except that with an empty collection the slot keeps
+    // `found` (a reserved card included) and a missing card gives null.
+    static CardPtr ForRewardPack(CardPtr found, bool reserved, std::span<const CardPtr> collection,
+                                 platform::Random& random);
+
+private:
+    static CardPtr RandomOf(std::span<const CardPtr> collection, platform::Random& random);
+};

@@ -1,0 +1,145 @@
+// The player-data side of the card service: collection, upgrades, deck, start-up load and the
+// one-time clean-up of withdrawn cards.
+#include <gtest/gtest.h>
+
+#include "card_service_fixture.h"
+#include "cards/const.h"
+#include "platform/capturing_log_sink.h"
+
+namespace {
+
+using platform::Prefs;
+
+class CardCollectionTest : public CardServiceFixture {
+protected:
+    int ReceivedTask(const char* event) { return data_->GetEventTaskProgress(Const::Event::Task_RecieveCard, event); }
+};
+
+TEST_F(CardCollectionTest, AddingCardsAppendsRaisesStarsOrReportsDuplicates) {
+    auto catalogueCard = AddCatalogue("3", 0);
+    CardDataManager& cards = Start();
+
+    EXPECT_TRUE(cards.AddCardUnlock(catalogueCard));
+    ASSERT_EQ(cards.ListCardsUnlock.size(), 1u);
+    EXPECT_EQ(cards.ListCardsUnlock[0], catalogueCard);  // the same object, not a copy
+    EXPECT_EQ(ReceivedTask(Const::Event::Daily), 1);
+    EXPECT_EQ(ReceivedTask(Const::Event::Noel), 1);
+    const std::string stored = Prefs::GetString(CardDataManager::C_ListCardsUnlock);
+
+    EXPECT_FALSE(cards.AddCardUnlock(MakeCard("3", 0)));
+    EXPECT_EQ(Prefs::GetString(CardDataManager::C_ListCardsUnlock), stored);
+    EXPECT_EQ(ReceivedTask(Const::Event::Daily), 1);
+
+    // Same id and rarity, higher star: the owned record is raised.
+    auto owned = MakeCard("7", 1, 1);
+    ASSERT_TRUE(cards.AddCardUnlock(owned));
+    EXPECT_TRUE(cards.AddCardUnlock(MakeCard("7", 1, 3)));
+    EXPECT_EQ(owned->Star, 3);
+    EXPECT_EQ(cards.ListCardsUnlock.size(), 2u);
+    EXPECT_NE(Prefs::GetString(CardDataManager::C_ListCardsUnlock).find(R"("ID":"7","NameID":"Card_7","Class":4,"NameCard":"Card 7","Description":"","Rarity":1,"Star":3)"),
+              std::string::npos);
+
+    // Same id, another rarity: a second record.
+    EXPECT_TRUE(cards.AddCardUnlock(MakeCard("7", 2, 1)));
+    EXPECT_EQ(cards.ListCardsUnlock.size(), 3u);
+
+    // With an upgrade entry every later card of the id is a duplicate.
+    cards.SaveRarityStarCardUnpack({"7", 1, 2});
+    EXPECT_FALSE(cards.AddCardUnlock(MakeCard("7", 1, 5)));
+    EXPECT_FALSE(cards.AddCardUnlock(MakeCard("7", 4, 1)));
+    EXPECT_TRUE(cards.CheckCardUnlock("7"));
+    EXPECT_FALSE(cards.CheckCardUnlock("8"));
+    EXPECT_THROW(cards.AddCardUnlock(nullptr), std::invalid_argument);
+}
+
+TEST_F(CardCollectionTest, SavingAnUpgradeKeepsOneEntryPerId) {
+    CardDataManager& cards = Start();
+    cards.SaveRarityStarCardUnpack({"5", 1, 2});
+    const int saves = Settings().SaveCount();
+    cards.SaveRarityStarCardUnpack({"5", 3, 4});
+    EXPECT_EQ(Settings().SaveCount(), saves + 1);
+    ASSERT_EQ(cards.ListRarityStarCardUnpack.size(), 1u);
+    EXPECT_EQ(cards.ListRarityStarCardUnpack[0].rarity, 3);
+    EXPECT_EQ(Prefs::GetString(CardDataManager::C_ListRarityStarUnpack), R"({"items":[{"id":"5","rarity":3,"star":4}]})");
+}
+
+TEST_F(CardCollectionTest, CollectionUpgradesAndDeckSurviveARestart) {
+    CardDataManager& cards = Start();
+    EXPECT_FALSE(cards.GetListCardUseOnBattleMode().has_value());
+    ASSERT_TRUE(cards.AddCardUnlock(MakeCard("1", 0)));
+    ASSERT_TRUE(cards.AddCardUnlock(MakeCard("2", 3, 2, 2)));
+    cards.SaveRarityStarCardUnpack({"2", 4, 5});
+    cards.SaveListCardUseOnBattleMode({MakeCard("2", 3, 2, 2), MakeCard("1", 0)});
+    EXPECT_EQ(Prefs::GetString(CardDataManager::C_ListCardBattleMode).substr(0, 22), R"({"items":[{"ID":"2","N)");
+
+    CardDataManager& again = Start();
+    ASSERT_EQ(again.ListCardsUnlock.size(), 2u);
+    EXPECT_EQ(again.ListCardsUnlock[1]->ID, "2");
+    EXPECT_EQ(again.ListCardsUnlock[1]->themeCard, 2);
+    EXPECT_EQ(again.ListCardsUnlock[1]->GetRarityFinal(), 4);  // through the store's upgrade list
+    EXPECT_EQ(again.ListCardsUnlock[1]->GetStarFinal(), 5);
+    auto deck = again.GetListCardUseOnBattleMode();
+    ASSERT_TRUE(deck.has_value());
+    ASSERT_EQ(deck->size(), 2u);
+    EXPECT_EQ((*deck)[0]->ID, "2");
+
+    again.SaveListCardUseOnBattleMode({});
+    EXPECT_EQ(Prefs::GetString(CardDataManager::C_ListCardBattleMode), R"({"items":[]})");
+    EXPECT_TRUE(again.GetListCardUseOnBattleMode()->empty());
+}
+
+TEST_F(CardCollectionTest, AnUnreadableStoredListStartsEmptyAndKeepsItsText) {
+    Prefs::SetString(CardDataManager::C_ListCardsUnlock, R"({"items":[{"ID":"1",)");
+    Prefs::SetString(CardDataManager::C_ListRarityStarUnpack, R"({"items":[{"id":5}]})");
+    platform::CapturingLogSink log;
+    CardDataManager& cards = Start();
+    EXPECT_TRUE(cards.ListCardsUnlock.empty());
+    EXPECT_TRUE(cards.ListRarityStarCardUnpack.empty());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "C_ListCardsUnlock"));
+    EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable"), R"({"items":[{"ID":"1",)");
+    EXPECT_EQ(Prefs::GetString("C_ListRarityStarUnpack_unreadable"), R"({"items":[{"id":5}]})");
+    // The next card starts a fresh, readable list; the damaged text stays aside.
+    EXPECT_TRUE(cards.AddCardUnlock(MakeCard("4", 0)));
+    EXPECT_EQ(Start().ListCardsUnlock.size(), 1u);
+    EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable"), R"({"items":[{"ID":"1",)");
+}
+
+TEST_F(CardCollectionTest, WithdrawnCardsAreCleanedOnceFromShelfCollectionAndDeck) {
+    catalogue_->DataCardRemoved.push_back(MakeCard("12", 0, 1, 1));
+    catalogue_->DataCardRemoved.push_back(MakeCard("3", 0, 1, 0));  // shelf position 3, collection index 0
+    {
+        // A save from before the clean-up existed.
+        CardDataManager::SerializationWrapper<CardDataSO> collection({*MakeCard("12", 0, 1, 1), *MakeCard("12", 0, 1, 2),
+                                                                      *MakeCard("5", 0)});
+        Prefs::SetString(CardDataManager::C_ListCardsUnlock, platform::ToJsonText(collection));
+        CardDataManager::SerializationWrapper<CardDataSO> deck(
+            {*MakeCard("5", 0), *MakeCard("6", 0), *MakeCard("12", 0, 1, 1), *MakeCard("7", 0), *MakeCard("8", 0)});
+        Prefs::SetString(CardDataManager::C_ListCardBattleMode, platform::ToJsonText(deck));
+        Prefs::SetString("C_SaveListDataItemPacks0",
+                         R"({"list":[{"ID":3,"rarityCard":0,"numberStar":1,"isSpecial":false},{"ID":4,"rarityCard":0,"numberStar":1,"isSpecial":false}]})");
+    }
+    CardDataManager& cards = Start();
+    EXPECT_TRUE(data_->CheckRemovedData());
+    ASSERT_EQ(cards.ListCardsUnlock.size(), 2u);  // "12" of collection 2 is not the withdrawn one
+    EXPECT_EQ(cards.ListCardsUnlock[0]->themeCard, 2);
+    EXPECT_EQ(cards.ListCardsUnlock[1]->ID, "5");
+    EXPECT_EQ(Prefs::GetString(CardDataManager::C_ListCardBattleMode), R"({"items":[]})");
+    ASSERT_EQ(cards.saveListDataItemPacks.size(), 1u);
+    EXPECT_EQ(cards.saveListDataItemPacks[0].IDCard(), 4);
+
+    // A later start never cleans again, even with a changed withdrawn list.
+    catalogue_->DataCardRemoved.push_back(MakeCard("5", 0, 1, 1));
+    EXPECT_EQ(Start().ListCardsUnlock.size(), 2u);
+}
+
+TEST_F(CardCollectionTest, FreshInstallationOnlySetsTheCleanUpFlag) {
+    catalogue_->DataCardRemoved.push_back(MakeCard("12", 0, 1, 1));
+    CardDataManager& cards = Start();
+    EXPECT_EQ(Prefs::GetInt("check_removed_data", 0), 1);
+    EXPECT_FALSE(Prefs::HasKey(CardDataManager::C_ListCardsUnlock));
+    EXPECT_FALSE(Prefs::HasKey(CardDataManager::C_ListCardBattleMode));
+    EXPECT_TRUE(cards.ListCardsUnlock.empty());
+    EXPECT_EQ(cards.currTheme(), 0);
+}
+
+}  // namespace
