@@ -86,8 +86,7 @@ public:
     static constexpr const char* C_ListCardBattleMode = "ListCardBattleMode";
     static constexpr const char* C_ListRarityStarUnpack = "C_ListRarityStarUnpack";
     static constexpr const char* C_SaveCurrentPackCardUnlock = "SaveCurrentPackCardUnlock";
-    // A stored list that cannot be read is kept under its key + this before the list starts empty.
-    static constexpr const char* kUnreadableSuffix = "_unreadable";
+    // A stored list that cannot be read is kept under its key + "_unreadable" and starts empty.
 
     // ---- icon addresses ----
     static constexpr const char* kIconAddressStem = "Assets/_Games/_Content/Data/";

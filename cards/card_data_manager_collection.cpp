@@ -6,6 +6,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
 #include "cards/data_manager.h"
+#include "cards/internal/stored_record.h"
 #include "framework/custom_debug.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -14,21 +15,12 @@ namespace {
 
 using platform::Prefs;
 
-// The items stored under `key`: none when the key is missing. A stored text that cannot be read
-// is kept under key + "_unreadable" and reads as an empty list, so the player starts afresh and
-// the damaged value can still be recovered.
+// The items stored under `key`: none when the key is missing, empty when unreadable.
 template <class T>
 std::optional<std::vector<T>> ReadItems(std::string_view key) {
-    if (!Prefs::HasKey(key)) return std::nullopt;
-    const std::string text = Prefs::GetString(key, "");
-    platform::Result<CardDataManager::SerializationWrapper<T>> read =
-        platform::FromJsonText<CardDataManager::SerializationWrapper<T>>(text);
-    if (read) return std::move(read->items);
-    platform::Log::Error("CardDataManager: the stored list '" + std::string(key) +
-                         "' cannot be read and starts empty; its text is kept under '" + std::string(key) +
-                         CardDataManager::kUnreadableSuffix + "': " + read.error().message);
-    Prefs::SetString(std::string(key) + CardDataManager::kUnreadableSuffix, text);
-    return std::vector<T>{};
+    auto record = cards_internal::ReadStoredRecord<CardDataManager::SerializationWrapper<T>>(key);
+    if (!record) return std::nullopt;
+    return std::move(record->items);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/card_store_shelf.h"
 #include "cards/data_manager.h"
+#include "cards/internal/stored_record.h"
 #include "framework/save/player_prefs_utils.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -40,16 +41,8 @@ std::vector<ItemPackShopData> CardDataManager::GetItemPackShopList(int32_t rarit
 int32_t CardDataManager::GetPrice(int32_t rarity) { return CardStoreShelf::GetPrice(rarity); }
 
 std::vector<ItemPackShopData> CardDataManager::GetListCardBoughtItemShop() const {
-    const std::string key = BoughtListKey();
-    if (!Prefs::HasKey(key)) return {};
-    const std::string text = Prefs::GetString(key, "");
-    platform::Result<Wrapper> read = platform::FromJsonText<Wrapper>(text);
-    if (read) return std::move(read->list);
-    // Kept aside before the next purchase overwrites it.
-    platform::Log::Error("CardDataManager: the stored list '" + key + "' cannot be read and starts empty; its text is kept under '" +
-                         key + kUnreadableSuffix + "': " + read.error().message);
-    Prefs::SetString(key + kUnreadableSuffix, text);
-    return {};
+    auto record = cards_internal::ReadStoredRecord<Wrapper>(BoughtListKey());
+    return record ? std::move(record->list) : std::vector<ItemPackShopData>{};
 }
 
 void CardDataManager::SaveListCardBoughtItemShop(const std::vector<ItemPackShopData>& list) const {
