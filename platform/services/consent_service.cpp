@@ -7,7 +7,7 @@
 
 namespace platform {
 
-ConsentService::ConsentService() : worker_([this] { WorkerLoop(); }) {}
+ConsentService::ConsentService() = default;
 
 ConsentService::~ConsentService() { Shutdown(); }
 
@@ -26,7 +26,7 @@ void ConsentService::Update(const RequestParameters& parameters, Completion onDo
     ++updateCount_;
     lastParameters_ = parameters;
     // The region and the debug settings are judged when the answer comes, as a server would.
-    Schedule(updateDelay_, [this, parameters, onDone = std::move(onDone)] {
+    worker_.Schedule(updateDelay_, [this, parameters, onDone = std::move(onDone)] {
         std::optional<FormError> error;
         {
             std::lock_guard inner(mutex_);
@@ -66,20 +66,20 @@ ConsentService::PrivacyOptionsRequirement ConsentService::PrivacyOptionsRequirem
 void ConsentService::LoadAndShowConsentFormIfRequired(Completion onDone) {
     std::lock_guard lock(mutex_);
     if (status_ == Status::Unknown) {
-        Schedule(0.0, [onDone = std::move(onDone)] {
+        worker_.Schedule(0.0, [onDone = std::move(onDone)] {
             if (onDone) onDone(FormError{"Consent information is not available: request it first"});
         });
         return;
     }
     if (status_ != Status::Required) {
-        Schedule(0.0, [onDone = std::move(onDone)] {
+        worker_.Schedule(0.0, [onDone = std::move(onDone)] {
             if (onDone) onDone(std::nullopt);
         });
         return;
     }
     FormOutcome outcome = formOutcome_;
     if (outcome != FormOutcome::FailedToLoad) ++formShowCount_;
-    Schedule(formDelay_, [this, outcome, onDone = std::move(onDone)] {
+    worker_.Schedule(formDelay_, [this, outcome, onDone = std::move(onDone)] {
         std::optional<FormError> error;
         {
             std::lock_guard inner(mutex_);
@@ -104,7 +104,7 @@ void ConsentService::ShowPrivacyOptionsForm(Completion onDone) {
     std::optional<FormError> error;
     if (privacyFormError_) error = FormError{*privacyFormError_};
     else if (!informationReceived_ || !privacyRequired_) error = FormError{"Privacy options form is not required"};
-    Schedule(error ? std::optional<double>(0.0) : formDelay_, [error, onDone = std::move(onDone)] {
+    worker_.Schedule(error ? std::optional<double>(0.0) : formDelay_, [error, onDone = std::move(onDone)] {
         if (onDone) onDone(error);
     });
 }
@@ -144,35 +144,11 @@ void ConsentService::SetPrivacyFormError(std::optional<std::string> message) {
     privacyFormError_ = std::move(message);
 }
 
-void ConsentService::AdvanceTime(double seconds) {
-    std::lock_guard lock(mutex_);
-    if (seconds > 0) now_ += seconds;
-    // Deliver in due order; answers due at the same time keep their request order.
-    std::stable_sort(waiting_.begin(), waiting_.end(),
-                     [](const Pending& a, const Pending& b) { return a.dueAt < b.dueAt; });
-    auto firstLater = std::find_if(waiting_.begin(), waiting_.end(),
-                                   [this](const Pending& p) { return p.dueAt > now_; });
-    for (auto it = waiting_.begin(); it != firstLater; ++it) Post(std::move(it->answer));
-    waiting_.erase(waiting_.begin(), firstLater);
-}
+void ConsentService::AdvanceTime(double seconds) { worker_.AdvanceTime(seconds); }
 
-void ConsentService::WaitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return stopped_ || (jobs_.empty() && !running_); });
-}
+void ConsentService::WaitIdle() { worker_.WaitIdle(); }
 
-void ConsentService::Shutdown() {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopped_ && !worker_.joinable()) return;
-        stopped_ = true;
-        jobs_.clear();
-        waiting_.clear();
-    }
-    wake_.notify_all();
-    idle_.notify_all();
-    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
-}
+void ConsentService::Shutdown() { worker_.Shutdown(); }
 
 int ConsentService::UpdateCount() const {
     std::lock_guard lock(mutex_);
@@ -187,47 +163,6 @@ int ConsentService::FormShowCount() const {
 std::optional<ConsentService::RequestParameters> ConsentService::LastParameters() const {
     std::lock_guard lock(mutex_);
     return lastParameters_;
-}
-
-void ConsentService::Schedule(std::optional<double> delay, std::function<void()> answer) {
-    if (stopped_ || !delay) return;  // an answer that never comes
-    if (*delay <= 0) {
-        Post(std::move(answer));
-        return;
-    }
-    waiting_.push_back(Pending{now_ + *delay, std::move(answer)});
-}
-
-void ConsentService::Post(std::function<void()> job) {
-    if (stopped_) return;
-    jobs_.push_back(std::move(job));
-    wake_.notify_one();
-}
-
-void ConsentService::WorkerLoop() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [this] { return stopped_ || !jobs_.empty(); });
-        if (stopped_) break;
-        std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
-        running_ = true;
-        lock.unlock();
-        // The completion runs without the lock (it may call back into the service); a throwing
-        // completion is logged so the worker lives on for the next ones.
-        try {
-            job();
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Error("consent service: a completion threw a non-standard exception");
-        }
-        lock.lock();
-        running_ = false;
-        if (jobs_.empty()) idle_.notify_all();
-    }
-    running_ = false;
-    idle_.notify_all();
 }
 
 bool ConsentService::IsTestDevice(const RequestParameters& parameters) const {

@@ -22,15 +22,14 @@
 //   consent.Update({}, [](std::optional<ConsentService::FormError> error) { ... });
 //   consent.WaitIdle();
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platform/services/internal/service_worker.h"
 
 namespace platform {
 
@@ -103,26 +102,9 @@ public:
     std::optional<RequestParameters> LastParameters() const;
 
 private:
-    struct Pending {
-        double dueAt;                  // on the service's own clock
-        std::function<void()> answer;  // applies the state change and runs the completion
-    };
+    bool IsTestDevice(const RequestParameters& parameters) const;  // under lock
 
-    void Schedule(std::optional<double> delay, std::function<void()> answer);  // under lock
-    void Post(std::function<void()> job);                                      // under lock
-    void WorkerLoop();
-    bool IsTestDevice(const RequestParameters& parameters) const;              // under lock
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<Pending> waiting_;
-    bool running_ = false;  // a job is being run by the worker
-    bool stopped_ = false;
-    std::thread worker_;
-
-    double now_ = 0;
+    mutable std::mutex mutex_;  // guards the state below; answers take it on the worker
     Status status_ = Status::Unknown;
     bool consentRequired_ = false;
     bool informationReceived_ = false;
@@ -136,6 +118,8 @@ private:
     int updateCount_ = 0;
     int formShowCount_ = 0;
     std::optional<RequestParameters> lastParameters_;
+    // Last, so it stops (and joins) before the state its answers touch goes away.
+    internal::ServiceWorker worker_{"consent service"};
 };
 
 } // namespace platform
