@@ -32,6 +32,7 @@
 #include "platform/sdl/window.h"
 #include "platform/system_clock.h"
 #include "services/data/sdk_settings.h"
+#include "services/remote/remote_config_default_settings.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ int CheckData() {
     report("battle tables", CardAbilityConfigLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
+    const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
+        platform::AssetRoot::Resolve(RemoteConfigDefaultSettings::kDefaultPath));
+    report("remote defaults", remote.ok() ? platform::Status() : platform::Status(remote.error()));
     return problems == 0 ? 0 : 1;
 }
 
