@@ -22,6 +22,7 @@
 
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
+#include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
 #include "platform/audio/audio_system.h"
 #include "platform/data_folder.h"
@@ -64,6 +65,7 @@ int CheckData() {
     };
     report("card tables", CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards")));
     report("battle tables", CardAbilityConfigLoader::Check(platform::AssetRoot::Resolve("data")));
+    report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
