@@ -12,12 +12,15 @@ constexpr float kOpenAtStartDelay = 0.5f;
 constexpr float kCompletedAt = 0.6f;
 }  // namespace
 
-void Blinders::Start() {
+void Blinders::Awake() {
     isOpen = startsOpen;
     if (startsOpen) return;
     if (left) left->SetLocalScale(kClosed);
     if (right) right->SetLocalScale(kClosed);
-    if (openAtStart) Invoke("Open", kOpenAtStartDelay, [this] { Open(); });
+}
+
+void Blinders::Start() {
+    if (!startsOpen && openAtStart) Invoke("Open", kOpenAtStartDelay, [this] { Open(); });
 }
 
 void Blinders::Open() {

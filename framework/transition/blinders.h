@@ -9,6 +9,8 @@
 // Panels move through the framework's tween engine (Tolm::Tweener) with BounceEaseOut, following
 // game time. The completion events fire at 60 % of a tween, while the bounce is still settling.
 // A curtain that starts closed opens by itself 0.5 s after start unless openAtStart is off.
+// Scene data (panels, startsOpen) must be set before the component wakes: in a scene builder or
+// a construction scope.
 #pragma once
 
 #include "platform/component.h"
@@ -35,6 +37,10 @@ public:
     Blinders() = default;
     Blinders(const Blinders& other) = default;
 
+    // Takes the start state (and shuts the panels of a curtain that starts closed) before any
+    // Start, so a SceneChanger that closes the curtain in its own Start is not undone by this one.
+    void Awake() override;
+    // Schedules the opening of a curtain that starts closed.
     void Start() override;
 
     // Tweens the panels open and fires openCompleted after duration x 0.6, also when already open.
