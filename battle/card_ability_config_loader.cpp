@@ -1,120 +1,17 @@
 #include "battle/card_ability_config_loader.h"
 
-#include <charconv>
-#include <cmath>
-#include <initializer_list>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "cards/card_config_loader.h"
 #include "cards/e_card_class.h"
 #include "cards/e_card_rarity.h"
-#include "framework/csv_parser.h"
+#include "framework/checked_csv_table.h"
 #include "platform/asset_root.h"
 
 namespace {
-
-struct TableError {
-    std::string message;
-};
-
-// One CSV table read cell by cell; every problem throws a TableError naming file, line and field.
-class CheckedTable {
-public:
-    CheckedTable(std::string file, std::string_view text, std::initializer_list<std::string_view> columns)
-        : file_(std::move(file)) {
-        rows_ = CSVParser::ParseCSV(text, ',', &lines_);
-        if (rows_.empty()) throw TableError{file_ + ": no header row"};
-        for (size_t i = 0; i < rows_.front().size(); ++i) {
-            const std::string& name = rows_.front()[i];
-            bool known = false;
-            for (std::string_view column : columns) known = known || column == name;
-            if (!known) Throw(0, name, "unknown column");
-            if (!columns_.emplace(name, i).second) Throw(0, name, "column named twice");
-        }
-        for (std::string_view column : columns) {
-            if (!columns_.count(std::string(column))) Throw(0, column, "column missing from the header");
-        }
-    }
-
-    size_t RowCount() const { return rows_.size() - 1; }
-    int Line(size_t row) const { return lines_[row + 1]; }
-
-    std::string Text(size_t row, std::string_view field, bool allowEmpty = false) const {
-        const CSVParser::Row& cells = rows_[row + 1];
-        const size_t column = columns_.at(std::string(field));
-        const std::string text = column < cells.size() ? cells[column] : std::string();
-        if (text.empty() && !allowEmpty) Fail(row, field, "empty");
-        return text;
-    }
-
-    int32_t Int(size_t row, std::string_view field, int32_t min, int32_t max) const {
-        const std::string text = Text(row, field);
-        int32_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) Fail(row, field, "'" + text + "' is not a whole number");
-        if (value < min || value > max) {
-            Fail(row, field, "'" + text + "' is not in " + std::to_string(min) + ".." + std::to_string(max));
-        }
-        return value;
-    }
-
-    float Real(size_t row, std::string_view field, float min, float max) const {
-        const std::string text = Text(row, field);
-        float value = 0.0f;
-        try {
-            CSVParser::ConvertInto(value, text);
-        } catch (const CSVParser::Error&) {
-            Fail(row, field, "'" + text + "' is not a number");
-        }
-        if (!std::isfinite(value) || value < min || value > max) {
-            Fail(row, field, "'" + text + "' is not in " + Format(min) + ".." + Format(max));
-        }
-        return value;
-    }
-
-    // An enumeration written by name or number.
-    template <class E>
-    E Enum(size_t row, std::string_view field) const {
-        const std::string text = Text(row, field);
-        E value{};
-        bool declared = false;
-        if (Tolm::Utils::EnumUtils::TryParse(text, false, value)) {
-            for (E known : Tolm::Utils::EnumUtils::GetValues<E>()) declared = declared || known == value;
-        }
-        if (!declared) {
-            Fail(row, field, "'" + text + "' is not a known value");
-        }
-        return value;
-    }
-
-    [[noreturn]] void Fail(size_t row, std::string_view field, const std::string& problem) const {
-        Throw(row + 1, field, problem);
-    }
-    [[noreturn]] void FailTable(std::string_view field, const std::string& problem) const {
-        throw TableError{file_ + ": field '" + std::string(field) + "': " + problem};
-    }
-
-private:
-    static std::string Format(float value) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-    [[noreturn]] void Throw(size_t parsedRow, std::string_view field, const std::string& problem) const {
-        throw TableError{file_ + ":" + std::to_string(lines_[parsedRow]) + ": field '" + std::string(field) +
-                         "': " + problem};
-    }
-
-    std::string file_;
-    CSVParser::Rows rows_;
-    std::vector<int> lines_;
-    std::unordered_map<std::string, size_t> columns_;
-};
 
 const CardDataSO* FindCard(const DataCardStatsSO& catalogue, std::string_view id) {
     for (const auto& card : catalogue.DataStatsBase) {
@@ -147,7 +44,7 @@ const char* TargetsOf(EAbility kind) {
     return kind == EAbility::ReduceAccurate ? "target 3 (other board)" : "target 0 (self)";
 }
 
-void ReadAbilities(const CheckedTable& table, const DataCardStatsSO& catalogue, SO_CardAbility& asset) {
+void ReadAbilities(const CheckedCsvTable& table, const DataCardStatsSO& catalogue, SO_CardAbility& asset) {
     std::map<std::pair<std::string, int32_t>, size_t> entryOf;  // (ID, Class) -> CardAbilities index
     for (size_t r = 0; r < table.RowCount(); ++r) {
         const std::string id = table.Text(r, "ID");
@@ -191,7 +88,7 @@ void ReadAbilities(const CheckedTable& table, const DataCardStatsSO& catalogue, 
     }
 }
 
-void ReadUltimates(const CheckedTable& table, SO_CardAbility& asset) {
+void ReadUltimates(const CheckedCsvTable& table, SO_CardAbility& asset) {
     std::set<int32_t> classes;
     for (size_t r = 0; r < table.RowCount(); ++r) {
         VFXUltimate entry;
@@ -208,7 +105,7 @@ void ReadUltimates(const CheckedTable& table, SO_CardAbility& asset) {
     }
 }
 
-void ReadShowCardActions(const CheckedTable& table, const DataCardStatsSO& catalogue, SO_CardAbility& asset) {
+void ReadShowCardActions(const CheckedCsvTable& table, const DataCardStatsSO& catalogue, SO_CardAbility& asset) {
     asset.showCardActions.assign(static_cast<size_t>(kCardClassCount), TimeLine{});
     for (size_t r = 0; r < table.RowCount(); ++r) {
         const int32_t cls = static_cast<int32_t>(table.Enum<ECardClass>(r, "Class"));
@@ -241,20 +138,18 @@ platform::Result<std::shared_ptr<SO_CardAbility>> CardAbilityConfigLoader::LoadF
     const DataCardStatsSO& catalogue, const std::filesystem::path& folder) {
     auto asset = std::make_shared<SO_CardAbility>();
     try {
-        ReadAbilities(CheckedTable((folder / kAbilitiesFile).string(), abilities,
-                                   {"ID", "NameID", "Class", "EAbility", "ValueType", "Value", "TargetType", "EAction",
-                                    "ActionPercent", "ActionDuration"}),
+        ReadAbilities(CheckedCsvTable((folder / kAbilitiesFile).string(), abilities,
+                                      {"ID", "NameID", "Class", "EAbility", "ValueType", "Value", "TargetType",
+                                       "EAction", "ActionPercent", "ActionDuration"}),
                       catalogue, *asset);
-        ReadUltimates(CheckedTable((folder / kUltimatesFile).string(), ultimates,
-                                   {"ECardClass", "EtypeAttack", "duration", "speed", "VfxAttack", "VfxImpact"}),
+        ReadUltimates(CheckedCsvTable((folder / kUltimatesFile).string(), ultimates,
+                                      {"ECardClass", "EtypeAttack", "duration", "speed", "VfxAttack", "VfxImpact"}),
                       *asset);
-        ReadShowCardActions(CheckedTable((folder / kShowCardActionsFile).string(), showCardActions,
-                                         {"Class", "index", "template"}),
+        ReadShowCardActions(CheckedCsvTable((folder / kShowCardActionsFile).string(), showCardActions,
+                                            {"Class", "index", "template"}),
                             catalogue, *asset);
-    } catch (const TableError& error) {
-        return platform::Error{platform::ErrorCode::Parse, error.message};
-    } catch (const CSVParser::Error& error) {
-        return platform::Error{platform::ErrorCode::Parse, folder.string() + ": " + error.what()};
+    } catch (const CheckedCsvTable::Failure& failure) {
+        return platform::Error{platform::ErrorCode::Parse, failure.what()};
     }
     return asset;
 }

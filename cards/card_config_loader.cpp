@@ -1,99 +1,16 @@
 #include "cards/card_config_loader.h"
 
 #include <charconv>
-#include <initializer_list>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "cards/e_card_rarity.h"
-#include "framework/csv_parser.h"
+#include "framework/checked_csv_table.h"
 #include "platform/asset_root.h"
 
 namespace {
-
-// Thrown inside the loader only; Load turns it into its error result.
-struct LoadError {
-    std::string message;
-};
-
-// One CSV table with a fixed set of named columns, read cell by cell with checks. Every failure
-// throws a LoadError naming the file, the line and the field.
-class Table {
-public:
-    Table(std::string file, std::string_view text, std::initializer_list<std::string_view> columns)
-        : file_(std::move(file)) {
-        rows_ = CSVParser::ParseCSV(text, ',', &lines_);
-        if (rows_.empty()) throw LoadError{file_ + ": no header row"};
-        const CSVParser::Row& header = rows_.front();
-        for (size_t i = 0; i < header.size(); ++i) {
-            bool known = false;
-            for (std::string_view column : columns) known = known || column == header[i];
-            if (!known) FailLine(0, header[i], "unknown column");
-            if (!columns_.emplace(header[i], static_cast<int>(i)).second) FailLine(0, header[i], "column named twice");
-        }
-        for (std::string_view column : columns) {
-            if (!columns_.count(std::string(column))) FailLine(0, column, "column missing from the header");
-        }
-        for (size_t r = 1; r < rows_.size(); ++r) {
-            if (rows_[r].size() > header.size()) {
-                throw LoadError{file_ + ":" + std::to_string(lines_[r]) + ": " + std::to_string(rows_[r].size()) +
-                                " cells but the header names " + std::to_string(header.size()) + " columns"};
-            }
-        }
-    }
-
-    const std::string& File() const { return file_; }
-    size_t RowCount() const { return rows_.size() - 1; }
-
-    // The cell of data row `row` (0-based) under `field`; empty cells are refused unless allowed.
-    std::string Text(size_t row, std::string_view field, bool allowEmpty = false) const {
-        const CSVParser::Row& cells = rows_[row + 1];
-        const size_t column = static_cast<size_t>(columns_.at(std::string(field)));
-        if (column >= cells.size()) {
-            if (allowEmpty) return {};
-            Fail(row, field, "missing");
-        }
-        if (cells[column].empty() && !allowEmpty) Fail(row, field, "empty");
-        return cells[column];
-    }
-
-    // A whole number in min..max.
-    int32_t Int(size_t row, std::string_view field, int32_t min, int32_t max) const {
-        const std::string text = Text(row, field);
-        int32_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) {
-            Fail(row, field, "'" + text + "' is not a whole number");
-        }
-        if (value < min || value > max) {
-            Fail(row, field, "'" + text + "' is not in " + std::to_string(min) + ".." + std::to_string(max));
-        }
-        return value;
-    }
-
-    [[noreturn]] void Fail(size_t row, std::string_view field, const std::string& problem) const {
-        FailLine(row + 1, field, problem);
-    }
-
-    // A problem of the whole table (a row that should exist and does not).
-    [[noreturn]] void FailTable(std::string_view field, const std::string& problem) const {
-        throw LoadError{file_ + ": field '" + std::string(field) + "': " + problem};
-    }
-
-private:
-    [[noreturn]] void FailLine(size_t parsedRow, std::string_view field, const std::string& problem) const {
-        throw LoadError{file_ + ":" + std::to_string(lines_[parsedRow]) + ": field '" + std::string(field) +
-                        "': " + problem};
-    }
-
-    std::string file_;
-    CSVParser::Rows rows_;
-    std::vector<int> lines_;
-    std::unordered_map<std::string, int> columns_;
-};
 
 bool IsAssetName(std::string_view name) {
     for (char c : name) {
@@ -111,7 +28,7 @@ bool IsCanonicalId(std::string_view id) {
     return error == std::errc() && end == id.data() + id.size() && value > 0 && std::to_string(value) == id;
 }
 
-std::shared_ptr<DataCardStatsSO> ReadCatalogue(const Table& table) {
+std::shared_ptr<DataCardStatsSO> ReadCatalogue(const CheckedCsvTable& table) {
     auto asset = std::make_shared<DataCardStatsSO>();
     if (table.RowCount() == 0) table.FailTable("ID", "the catalogue has no cards");
     if (table.RowCount() > static_cast<size_t>(CardConfigLoader::kMaxCatalogueCards)) {
@@ -157,7 +74,7 @@ std::shared_ptr<DataCardStatsSO> ReadCatalogue(const Table& table) {
     return asset;
 }
 
-void ReadRemovedCards(const Table& table, DataCardStatsSO& asset) {
+void ReadRemovedCards(const CheckedCsvTable& table, DataCardStatsSO& asset) {
     for (size_t r = 0; r < table.RowCount(); ++r) {
         auto card = std::make_shared<CardDataSO>();
         card->ID = table.Text(r, "ID");
@@ -169,7 +86,7 @@ void ReadRemovedCards(const Table& table, DataCardStatsSO& asset) {
 }
 
 // Reads the three slot columns `IDCard<suffix>`, `numStar<suffix>`, `rarity<suffix>` of a row.
-InfoCardUnlock ReadSlot(const Table& table, size_t row, const std::string& suffix, int slotIndex,
+InfoCardUnlock ReadSlot(const CheckedCsvTable& table, size_t row, const std::string& suffix, int slotIndex,
                         const DataCardStatsSO& catalogue) {
     InfoCardUnlock slot;
     slot.IDPack = "Card " + std::to_string(slotIndex);
@@ -184,7 +101,7 @@ InfoCardUnlock ReadSlot(const Table& table, size_t row, const std::string& suffi
     return slot;
 }
 
-void ReadSpecialCards(const Table& table, const DataCardStatsSO& catalogue, RateUnlockCardSOExcel& asset) {
+void ReadSpecialCards(const CheckedCsvTable& table, const DataCardStatsSO& catalogue, RateUnlockCardSOExcel& asset) {
     int vipCards = 0;
     std::set<std::string> singles;
     for (size_t r = 0; r < table.RowCount(); ++r) {
@@ -212,7 +129,7 @@ void ReadSpecialCards(const Table& table, const DataCardStatsSO& catalogue, Rate
     asset.cardUnlockVipPack.note = "Vip Pack";
 }
 
-void ReadScriptedPacks(const Table& table, const DataCardStatsSO& catalogue, RateUnlockCardSOExcel& asset) {
+void ReadScriptedPacks(const CheckedCsvTable& table, const DataCardStatsSO& catalogue, RateUnlockCardSOExcel& asset) {
     std::set<int32_t> levels;
     for (size_t r = 0; r < table.RowCount(); ++r) {
         RateCardUnlockData pack;
@@ -246,22 +163,24 @@ platform::Result<CardConfigAssets> CardConfigLoader::LoadFromTexts(std::string_v
     try {
         CardConfigAssets assets;
         assets.dataCardStatsSO = ReadCatalogue(
-            Table((folder / kCatalogueFile).string(), catalogue,
-                  {"ID", "NameID", "Class", "NameCard", "Description", "Rarity", "Star", "ATK", "HP", "TypeAttack",
-                   "themeCard"}));
-        ReadRemovedCards(Table((folder / kRemovedCardsFile).string(), removedCards, {"ID", "themeCard"}),
+            CheckedCsvTable((folder / kCatalogueFile).string(), catalogue,
+                            {"ID", "NameID", "Class", "NameCard", "Description", "Rarity", "Star", "ATK", "HP",
+                             "TypeAttack", "themeCard"}));
+        ReadRemovedCards(CheckedCsvTable((folder / kRemovedCardsFile).string(), removedCards, {"ID", "themeCard"}),
                          *assets.dataCardStatsSO);
         assets.rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();
         // Special cards first: the scripted packs are checked against them.
-        ReadSpecialCards(Table((folder / kSpecialCardsFile).string(), specialCards, {"slot", "IDCard", "numStar", "rarity"}),
+        ReadSpecialCards(CheckedCsvTable((folder / kSpecialCardsFile).string(), specialCards,
+                                         {"slot", "IDCard", "numStar", "rarity"}),
                          *assets.dataCardStatsSO, *assets.rateUnlockCardSoExcel);
-        ReadScriptedPacks(Table((folder / kScriptedPacksFile).string(), scriptedPacks,
-                                {"level", "theme", "note", "IDCard0", "numStar0", "rarity0", "IDCard1", "numStar1",
-                                 "rarity1", "IDCard2", "numStar2", "rarity2", "IDCard3", "numStar3", "rarity3"}),
+        ReadScriptedPacks(CheckedCsvTable((folder / kScriptedPacksFile).string(), scriptedPacks,
+                                          {"level", "theme", "note", "IDCard0", "numStar0", "rarity0", "IDCard1",
+                                           "numStar1", "rarity1", "IDCard2", "numStar2", "rarity2", "IDCard3",
+                                           "numStar3", "rarity3"}),
                           *assets.dataCardStatsSO, *assets.rateUnlockCardSoExcel);
         return assets;
-    } catch (const LoadError& error) {
-        return platform::Error{platform::ErrorCode::Parse, error.message};
+    } catch (const CheckedCsvTable::Failure& failure) {
+        return platform::Error{platform::ErrorCode::Parse, failure.what()};
     }
 }
 

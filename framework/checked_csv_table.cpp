@@ -15,7 +15,8 @@ std::string Format(float value) {
 
 }  // namespace
 
-CheckedCsvTable::CheckedCsvTable(std::string file, std::string_view text, std::initializer_list<std::string_view> columns)
+CheckedCsvTable::CheckedCsvTable(std::string file, std::string_view text,
+                                 std::initializer_list<std::string_view> columns)
     : file_(std::move(file)) {
     try {
         rows_ = CSVParser::ParseCSV(text, ',', &lines_);
@@ -63,7 +64,8 @@ int32_t CheckedCsvTable::Int(size_t row, std::string_view field, int32_t min, in
     const std::string text = Text(row, field);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) Fail(row, field, "'" + text + "' is not a whole number");
+    if (error != std::errc() || end != text.data() + text.size())
+        Fail(row, field, "'" + text + "' is not a whole number");
     if (value < min || value > max) {
         Fail(row, field, "'" + text + "' is not in " + std::to_string(min) + ".." + std::to_string(max));
     }
@@ -93,13 +95,15 @@ void CheckedCsvTable::FailTable(std::string_view field, const std::string& probl
 }
 
 void CheckedCsvTable::FailLine(size_t parsedRow, std::string_view field, const std::string& problem) const {
-    throw Failure(file_ + ":" + std::to_string(lines_[parsedRow]) + ": field '" + std::string(field) + "': " + problem);
+    throw Failure(file_ + ":" + std::to_string(lines_[parsedRow]) + ": field '" + std::string(field) +
+                  "': " + problem);
 }
 
 size_t CheckedCsvTable::Column(std::string_view field) const {
     const auto found = columns_.find(std::string(field));
     if (found == columns_.end()) {
-        throw std::logic_error("CheckedCsvTable: '" + std::string(field) + "' is not a declared column of " + file_);
+        throw std::logic_error("CheckedCsvTable: '" + std::string(field) + "' is not a declared column of " +
+                               file_);
     }
     return found->second;
 }

@@ -9,7 +9,8 @@
 //           const int32_t star = table.Int(r, "Star", 1, 5);   // ".../catalogue.csv:3: field 'Star': empty"
 //           if (star == 4) table.Fail(r, "Star", "...");        // a loader's own rule, same form
 //       }
-//       if (table.RowCount() == 0) table.FailTable("ID", "no cards");  // ".../catalogue.csv: field 'ID': no cards"
+//       if (table.RowCount() == 0) table.FailTable("ID", "no cards");  // ".../catalogue.csv: field 'ID': no
+//       cards"
 //   } catch (const CheckedCsvTable::Failure& failure) { /* failure.what() */ }
 //
 // The header must name exactly the declared columns, in any order, each once. A data row may be

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "minigames/internal/checked_csv_table.h"
+#include "framework/checked_csv_table.h"
 #include "platform/asset_root.h"
 
 namespace {
-
-using minigames::internal::CheckedCsvTable;
 
 constexpr int32_t kMaxLevels = 100000;
 constexpr int32_t kMaxTimePlay = 3600;

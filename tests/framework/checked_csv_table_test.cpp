@@ -1,8 +1,8 @@
 #include "framework/checked_csv_table.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -30,7 +30,8 @@ std::string FailureOf(Read read) {
 }
 
 TEST(CheckedCsvTableTest, ReadsCellsByColumnNameInAnyColumnOrder) {
-    const CheckedCsvTable table("t.csv", "speed,note,kind,level\n2.5,,Water,7\n-1,hi,2,1\n", {"level", "kind", "speed", "note"});
+    const CheckedCsvTable table("t.csv", "speed,note,kind,level\n2.5,,Water,7\n-1,hi,2,1\n",
+                                {"level", "kind", "speed", "note"});
     ASSERT_EQ(table.RowCount(), 2u);
     EXPECT_EQ(table.Int(0, "level", 1, 10), 7);
     EXPECT_EQ(table.Enum<Element>(0, "kind"), Element::Water);
@@ -63,11 +64,11 @@ TEST(CheckedCsvTableTest, AHeaderThatDoesNotNameTheColumnsExactlyFailsOnLineOne)
 TEST(CheckedCsvTableTest, ABadCellNamesFileLineAndField) {
     const CheckedCsvTable table("d/t.csv",
                                 "n,name,x,kind\n"
-                                "12a,a,1.5,Fire\n"        // line 2
-                                "11,,lots,fire\n"         // line 3
-                                "+3,b,inf,3\n"            // line 4
-                                "1\n"                     // line 5
-                                "2147483648,c,1,-1\n",    // line 6
+                                "12a,a,1.5,Fire\n"      // line 2
+                                "11,,lots,fire\n"       // line 3
+                                "+3,b,inf,3\n"          // line 4
+                                "1\n"                   // line 5
+                                "2147483648,c,1,-1\n",  // line 6
                                 {"n", "x", "kind", "name"});
     struct Case {
         const char* label;
@@ -75,14 +76,17 @@ TEST(CheckedCsvTableTest, ABadCellNamesFileLineAndField) {
         std::string message;
     };
     const Case cases[] = {
-        {"not a whole number", [&] { table.Int(0, "n", 0, 100); }, "d/t.csv:2: field 'n': '12a' is not a whole number"},
+        {"not a whole number", [&] { table.Int(0, "n", 0, 100); },
+         "d/t.csv:2: field 'n': '12a' is not a whole number"},
         {"fraction", [&] { table.Int(0, "x", 0, 100); }, "d/t.csv:2: field 'x': '1.5' is not a whole number"},
         {"plus sign", [&] { table.Int(2, "n", 0, 100); }, "d/t.csv:4: field 'n': '+3' is not a whole number"},
-        {"past int32", [&] { table.Int(4, "n", 0, 100); }, "d/t.csv:6: field 'n': '2147483648' is not a whole number"},
+        {"past int32", [&] { table.Int(4, "n", 0, 100); },
+         "d/t.csv:6: field 'n': '2147483648' is not a whole number"},
         {"out of range", [&] { table.Int(1, "n", 0, 10); }, "d/t.csv:3: field 'n': '11' is not in 0..10"},
         {"not a number", [&] { table.Real(1, "x", 0, 10); }, "d/t.csv:3: field 'x': 'lots' is not a number"},
         {"infinite", [&] { table.Real(2, "x", 0, 10); }, "d/t.csv:4: field 'x': 'inf' is not in 0..10"},
-        {"real out of range", [&] { table.Real(0, "x", 0, 0.5f); }, "d/t.csv:2: field 'x': '1.5' is not in 0..0.5"},
+        {"real out of range", [&] { table.Real(0, "x", 0, 0.5f); },
+         "d/t.csv:2: field 'x': '1.5' is not in 0..0.5"},
         {"enum names are case-sensitive", [&] { table.Enum<Element>(1, "kind"); },
          "d/t.csv:3: field 'kind': 'fire' is not a known value"},
         {"enum number past the declared values", [&] { table.Enum<Element>(2, "kind"); },
@@ -102,15 +106,17 @@ TEST(CheckedCsvTableTest, ABadCellNamesFileLineAndField) {
 }
 
 TEST(CheckedCsvTableTest, ARowLongerThanTheHeaderFailsTheTable) {
-    EXPECT_EQ(FailureOf([] { CheckedCsvTable("d/t.csv", "id,hp\n1,2\n3,4,5\n", {"id", "hp"}); }),
+    EXPECT_EQ(FailureOf([] {
+                  CheckedCsvTable("d/t.csv", "id,hp\n1,2\n3,4,5\n", {"id", "hp"});
+              }),
               "d/t.csv:3: 3 cells but the header names 2 columns");
 }
 
 TEST(CheckedCsvTableTest, QuotedLineBreaksKeepTheLinesOfLaterRowsRight) {
     const CheckedCsvTable table("d/t.csv",
                                 "id,text\r\n"
-                                "1,\"two\nlines\"\r\n"  // lines 2-3
-                                "\r\n"                  // line 4, blank
+                                "1,\"two\nlines\"\r\n"           // lines 2-3
+                                "\r\n"                           // line 4, blank
                                 "2,\"a, \"\"quoted\"\" one\"\n"  // line 5
                                 "x,\"three\n\nlines\"\n",        // lines 6-8
                                 {"id", "text"});
@@ -120,7 +126,8 @@ TEST(CheckedCsvTableTest, QuotedLineBreaksKeepTheLinesOfLaterRowsRight) {
     EXPECT_EQ(table.Line(2), 6);
     EXPECT_EQ(table.Text(0, "text"), "two\nlines");
     EXPECT_EQ(table.Text(1, "text"), "a, \"quoted\" one");
-    EXPECT_EQ(FailureOf([&] { table.Int(2, "id", 0, 9); }), "d/t.csv:6: field 'id': 'x' is not a whole number");
+    EXPECT_EQ(FailureOf([&] { table.Int(2, "id", 0, 9); }),
+              "d/t.csv:6: field 'id': 'x' is not a whole number");
 }
 
 }  // namespace
