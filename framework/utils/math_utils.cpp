@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
+#include "platform/invariant.h"
 #include "platform/time.h"
 #include "platform/transform.h"
 
@@ -34,11 +35,7 @@ platform::Vector3 DirectionTo(const platform::Transform& transform, const platfo
 
 std::string MathUtils::FloatToString(float value, int decim) {
     if (decim < 0) throw std::invalid_argument("MathUtils::FloatToString: decimals must not be negative");
-    const double wide = static_cast<double>(value);
-    const int size = std::snprintf(nullptr, 0, "%.*f", decim, wide);
-    std::vector<char> buffer(static_cast<size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decim, wide);
-    return std::string(buffer.data(), static_cast<size_t>(size));
+    return platform::Invariant::ToString(value, "F" + std::to_string(decim));
 }
 
 platform::Vector3 MathUtils::GetVectorFromAngle(float angle) {

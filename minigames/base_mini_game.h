@@ -1,0 +1,183 @@
+// BaseMiniGame: the base scene component of the card games (combine, match, memorize, sort and the
+// tile-match controller). It implements IGameState and owns what every card game shares: the
+// game's state, its play timer, the music, the play counters and their user properties, the
+// camera pose, and the card choices the games deal their levels from.
+//
+//   class SortCardController : public BaseMiniGame {
+//       void StartGame(Callback onStart) override {
+//           RunStartSequence(MiniGameModes::Sort, onStart);   // then the game's own delayed steps
+//       }
+//       void EndGame(Callback onEndGame) override {
+//           FinishLevel(MiniGameModes::Sort, onEndGame);      // then, 2 s later, ShowWinDialog()
+//       }
+//   };
+//
+// Frame steps: every frame MiniGameHandle() (the games read input there), then TimePlayHandle():
+// only in GamePlay, delayPlay runs down first and, in the same frame once it is 0 or less,
+// timePlay grows by the frame time. Before its first frame the base looks up the camera rig
+// (the first IMiniGameCamera in the scene) when none is set.
+//
+// Start sequence (RunStartSequence), in order: the base StartGame (music, CountPlayMiniGame + 1
+// and the user property "level_num_start", the object activated, the camera pose, then onStart);
+// quest progress "4_<game>" for "daily_" and "noel_"; the level's start time from the engine
+// clock (local time); "level_start" with "level_id" and "game_mode"; sfxStartGame.
+//
+// End sequence (FinishLevel then ShowWinDialog), in order: GameOver; the whole seconds since the
+// start (never below 0) added to the game's points; "level_completed" with "level_id",
+// "game_mode", "num_star", "status" ("skip" when onEndGame is given, else "win") and
+// "time_duration"; the base EndGame (music stopped, CountPlayMiniGameEnd + 1 and
+// "level_num_completed", the countdown stopped, then onEndGame); the level raised by one; then
+// the win dialog with the coins of the star count.
+//
+// Skipping stops every routine of the component (SkipLevel); when the skip ad is then not
+// earned, play goes on without them. Routines die with the object too. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cards/card_data_so.h"
+#include "cards/e_card_class.h"
+#include "cards/i_game_state.h"
+#include "framework/tutorial/tutorial.h"
+#include "minigames/base_card.h"
+#include "minigames/card_data.h"
+#include "minigames/e_game_state.h"
+#include "minigames/mini_game_card_choice.h"
+#include "minigames/mini_game_links.h"
+#include "minigames/mini_game_mode.h"
+#include "platform/anim/particle_system.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/component.h"
+#include "platform/date_time.h"
+#include "platform/math/ray.h"
+#include "platform/object.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/routine.h"
+#include "platform/texture.h"
+#include "platform/transform.h"
+
+class IMiniGameAnalytics;
+class IMiniGameCamera;
+
+class BaseMiniGame : public platform::Component, public IGameState {
+public:
+    using CardPtr = MiniGameCardChoice::CardPtr;
+    using CardList = MiniGameCardChoice::CardList;
+    using TexturePtr = std::shared_ptr<const platform::Texture>;
+
+    // ---- template references and editor data ----
+    platform::Ref<platform::Transform> TargetCam;   // the camera's pose for this game (local)
+    platform::Ref<platform::Transform> CardHolder;  // parent of the game's cards
+    platform::Ref<BaseCard> prefCard;               // the card template
+    platform::Ref<platform::ParticleSystem> VfxWin;  // played by the games
+    std::vector<TexturePtr> colorBoders;             // only the count is used; at least one
+    platform::Ref<Tutorial> prefTut;                 // tutorial hand template
+
+    // ---- the level ----
+    std::vector<CardData> listData;               // cards dealt
+    CardList listCardOwner;                       // catalogue cards chosen
+    std::vector<CardList> ListAllCardWithClass;   // catalogue cards by class
+    IMiniGameCamera* cameraController = nullptr;  // looked up before the first frame when unset
+    EGameState eGameState = EGameState::MainMenu;
+    float timePlay = 0.0f;   // seconds played this level
+    float delayPlay = 0.0f;  // seconds still to wait before timePlay runs
+    platform::AudioClipRef musicMiniGame;
+    platform::AudioClipRef sfxStartGame;
+
+    MiniGameLinks links;  // set by whoever creates the game; see mini_game_links.h
+
+    BaseMiniGame() = default;
+    BaseMiniGame(const BaseMiniGame& other) = default;
+
+    EGameState GameState() const { return eGameState; }
+    void SetStateGame(EGameState state) { eGameState = state; }
+    bool IsSkip() const { return isSkip_; }
+    void SetIsSkip(bool value) { isSkip_ = value; }
+    Tutorial* BaseTutorial() const { return baseTutorial_.Get(); }
+    void SetBaseTutorial(Tutorial* tutorial) { baseTutorial_ = tutorial; }
+
+    // ---- frame steps ----
+    void Start() override;
+    void Update() override;
+    // The games read input here; nothing in the base.
+    virtual void MiniGameHandle() {}
+    virtual void TimePlayHandle();
+    // Waits `millisecDelay` ms of game time on a routine, then nothing; the games finish there.
+    virtual void OnComplete(int32_t millisecDelay);
+    virtual void PairCard(BaseCard* card1, BaseCard* card2) { (void)card1, (void)card2; }
+    virtual void ShowTutorial() {}
+    void OnShowTut() override {}
+    virtual void HideTutorial() {}
+
+    // ---- IGameState, base behaviour ----
+    // timePlay 0, not skipped, then onInit.
+    void Init(Callback onInit = {}) override;
+    // Music; CountPlayMiniGame + 1 and "level_num_start"; object active; MoveCam(); onStart.
+    void StartGame(Callback onStart = {}) override;
+    // Music stopped; CountPlayMiniGameEnd + 1 and "level_num_completed"; countdown stopped;
+    // onEndGame.
+    void EndGame(Callback onEndGame = {}) override;
+    // Releases the game's object (made from an asset address; else destroyed). `callback` does
+    // not run.
+    void Destroyed(Callback callback = {}) override;
+    // Skipped, and every routine of this component stopped. `onSkip` does not run.
+    void SkipLevel(Callback onSkip = {}) override;
+
+    // ---- helpers of the games ----
+    // A new instance of prefCard under `holder`; null without a template.
+    BaseCard* SpawnCard(platform::Transform* holder);
+    // A routine: waits `delay` seconds of game time, then runs `cb` when given.
+    platform::Routine IE_DelayAction(float delay, Callback cb);
+    // The nearest hit of the ray (unlimited length) on the mask's layers; empty (no collider)
+    // when nothing is hit.
+    platform::RaycastHit Hit(const platform::Ray& ray, int layerMask) const;
+    // Zero-duration linear tweens of the rig's camera node to TargetCam's local position and
+    // rotation: the camera takes the pose on the next tween update.
+    void MoveCam();
+    // The first picture of the mini-game frame pair at `cardClass` mod the number of
+    // colorBoders, from the card catalogue service. An empty colorBoders is a programming fault.
+    TexturePtr GetColorClass(int32_t cardClass) const;
+    void PlayMusic();
+    void StopMusic();
+    void PlayEffect(const platform::AudioClipRef& audioClip);
+
+    // ---- card choices over the card catalogue (see MiniGameCardChoice) ----
+    CardList GetListCardUnlockClass(int32_t cardClass) const;
+    std::vector<CardList> GetAllListWithClass() const;
+    std::vector<ECardClass> GetListClass(const std::vector<CardList>& listCardInput) const;
+    // Shuffled with the engine's random source.
+    CardList GetListCardUnlockWithNClassUnique(int32_t total, const std::vector<ECardClass>& cardClasses) const;
+    std::vector<std::vector<CardList>> FindCombinations(const std::vector<CardList>& array, int32_t cardClass,
+                                                        int32_t cardNumber) const;
+    // In place, with the engine's random source.
+    template <class T>
+    static void ShuffleList(std::vector<T>& list) {
+        MiniGameCardChoice::ShuffleList(list, EngineRandom());
+    }
+
+    void RemapReferences(const platform::CloneMap& map) override;
+
+protected:
+    // Steps 1 to 5 of a card game's start (see the block above); the game's own steps follow.
+    void RunStartSequence(const MiniGameMode& mode, Callback onStart);
+    // Steps 1 to 6 of a card game's end: everything up to the raised level.
+    void FinishLevel(const MiniGameMode& mode, Callback onEndGame);
+    // The last end step: the win dialog with the coins of the screen's star count.
+    void ShowWinDialog();
+    // The star count of the in-game screen; 1 (the lowest) without one.
+    int32_t StarLevel();
+    // The start time of the current level (local).
+    platform::DateTime LevelStartTime() const { return levelStartTime_; }
+
+private:
+    static platform::Random& EngineRandom();
+    static const CardList& Catalogue();
+    IMiniGameAnalytics& Analytics() const;
+    IMiniGameScreen* Screen();
+
+    bool isSkip_ = false;
+    platform::Ref<Tutorial> baseTutorial_;
+    platform::DateTime levelStartTime_;
+};

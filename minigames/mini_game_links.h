@@ -1,0 +1,16 @@
+// MiniGameLinks: the services a card game reaches outside its own scene object. Whoever creates
+// the game may set them before it starts; a missing one is found or done without:
+//   screen     the first live IMiniGameScreen (none: no countdown to stop, the lowest star count)
+//   winDialog  none: the level ends without a win dialog
+//   analytics  the kit's AnalyticsManager
+#pragma once
+
+class IMiniGameAnalytics;
+class IMiniGameScreen;
+class IMiniGameWinDialog;
+
+struct MiniGameLinks {
+    IMiniGameScreen* screen = nullptr;
+    IMiniGameWinDialog* winDialog = nullptr;
+    IMiniGameAnalytics* analytics = nullptr;
+};

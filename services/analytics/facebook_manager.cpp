@@ -1,0 +1,135 @@
+#include "services/analytics/facebook_manager.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "services/analytics/sdk_param_value.h"
+#include "services/core/main_thread_executor.h"
+#include "services/core/sdk_engine_reset.h"
+#include "services/data/data_sdk_manager.h"
+#include "services/utils/sdk_logger.h"
+
+namespace {
+
+using platform::SocialAdsService;
+
+constexpr std::string_view kPrefix = "FacebookManager: ";
+// What a non-positive revenue becomes with the debug switch on, so test impressions show up.
+constexpr double kDebugRevenue = 0.0001;
+
+std::shared_ptr<SocialAdsService> g_service;
+
+SdkEngineReset& ServiceReset() {
+    static SdkEngineReset reset([] { g_service.reset(); });
+    return reset;
+}
+
+bool DebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Facebook::IsDebugLogEnabled(); }
+
+void Always(std::string_view message) { SdkLogger::Log(std::string(kPrefix) + std::string(message)); }
+void Debug(std::string_view message) {
+    if (DebugOn()) SdkLogger::Log(std::string(kPrefix) + std::string(message));
+}
+void DebugWarning(std::string_view message) {
+    if (DebugOn()) SdkLogger::LogWarning(std::string(kPrefix) + std::string(message));
+}
+
+void Send(double revenue, std::string_view currency, std::string_view adNetwork, std::string_view adFormat,
+          std::string_view adUnitId) {
+    if (revenue <= 0 && DebugOn()) revenue = kDebugRevenue;
+    if (revenue <= 0) return;
+    FacebookManager::Service().LogAppEvent("AdImpression", static_cast<float>(revenue),
+                                           {{"ad_network", std::string(adNetwork)},
+                                            {"ad_format", std::string(adFormat)},
+                                            {"ad_unit_name", std::string(adUnitId)},
+                                            {"fb_currency", std::string(currency)}});
+}
+
+} // namespace
+
+platform::SocialAdsService& FacebookManager::Service() {
+    if (!g_service) {
+        ServiceReset().Arm();
+        g_service = std::make_shared<SocialAdsService>();
+    }
+    return *g_service;
+}
+
+void FacebookManager::UseService(std::shared_ptr<platform::SocialAdsService> service) {
+    ServiceReset().Arm();
+    g_service = std::move(service);
+}
+
+FacebookManager::~FacebookManager() { Uninstall(); }
+
+void FacebookManager::Awake() {
+    SdkMonoSingleton::Awake();
+    _isAwake = true;
+    if (IsInstance()) ISocialAdRevenue::SetCurrent(&revenue_);
+}
+
+void FacebookManager::OnDestroy() { Uninstall(); }
+
+void FacebookManager::Uninstall() {
+    if (ISocialAdRevenue::Current() == &revenue_) ISocialAdRevenue::SetCurrent(nullptr);
+}
+
+void FacebookManager::Initialize(std::function<void()> onInitialized) {
+    if (onInitialized) OnInitialized.Subscribe(std::move(onInitialized));
+    if (isInitialized_ == true) {
+        Complete();
+        return;
+    }
+    Always("Initializing");
+    SocialAdsService& service = Service();
+    if (!service.IsInitialized()) {
+        platform::Ref<platform::Object> self(this);
+        // The answer may come on the service's thread: only hand it over.
+        service.Init([self, this] { MainThreadExecutor::Execute(self, [this] { OnServiceInitialized(); }); });
+        Always("Start initialization");
+    } else {
+        service.ActivateApp();
+        isInitialized_ = true;
+        Complete();
+        Always("Already initialized");
+    }
+}
+
+void FacebookManager::OnServiceInitialized() {
+    SocialAdsService& service = Service();
+    bool initialized = service.IsInitialized();
+    if (initialized) service.ActivateApp();
+    isInitialized_ = initialized;
+    Complete();
+}
+
+void FacebookManager::Complete() {
+    Always(std::string("Initialization ") + (isInitialized_ == true ? "succeeded" : "failed"));
+    OnInitialized.Raise();
+    OnInitialized.Clear();
+}
+
+void FacebookManager::OnApplicationPause(bool paused) {
+    if (!paused && !_isAwake) {
+        Debug("Activating Facebook SDK on app resume");
+        if (Service().IsInitialized()) Service().ActivateApp();
+    }
+    _isAwake = false;
+}
+
+void FacebookManager::LogAdRevenue(double revenue, std::string_view currency, std::string_view adNetwork,
+                                   std::string_view adFormat, std::string_view adUnitId) {
+    FacebookManager* instance = Instance();
+    if (instance == nullptr || instance->isInitialized_ != true) {
+        DebugWarning("LogAdRevenue: SDK not initlized");
+        return;
+    }
+    try {
+        Send(revenue, currency, adNetwork, adFormat, adUnitId);
+    } catch (const std::exception& e) {
+        SdkLogger::LogException(e);
+    }
+    Debug("LogAdRevenue: " + SdkParamText(revenue) + " | " + std::string(currency) + " | " + std::string(adNetwork) +
+          " | " + std::string(adFormat) + " | UnitID: " + std::string(adUnitId));
+}
