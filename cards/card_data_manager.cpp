@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cards/addressable_ctrl.h"
+
 #include "cards/card_stat_rule.h"
 #include "cards/data_manager.h"
 #include "cards/e_card_class.h"
@@ -56,8 +58,8 @@ const std::vector<CardDataManager::CardPtr>& CardDataManager::Catalogue() const 
 }
 
 void CardDataManager::Start() {
-    // Only warms up the picture library; nothing keeps the picture.
-    (void)platform::ui::SpriteLibrary::Get(SpriteNameOfAddress(kFallbackIconAddress));
+    // Only warms up the asset loader with the fallback icon; nothing keeps the picture.
+    StartRoutine(AddressableCtrl::LoadAsset<platform::ui::Sprite>(kFallbackIconAddress, nullptr));
 }
 
 void CardDataManager::OnDestroy() {
@@ -189,14 +191,7 @@ std::string CardDataManager::CardIconAddress(std::string_view className, std::st
 }
 
 std::string CardDataManager::SpriteNameOfAddress(std::string_view address) {
-    std::string_view name = address;
-    if (name.substr(0, std::string_view(kIconAddressStem).size()) == kIconAddressStem) {
-        name.remove_prefix(std::string_view(kIconAddressStem).size());
-    }
-    const size_t slash = name.rfind('/');
-    const size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash)) name = name.substr(0, dot);
-    return std::string(name);
+    return AddressableAsset<platform::ui::Sprite>::SpriteNameOfAddress(address);
 }
 
 std::shared_ptr<CardDataManager::IconLoad> CardDataManager::GetIconCard(std::string_view id, int32_t rarity,
@@ -206,22 +201,26 @@ std::shared_ptr<CardDataManager::IconLoad> CardDataManager::GetIconCard(std::str
     std::string nameID;
     int32_t cardClass = 0;
     GetNameIDNClassCard(Tolm::Utils::Utilities::ConvertID(id), nameID, cardClass);
-    const std::string spriteName = SpriteNameOfAddress(CardIconAddress(ClassName(cardClass), nameID));
+    const std::string address = CardIconAddress(ClassName(cardClass), nameID);
 
     auto load = std::make_shared<IconLoad>();
     load->operation = platform::AsyncOperation::Create();
     _pendingIcons.push_back(load);
     // Pictures by address arrive on a later frame; a missing picture is the library's placeholder.
-    InvokeRealtime("GetIconCard", 0.0f, [this, load, spriteName] {
-        std::erase(_pendingIcons, load);
-        load->result = platform::ui::SpriteLibrary::Get(spriteName);
-        if (load->result) {
-            load->operation.Complete();
-        } else {
-            load->operation.Fail("no picture for " + spriteName);
-        }
-    });
+    if (!StartRoutine(LoadIcon(load, address)).Valid() && !load->operation.IsDone()) {
+        std::erase(_pendingIcons, load);  // refused (the service is not active): tell the caller now
+        load->operation.Fail("the card service is not active; no icon for " + address);
+    }
     return load;
+}
+
+platform::Routine CardDataManager::LoadIcon(std::shared_ptr<IconLoad> load, std::string address) {
+    co_yield AddressableCtrl::LoadAsset<platform::ui::Sprite>(address, [load](SpritePtr sprite) {
+        load->result = std::move(sprite);
+        load->operation.Complete();  // ready as soon as it has loaded
+    });
+    std::erase(_pendingIcons, load);
+    if (!load->operation.IsDone()) load->operation.Fail("no picture at " + address);
 }
 
 // ---- picture tables ----

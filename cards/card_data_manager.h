@@ -49,6 +49,7 @@
 #include "platform/async_operation.h"
 #include "platform/component.h"
 #include "platform/json.h"
+#include "platform/routine.h"
 #include "platform/seeded_random.h"
 #include "platform/ui/sprite.h"
 
@@ -285,6 +286,8 @@ private:
     // Records a result for this run; true when it was new.
     bool RecordResult(const std::string& id, int32_t rarity, int32_t star);
     SpritePtr Picture(std::vector<SpritePtr>& table, int32_t index);
+    // Loads one icon through the asset loader and ends `load` either way.
+    platform::Routine LoadIcon(std::shared_ptr<IconLoad> load, std::string address);
 
     int32_t currTheme_ = 0;
     std::map<int32_t, std::vector<CardPtr>> _cardsByRarityCache;

@@ -3,7 +3,7 @@
 // game's state, its play timer, the music, the play counters and their user properties, the
 // camera pose, and the card choices the games deal their levels from.
 //
-//   class SortCardController : public BaseMiniGame {
+//   class SortCardController : public BaseMiniGame {     // overrides repeat the "= {}" defaults
 //       void StartGame(Callback onStart) override {
 //           RunStartSequence(MiniGameModes::Sort, onStart);   // then the game's own delayed steps
 //       }

@@ -85,7 +85,7 @@ public:
     static void UseService(std::shared_ptr<platform::AdAttributionService> service);
 
 private:
-    platform::Routine StartRoutine();
+    platform::Routine InitRoutine();
     void Configure();
     void OnStarted();
     void Complete();
