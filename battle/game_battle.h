@@ -38,6 +38,7 @@
 #include "battle/e_battle_state.h"
 #include "battle/game_battle_links.h"
 #include "battle/i_card_battle_controller.h"
+#include "cards/i_game_state.h"
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component.h"
@@ -51,9 +52,9 @@ class IBattleTutorialHand;
 class IBoardCardSpawnPoints;
 class ITurnTimer;
 
-class GameBattle : public platform::Component, public ICardBattleController {
+class GameBattle : public platform::Component, public ICardBattleController, public IGameState {
 public:
-    using Callback = std::function<void()>;
+    using Callback = IGameState::Callback;
     using Moved = std::function<void(bool)>;
     using CardRef = platform::Ref<CardBattle>;
 
@@ -88,14 +89,14 @@ public:
 
     // ---- the battle's contract with its manager (slot order of the mini-game contract) ----
     // The completion callbacks are never called.
-    void Init(Callback onDone = {});
-    void StartGame(Callback onDone = {});
-    void EndGame(Callback onDone = {});
+    void Init(Callback onDone = {}) override;
+    void StartGame(Callback onDone = {}) override;
+    void EndGame(Callback onDone = {}) override;
     // Releases the battle object 1 s of game time later.
-    void Destroyed(Callback onDone = {});
-    void SkipLevel(Callback onDone = {}) { (void)onDone; }
+    void Destroyed(Callback onDone = {}) override;
+    void SkipLevel(Callback onDone = {}) override { (void)onDone; }
     // The first battle's tutorial: once ever (the stored counter), over the strongest cards.
-    void OnShowTut();
+    void OnShowTut() override;
 
     // ---- the turn machine ----
     int32_t CountChooseCard() const { return _countChooseCard; }
