@@ -17,6 +17,9 @@
 // the routine therefore resumes one frame after its callback ran, and finds its result unset after
 // a failure. A missing callback is allowed: the object is still created and nobody receives it.
 //
+// Build the routine in a local before `co_yield` when its callback captures by value: GCC 12
+// destroys the captures of a lambda temporary inside a co_yield expression twice.
+//
 // Ownership: what the callback receives belongs to the caller, which releases an instance through
 // Templates::ReleaseInstance when done. The loader releases only what no caller can ever receive:
 // an instance that arrives after the routine was stopped (its host object destroyed or deactivated

@@ -215,10 +215,12 @@ std::shared_ptr<CardDataManager::IconLoad> CardDataManager::GetIconCard(std::str
 }
 
 platform::Routine CardDataManager::LoadIcon(std::shared_ptr<IconLoad> load, std::string address) {
-    co_yield AddressableCtrl::LoadAsset<platform::ui::Sprite>(address, [load](SpritePtr sprite) {
+    // Made before the co_yield: GCC 12 destroys a capturing lambda temporary of a co_yield twice.
+    platform::Routine loading = AddressableCtrl::LoadAsset<platform::ui::Sprite>(address, [load](SpritePtr sprite) {
         load->result = std::move(sprite);
         load->operation.Complete();  // ready as soon as it has loaded
     });
+    co_yield std::move(loading);
     std::erase(_pendingIcons, load);
     if (!load->operation.IsDone()) load->operation.Fail("no picture at " + address);
 }

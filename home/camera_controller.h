@@ -20,6 +20,7 @@
 
 #include "battle/i_battle_camera.h"
 #include "battle/i_camera_shake.h"
+#include "minigames/i_mini_game_camera.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/math/vector3.h"
@@ -27,7 +28,10 @@
 #include "platform/transform.h"
 #include "platform/tween/tween.h"
 
-class CameraController : public platform::Component, public IBattleCamera, public ICameraShake {
+class CameraController : public platform::Component,
+                         public IBattleCamera,
+                         public ICameraShake,
+                         public IMiniGameCamera {
 public:
     static constexpr float kMainFarClip = 1350.0f;
     static constexpr float kOpeningFarClip = 250.0f;
@@ -71,6 +75,8 @@ public:
     void TweenCameraFillCard();
     // The battle pose at once.
     void SetCameraBattleMode() override;
+    // The camera's node, which a mini-game moves to its own pose.
+    platform::Transform* MiniGameCameraNode() override { return _camera ? &_camera->transform() : nullptr; }
     // Shakes the pivot's rotation for `duration` s (vibrato 10, randomness 90, fading out) from the
     // origin; the pivot's position is put at the origin before and after. A shake still running
     // is finished first, so the pivot always comes to rest unrotated.
