@@ -25,6 +25,8 @@
 //
 // Lambdas that are coroutines must not capture (the captures die with the lambda object); pass what
 // the routine needs as parameters. A member-function routine may use `this`: it stops with its host.
+// GCC 12 destroys twice the by-value captures of a lambda written inside a `co_yield` expression:
+// build such a nested routine in a local first, then `co_yield std::move(local);`.
 
 #include <coroutine>
 #include <cstdint>
