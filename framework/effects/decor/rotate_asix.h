@@ -1,25 +1,11 @@
-// Tolm::RotateAsix: spins its object about one of its own axes at a steady speed of game time; the
-// same as Tolm::Rotator with its own axis type, kept because scenes carry either.
+// Tolm::RotateAsix: spins its object about one of its own axes at a steady speed of game time;
+// the same behaviour as Tolm::Rotator under the second name scenes carry.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/component.h"
+#include "framework/effects/decor/rotator.h"
 
 namespace Tolm {
 
-class RotateAsix : public platform::Component {
-public:
-    enum class Asix : std::int32_t { X = 0, Y = 1, Z = 2 };
-
-    // Degrees per second.
-    float speed = 100.0f;
-    // Turn the negative way.
-    bool isInvert = true;
-    // The object's own axis to turn about.
-    Asix asix = Asix::X;
-
-    void Update() override;
-};
+class RotateAsix : public Rotator {};
 
 }  // namespace Tolm
