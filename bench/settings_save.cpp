@@ -32,7 +32,9 @@ void ChangeAll(platform::SettingsStore& store, const std::vector<std::string>& k
   }
 }
 
-void BM_Save1000ChangedKeys(benchmark::State& state) {
+// Changes all 1,000 keys between iterations (untimed), then times one write-out of them:
+// an explicit Save (synced to disk) or the end-of-frame CommitPending.
+void Write1000ChangedKeys(benchmark::State& state, void (platform::SettingsStore::*writeOut)()) {
   platform::ScopedDataFolder folder;
   auto store = platform::SqliteSettingsStore::OpenInDataFolder();
   const std::vector<std::string> keys = MakeKeys(1000);
@@ -43,24 +45,15 @@ void BM_Save1000ChangedKeys(benchmark::State& state) {
     state.PauseTiming();
     ChangeAll(*store, keys, round++);
     state.ResumeTiming();
-    store->Save();
+    ((*store).*writeOut)();
   }
 }
+
+void BM_Save1000ChangedKeys(benchmark::State& state) { Write1000ChangedKeys(state, &platform::SettingsStore::Save); }
 BENCHMARK(BM_Save1000ChangedKeys)->Unit(benchmark::kMillisecond);
 
 void BM_FrameCommit1000ChangedKeys(benchmark::State& state) {
-  platform::ScopedDataFolder folder;
-  auto store = platform::SqliteSettingsStore::OpenInDataFolder();
-  const std::vector<std::string> keys = MakeKeys(1000);
-  ChangeAll(*store, keys, 0);
-  store->Save();
-  int round = 1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ChangeAll(*store, keys, round++);
-    state.ResumeTiming();
-    store->CommitPending();
-  }
+  Write1000ChangedKeys(state, &platform::SettingsStore::CommitPending);
 }
 BENCHMARK(BM_FrameCommit1000ChangedKeys)->Unit(benchmark::kMillisecond);
 
