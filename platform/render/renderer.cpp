@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/internal/engine_service.h"
+#include "platform/render/scene_world_pass.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas_walker.h"
 #include "platform/ui/font_metrics.h"
@@ -32,7 +33,8 @@ private:
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine) {
+Renderer::Renderer(Engine& engine)
+    : defaultWorldPass_(std::make_unique<SceneWorldPass>()), worldPass_(defaultWorldPass_.get()) {
     engine.AddFrameHook(FramePhase::Render, 0, [this] { RenderFrame(); });
 }
 

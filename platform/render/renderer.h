@@ -12,6 +12,7 @@
 //     Texture shot = r.CaptureFrame(); // the frame just drawn
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/math/color32.h"
 #include "platform/render/draw_list.h"
@@ -39,7 +40,8 @@ public:
     // Attaches a backend (not owned; nullptr detaches). The screen takes the backend's size.
     void SetBackend(RenderBackend* backend);
     RenderBackend* Backend() const { return backend_; }
-    // Attaches the world pass (not owned; nullptr: no world drawing).
+    // Attaches the world pass (not owned; nullptr: no world drawing). The default draws colliders
+    // and playing particle systems through the main camera (SceneWorldPass).
     void SetWorldPass(WorldRenderPass* pass) { worldPass_ = pass; }
     // Background of every frame.
     Color32 clearColor{24, 26, 33, 255};
@@ -57,6 +59,7 @@ public:
 
 private:
     RenderBackend* backend_ = nullptr;
+    std::unique_ptr<WorldRenderPass> defaultWorldPass_;
     WorldRenderPass* worldPass_ = nullptr;
     DrawList frame_;
     std::uint64_t framesDrawn_ = 0;

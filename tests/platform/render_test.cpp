@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
+#include "platform/anim/particle_system.h"
+#include "platform/camera.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas_group.h"
@@ -106,6 +110,49 @@ TEST_F(RenderTest, TransparentCharactersAreNotDrawnButKeepTheirPlace) {
     EXPECT_EQ(Frame().GlyphCount(), 2u);
     text->SetText("abcd");
     EXPECT_EQ(Frame().GlyphCount(), 4u);
+}
+
+// The world has no meshes: solid colliders show as panels over their projected bounds, farther
+// ones first, and playing particle systems as small squares; triggers and stopped effects do not.
+TEST_F(RenderTest, WorldObjectsSeenByTheMainCameraDrawUnderTheUi) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>();  // at the origin, looking along +z
+    auto place = [](const char* name, Vector3 at) {
+        GameObject* o = GameObject::Create(name);
+        o->GetTransform().SetPosition(at);
+        return o;
+    };
+    place("Near", {0, 0, 5})->AddComponent<BoxCollider>(Vector3(1, 1, 1));
+    place("Far", {0, 0, 20})->AddComponent<BoxCollider>(Vector3(1, 1, 1));
+    place("Behind", {0, 0, -5})->AddComponent<BoxCollider>(Vector3(1, 1, 1));
+    place("Trigger", {1, 0, 5})->AddComponent<BoxCollider>(Vector3(1, 1, 1))->SetIsTrigger(true);
+    ParticleSystem* sparks = place("Sparks", {0, 1, 5})->AddComponent<ParticleSystem>();
+    ParticleSystem* idle = place("Idle", {0, -1, 5})->AddComponent<ParticleSystem>();
+    idle->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    sparks->Play();
+    engine.Step(0.02);
+
+    const render::DrawList frame = Frame();
+    std::vector<Color32> panels;
+    float nearWidth = 0, farWidth = 0;
+    for (const auto& c : frame.Commands()) {
+        const auto* b = std::get_if<render::QuadBatch>(&c);
+        if (b == nullptr || b->source.kind != render::DrawSource::Kind::Panel) continue;
+        for (const auto& q : b->quads) {
+            panels.push_back(q[0].color);
+            const float width = q[2].position.x - q[0].position.x;
+            if (q[0].color == PlaceholderColorFor("Near")) nearWidth = width;
+            if (q[0].color == PlaceholderColorFor("Far")) farWidth = width;
+        }
+    }
+    ASSERT_EQ(panels.size(), 2u) << "Near and Far only";
+    EXPECT_EQ(panels[0], PlaceholderColorFor("Far"));
+    EXPECT_EQ(panels[1], PlaceholderColorFor("Near"));
+    EXPECT_GT(nearWidth, farWidth);
+    const std::vector<Color32> solids = SolidColours(frame);
+    EXPECT_EQ(std::count(solids.begin(), solids.end(), Color32(255, 236, 160, 255)), 1)
+        << "only the playing particle system";
 }
 
 }  // namespace
