@@ -35,16 +35,13 @@ void UIElement::show(bool imediately) {
 }
 
 void UIElement::close() {
-    isActive = false;
-    if (!gameObject().ActiveSelf()) return;
-    if (tweenClose) {
-        tweenClose->Reset();
-        tweenClose->Play();
-    } else if (localTweenShow) {
-        localTweenShow->PlayBackward();
-    } else {
-        gameObject().SetActive(false);
+    // Without a tween to play the element simply goes; otherwise the tween's end deactivates it.
+    if (!tweenClose && !localTweenShow) {
+        isActive = false;
+        if (gameObject().ActiveSelf()) gameObject().SetActive(false);
+        return;
     }
+    closeNoDisable();
 }
 
 void UIElement::close(bool imediately) {
