@@ -5,6 +5,7 @@
 //   objExtend::ToKMBTA("1500000");                // "1.5M"
 //   objExtend::toTimeHour(5400);                  // "1.5H"
 //   objExtend::RemoveRichTextDynamicTag("<color=red>red</color> text", "color");   // "red text"
+//   objExtend::CopyAllTo(source, target);         // every field T declares in T::CopiedFields()
 //
 // Numbers are written in the invariant culture. Bad input a caller passes raises
 // (std::invalid_argument for a text that is no number, std::out_of_range beyond the forms).
@@ -13,11 +14,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace QuarnEngine::Ultis {
 
 class objExtend {
 public:
+    // Copies each field that T lists, in its order, from `source` to `target`. T declares them as
+    // `static constexpr auto CopiedFields() { return std::make_tuple(&T::a, &T::b); }` (C++ has no
+    // reflection; a type lists what copying means for it).
+    template <class T>
+    static void CopyAllTo(const T& source, T& target) {
+        std::apply([&](auto... field) { ((target.*field = source.*field), ...); }, T::CopiedFields());
+    }
+
     // A short-form number (digits, an optional "." and a suffix K, M, B, T or a + a..t) as plain
     // digits: the suffix becomes zeros and decimals its zeros do not cover are dropped;
     // without a suffix only the dots (and spaces) are removed ("1.5" gives "15").
