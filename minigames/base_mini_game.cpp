@@ -1,6 +1,7 @@
 #include "minigames/base_mini_game.h"
 
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -10,13 +11,14 @@
 #include "cards/data_manager.h"
 #include "cards/tracking_data.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/custom_debug.h"
 #include "framework/utils/enum_utils.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/i_mini_game_analytics.h"
 #include "minigames/i_mini_game_camera.h"
 #include "minigames/i_mini_game_screen.h"
 #include "minigames/i_mini_game_win_dialog.h"
-#include "minigames/kit_mini_game_analytics.h"
+#include "minigames/mini_game_services.h"
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/templates.h"
@@ -54,6 +56,7 @@ void BaseMiniGame::TimePlayHandle() {
 }
 
 void BaseMiniGame::OnComplete(int32_t millisecDelay) {
+    MarkCompletionPending();
     StartRoutine(IE_DelayAction(static_cast<float>(millisecDelay) / 1000.0f, nullptr));
 }
 
@@ -66,6 +69,8 @@ void BaseMiniGame::Init(Callback onInit) {
 }
 
 void BaseMiniGame::StartGame(Callback onStart) {
+    levelEnded_ = false;
+    completionPending_ = false;
     PlayMusic();
     DataManager* data = DataManager::Instance();
     const int32_t plays = data->CountPlayMiniGame() + 1;
@@ -108,6 +113,7 @@ void BaseMiniGame::RunStartSequence(const MiniGameMode& mode, Callback onStart) 
     data->SetEventTaskProgress(taskId, Const::Event::Daily);
     data->SetEventTaskProgress(taskId, Const::Event::Noel);
     levelStartTime_ = platform::Engine::Current().Clock().LocalNow();
+    levelStarted_ = true;
     const int32_t level = (DataMiniGameManager::Instance()->*mode.level)();
     Analytics().LogEvent(TrackingData::LevelStartEventName,
                          SdkParams{{TrackingData::LevelIdParamName, TrackingData::GetStrLevelId(level)},
@@ -115,10 +121,14 @@ void BaseMiniGame::RunStartSequence(const MiniGameMode& mode, Callback onStart) 
     PlayEffect(sfxStartGame);
 }
 
-void BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
+bool BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
+    if (levelEnded_) {
+        Tolm::CustomDebug::Log("level already ended");
+        return false;
+    }
+    levelEnded_ = true;
     SetStateGame(EGameState::GameOver);
-    const double elapsed = (platform::Engine::Current().Clock().LocalNow() - levelStartTime_).TotalSeconds();
-    const int32_t seconds = elapsed > 0.0 ? static_cast<int32_t>(elapsed) : 0;
+    const int32_t seconds = PlayedSeconds();
     DataMiniGameManager* progress = DataMiniGameManager::Instance();
     progress->SetPointMiniGame(mode.game, seconds);
     const int32_t level = (progress->*mode.level)();
@@ -131,7 +141,23 @@ void BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
                                    {TrackingData::TimeDurationParamName, seconds}});
     BaseMiniGame::EndGame(std::move(onEndGame));
     (progress->*mode.setLevel)(level + 1);
+    return true;
 }
+
+int32_t BaseMiniGame::PlayedSeconds() const {
+    if (!levelStarted_) return 0;
+    const double elapsed = (platform::Engine::Current().Clock().LocalNow() - levelStartTime_).TotalSeconds();
+    // Cut toward zero inside the int range: a clock set back counts 0, a far jump the largest value.
+    if (!(elapsed > 0.0)) return 0;
+    if (elapsed >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(elapsed);
+}
+
+bool BaseMiniGame::IsLevelDecided() const {
+    return eGameState == EGameState::GameOver || levelEnded_ || completionPending_;
+}
+
+bool BaseMiniGame::IsLevelInPlay() const { return eGameState == EGameState::GamePlay && !IsLevelDecided(); }
 
 void BaseMiniGame::ShowWinDialog() {
     const int32_t stars = StarLevel();
@@ -159,7 +185,8 @@ platform::Routine BaseMiniGame::IE_DelayAction(float delay, Callback cb) {
 
 platform::RaycastHit BaseMiniGame::Hit(const platform::Ray& ray, int layerMask) const {
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(ray, &hit, platform::Mathf::Infinity, layerMask)) hit = {};
+    if (!platform::Physics::Raycast(ray, &hit, platform::Mathf::Infinity, layerMask, platform::QueryTriggers::Collide))
+        hit = {};
     return hit;
 }
 
@@ -223,7 +250,7 @@ const BaseMiniGame::CardList& BaseMiniGame::Catalogue() {
 }
 
 IMiniGameAnalytics& BaseMiniGame::Analytics() const {
-    return links.analytics != nullptr ? *links.analytics : KitMiniGameAnalytics::Shared();
+    return links.analytics != nullptr ? *links.analytics : MiniGameServices::Analytics();
 }
 
 IMiniGameScreen* BaseMiniGame::Screen() {

@@ -8,7 +8,8 @@
 //           RunStartSequence(MiniGameModes::Sort, onStart);   // then the game's own delayed steps
 //       }
 //       void EndGame(Callback onEndGame) override {
-//           FinishLevel(MiniGameModes::Sort, onEndGame);      // then, 2 s later, ShowWinDialog()
+//           if (!FinishLevel(MiniGameModes::Sort, onEndGame)) return;   // this level has ended
+//           ...                                                  // then, 2 s later, ShowWinDialog()
 //       }
 //   };
 //
@@ -29,8 +30,15 @@
 // "level_num_completed", the countdown stopped, then onEndGame); the level raised by one; then
 // the win dialog with the coins of the star count.
 //
-// Skipping stops every routine of the component (SkipLevel); when the skip ad is then not
-// earned, play goes on without them. Routines die with the object too. Main thread only.
+// A level ends once: FinishLevel refuses a second end of the same level (the game's own
+// completion racing the skip or the developer win would otherwise raise the level twice and log
+// two completions). From the moment the level is decided (GameOver, an end already run, or a
+// completion pending: a game that has made its last move calls MarkCompletionPending, which the
+// base OnComplete does) IsLevelDecided is true until the next StartGame, and the in-game screen
+// and the loader leave the level alone.
+//
+// Skipping stops every routine of the component (SkipLevel); the in-game screen skips only after
+// an earned skip ad. Routines die with the object too. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +48,7 @@
 #include "cards/card_data_so.h"
 #include "cards/e_card_class.h"
 #include "cards/i_game_state.h"
+#include "minigames/i_mini_game_level_state.h"
 #include "framework/tutorial/tutorial.h"
 #include "minigames/base_card.h"
 #include "minigames/card_data.h"
@@ -61,7 +70,7 @@
 class IMiniGameAnalytics;
 class IMiniGameCamera;
 
-class BaseMiniGame : public platform::Component, public IGameState {
+class BaseMiniGame : public platform::Component, public IGameState, public IMiniGameLevelState {
 public:
     using CardPtr = MiniGameCardChoice::CardPtr;
     using CardList = MiniGameCardChoice::CardList;
@@ -104,7 +113,8 @@ public:
     // The games read input here; nothing in the base.
     virtual void MiniGameHandle() {}
     virtual void TimePlayHandle();
-    // Waits `millisecDelay` ms of game time on a routine, then nothing; the games finish there.
+    // Marks the completion pending, waits `millisecDelay` ms of game time on a routine, then
+    // nothing; the games finish there (an override calls MarkCompletionPending first).
     virtual void OnComplete(int32_t millisecDelay);
     virtual void PairCard(BaseCard* card1, BaseCard* card2) { (void)card1, (void)card2; }
     virtual void ShowTutorial() {}
@@ -114,7 +124,8 @@ public:
     // ---- IGameState, base behaviour ----
     // timePlay 0, not skipped, then onInit.
     void Init(Callback onInit = {}) override;
-    // Music; CountPlayMiniGame + 1 and "level_num_start"; object active; MoveCam(); onStart.
+    // A new level (not decided); music; CountPlayMiniGame + 1 and "level_num_start"; object
+    // active; MoveCam(); onStart.
     void StartGame(Callback onStart = {}) override;
     // Music stopped; CountPlayMiniGameEnd + 1 and "level_num_completed"; countdown stopped;
     // onEndGame.
@@ -130,8 +141,9 @@ public:
     BaseCard* SpawnCard(platform::Transform* holder);
     // A routine: waits `delay` seconds of game time, then runs `cb` when given.
     platform::Routine IE_DelayAction(float delay, Callback cb);
-    // The nearest hit of the ray (unlimited length) on the mask's layers; empty (no collider)
-    // when nothing is hit.
+    // The nearest hit of the ray (unlimited length) on the mask's layers, trigger colliders
+    // included (a piece lying in a holder or tray has a trigger collider and must stay pickable);
+    // empty (no collider) when nothing is hit.
     platform::RaycastHit Hit(const platform::Ray& ray, int layerMask) const;
     // Zero-duration linear tweens of the rig's camera node to TargetCam's local position and
     // rotation: the camera takes the pose on the next tween update.
@@ -157,13 +169,23 @@ public:
         MiniGameCardChoice::ShuffleList(list, EngineRandom());
     }
 
+    // GameOver, this level's end already run, or its completion pending.
+    bool IsLevelDecided() const override;
+    // GamePlay and not decided.
+    bool IsLevelInPlay() const override;
+    // The level's last move is made and its end sequence will follow: no skip from now on.
+    void MarkCompletionPending() { completionPending_ = true; }
+
     void RemapReferences(const platform::CloneMap& map) override;
 
 protected:
     // Steps 1 to 5 of a card game's start (see the block above); the game's own steps follow.
     void RunStartSequence(const MiniGameMode& mode, Callback onStart);
-    // Steps 1 to 6 of a card game's end: everything up to the raised level.
-    void FinishLevel(const MiniGameMode& mode, Callback onEndGame);
+    // Steps 1 to 6 of a card game's end: everything up to the raised level. False, with nothing
+    // done, when this level has already ended; the game then stops its own end steps too. The
+    // seconds played count from the start sequence (0 for a level that never started), at most
+    // the largest 32-bit value.
+    [[nodiscard]] bool FinishLevel(const MiniGameMode& mode, Callback onEndGame);
     // The last end step: the win dialog with the coins of the screen's star count.
     void ShowWinDialog();
     // The star count of the in-game screen; 1 (the lowest) without one.
@@ -172,6 +194,8 @@ protected:
     platform::DateTime LevelStartTime() const { return levelStartTime_; }
 
 private:
+    // Whole seconds since the level's start time (see FinishLevel).
+    int32_t PlayedSeconds() const;
     static platform::Random& EngineRandom();
     static const CardList& Catalogue();
     IMiniGameAnalytics& Analytics() const;
@@ -180,4 +204,7 @@ private:
     bool isSkip_ = false;
     platform::Ref<Tutorial> baseTutorial_;
     platform::DateTime levelStartTime_;
+    bool levelStarted_ = false;      // the start sequence took the start time
+    bool levelEnded_ = false;        // FinishLevel ran for this level
+    bool completionPending_ = false;
 };

@@ -69,7 +69,7 @@ class SequenceGame : public BaseMiniGame {
 public:
     void StartGame(Callback onStart = {}) override { RunStartSequence(MiniGameModes::Sort, std::move(onStart)); }
     void EndGame(Callback onEndGame = {}) override {
-        FinishLevel(MiniGameModes::Sort, std::move(onEndGame));
+        if (!FinishLevel(MiniGameModes::Sort, std::move(onEndGame))) return;
         ShowWinDialog();
     }
     using BaseMiniGame::LevelStartTime;

@@ -1,0 +1,53 @@
+// FaildMinigameDialog: the loss dialog (the runner's): consolation coins and one claim button. A
+// medium-rectangle ad shows while it is open.
+//
+//   auto* lost = Tolm::DialogManager::Show<FaildMinigameDialog>(true);
+//   lost->InitReward(DataMiniGameManager::Instance()->GetReward(1), 1);
+//
+// Claim: the button stops working at once (so the coins are paid once); the medium rectangle
+// hides; the paced interstitial "minigame_defeat_claim" runs; then "ui_confirm", the coins through
+// the gold counter, and OnFinishVfx: GameManager::isBackHome = false, the card store while fewer
+// than DataManager::LevelBackToMain (2) mini-games were played, else the hub, with every other
+// dialog hidden; the camera at its main pose; the game released; the main music. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/dialog/dialog.h"
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+class FaildMinigameDialog : public Tolm::Dialog {
+public:
+    static constexpr const char* kMRecPlacement = "minigame_failed";
+    static constexpr const char* kInterstitialPlacement = "minigame_defeat_claim";
+
+    // ---- template references ----
+    platform::Ref<platform::ui::Button> _btnClaimReward;
+    platform::Ref<platform::ui::Text> _txtGold;
+    int32_t rewardAmount = 0;  // stored units
+
+    FaildMinigameDialog() = default;
+    FaildMinigameDialog(const FaildMinigameDialog& other);
+
+    // Binds the claim button.
+    void Awake() override;
+    // Hides the banner, shows the medium rectangle, the dialog's show, the claim button usable.
+    void Show(Action onShow = {}) override;
+    // Hides the medium rectangle.
+    void OnDisable() override;
+
+    // The coins to pay; `starAmount` is not used.
+    void InitReward(int32_t rewardValue, int32_t starAmount);
+    void OnClickClaimReward();
+    void SetInteractButton(bool value);
+    void PlaySfxCoin();
+    // The way out after the claim (see above).
+    void OnFinishVfx();
+
+    void RemapReferences(const platform::CloneMap& map) override;
+
+private:
+    bool claimed_ = false;
+};
