@@ -33,6 +33,15 @@ void SetSprite(const platform::Ref<platform::ui::Image>& image, std::shared_ptr<
     if (image) image->SetSprite(std::move(sprite));
 }
 
+// A quad shows `sprite` (a part of an atlas, or a placeholder) and its own material keeps the
+// picture in the named slot, as the card's shader reads it.
+void SetFace(const platform::Ref<platform::render::WorldRenderer>& renderer, const char* slot,
+             std::shared_ptr<const platform::ui::Sprite> sprite) {
+    if (!renderer) return;
+    renderer->MaterialInstance()->SetTexture(slot, sprite ? sprite->SharedTexture() : nullptr);
+    renderer->sprite = std::move(sprite);
+}
+
 // A share of a value, cut toward zero, in single precision.
 int32_t ShareOf(float share, int32_t value) {
     return static_cast<int32_t>(std::trunc(share * static_cast<float>(value)));
@@ -84,8 +93,11 @@ void CardBattle::FinishInit(std::shared_ptr<const platform::ui::Sprite> art) {
     cardIcon = std::move(art);
     if (links.catalogue) SetSprite(iconClass, links.catalogue->GetIconClass(cardData->Class));
     for (size_t i = 0; i < starsIcon.size(); ++i) SetShown(starsIcon[i], static_cast<int32_t>(i) < Star);
-    faceTexture = cardIcon;
-    if (links.catalogue) frameTexture = links.catalogue->GetBoderClassCardMiniGame(static_cast<int32_t>(CardRarity), true);
+    SetFace(cardMeshRenderer, "_MainTex", cardIcon);
+    if (links.catalogue) {
+        SetFace(cardBorderMeshRenderer, "_Fontcard",
+                links.catalogue->GetBoderClassCardMiniGame(static_cast<int32_t>(CardRarity), true));
+    }
     SetShown(shadow, false);
 
     CardAbility abilities;
@@ -101,6 +113,7 @@ void CardBattle::FinishInit(std::shared_ptr<const platform::ui::Sprite> art) {
             if (ICardAbilityAction* action = links.createAbilityAction(*this, ability)) _actions.push_back(action);
         }
     }
+    DetermineBorderEffect(*cardData);
     ready_ = true;
 }
 
@@ -373,7 +386,7 @@ void CardBattle::OnDeath(CardBattle* card, Callback cbEndRound) {
         dead.PlayBattle("battle_card_attack");
         dead.VfxDie(&dead);
         dead.cardIcon.reset();
-        dead.faceTexture.reset();
+        SetFace(dead.cardMeshRenderer, "_MainTex", nullptr);
         // Removal happens at the end of the frame, so the rest of this call still sees the card.
         platform::GameObject& object = dead.gameObject();
         if (!platform::Engine::Current().Templates().ReleaseInstance(&object)) platform::Destroy(&object);

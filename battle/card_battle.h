@@ -39,6 +39,7 @@
 #include "platform/game_object.h"
 #include "platform/math/color.h"
 #include "platform/object.h"
+#include "platform/render/world_renderer.h"
 #include "platform/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -53,9 +54,10 @@ public:
     platform::Ref<platform::ui::Image> iconClass, iconRarity, iconTypeAttack;
     platform::Ref<platform::ui::Text> attackText, healthText;
     platform::Ref<platform::GameObject> cardGraphic;  // the visible body; hidden during a revive
-    std::shared_ptr<const platform::ui::Sprite> cardIcon;     // the art, loaded by Init, released at death
-    std::shared_ptr<const platform::ui::Sprite> faceTexture;  // the face material's "_MainTex"
-    std::shared_ptr<const platform::ui::Sprite> frameTexture; // the frame material's "_Fontcard"
+    // The card face (its material's "_MainTex" is the art) and its frame (its material draws
+    // "_Fontcard", the frame picture of the final rarity, with the rarity glow keywords).
+    platform::Ref<platform::render::WorldRenderer> cardMeshRenderer, cardBorderMeshRenderer;
+    std::shared_ptr<const platform::ui::Sprite> cardIcon;  // the art, loaded by Init, released at death
     std::vector<platform::Ref<platform::GameObject>> starsIcon;  // one per possible star
     platform::Ref<platform::GameObject> vfxSelectCard, vfxDeselect, shadow;
 
@@ -156,6 +158,8 @@ public:
     void PlayVFXShowup();
     // The health display when damage lands: the text counts from `from` to `to` over 0.35 s.
     void ShowHealthHit(int32_t from, int32_t to);
+    // The frame's rarity glow: "_ON_FX1_ON" from Unique up, "_ON_FX2_ON" from Legendary up.
+    void DetermineBorderEffect(const CardDataSO& card);
 
 private:
     void FinishInit(std::shared_ptr<const platform::ui::Sprite> art);

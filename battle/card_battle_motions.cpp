@@ -80,6 +80,22 @@ void CardBattle::SpawnMessage(platform::ui::Text* txt, const std::string& messsa
         });
 }
 
+void CardBattle::DetermineBorderEffect(const CardDataSO& card) {
+    if (!cardBorderMeshRenderer) return;
+    const std::shared_ptr<platform::render::Material> frame = cardBorderMeshRenderer->MaterialInstance();
+    const int32_t rarity = card.GetRarityFinal();
+    if (rarity < static_cast<int32_t>(ECardRarity::Unique)) {
+        frame->DisableKeyword("_ON_FX1_ON");
+    } else {
+        frame->EnableKeyword("_ON_FX1_ON");
+    }
+    if (rarity > static_cast<int32_t>(ECardRarity::Epic)) {
+        frame->EnableKeyword("_ON_FX2_ON");
+    } else {
+        frame->DisableKeyword("_ON_FX2_ON");
+    }
+}
+
 void CardBattle::PlayVFXBuff() {}
 void CardBattle::PlayVFXDebuff() {}
 void CardBattle::PlayVFXBuffHP() {}

@@ -20,9 +20,9 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void FadeAlpha(const platform::Ref<WorldSprite>& sprite, float alpha, float seconds) {
+void FadeAlpha(const platform::Ref<platform::render::WorldRenderer>& sprite, float alpha, float seconds) {
     if (!sprite) return;
-    platform::Ref<WorldSprite> target = sprite;
+    platform::Ref<platform::render::WorldRenderer> target = sprite;
     platform::Tweens::To<float>([target] { return target ? target->Alpha() : 0.0f; },
                                 [target](float a) {
                                     if (target) target->SetAlpha(a);
@@ -31,7 +31,7 @@ void FadeAlpha(const platform::Ref<WorldSprite>& sprite, float alpha, float seco
 }
 
 // The marks of one side fade to the two alphas.
-void FadeMarks(const std::vector<platform::Ref<WorldSprite>>& marks, float first, float second) {
+void FadeMarks(const std::vector<platform::Ref<platform::render::WorldRenderer>>& marks, float first, float second) {
     if (marks.size() > 0) FadeAlpha(marks[0], first, kMarkFadeSeconds);
     if (marks.size() > 1) FadeAlpha(marks[1], second, kMarkFadeSeconds);
 }
@@ -57,7 +57,7 @@ void TimeDownPvp::FillTimeCooldown(bool isPlayer) {
         FadeMarks(_sprPlayerTurn, 0.0f, 0.0f);
     }
 
-    if (_sprFill) _sprFill->SetFloat(kArcProperty, 0.0f);
+    if (_sprFill) _sprFill->MaterialInstance()->SetFloat(kArcProperty, 0.0f);
     _tween.Kill();
 
     auto x = std::make_shared<float>(kTurnSeconds);
@@ -82,18 +82,18 @@ void TimeDownPvp::OnDestroy() { _tween.Kill(); }
 
 void TimeDownPvp::ShowSecondsLeft(float x) {
     if (_txtTimeFillCooldown) _txtTimeFillCooldown->SetText(std::to_string(static_cast<int>(std::trunc(x))));
-    if (_sprFill) _sprFill->SetFloat(kArcProperty, 360.0f * (1.0f - x / kTurnSeconds));
+    if (_sprFill) _sprFill->MaterialInstance()->SetFloat(kArcProperty, 360.0f * (1.0f - x / kTurnSeconds));
 }
 
 void TimeDownPvp::Blink(const platform::Ref<platform::GameObject>& arrow) {
     if (!arrow) return;
-    WorldSprite* sprite = arrow->GetComponent<WorldSprite>();
+    auto* sprite = arrow->GetComponent<platform::render::WorldRenderer>();
     if (!sprite) return;
     // A blink still running from this side's last turn would fight the new one and, ending where
     // the new one started, leave the arrow dimmed: it starts again from full alpha.
     platform::Tweens::Kill(sprite);
     sprite->SetAlpha(1.0f);
-    platform::Ref<WorldSprite> target(sprite);
+    platform::Ref<platform::render::WorldRenderer> target(sprite);
     platform::Tweens::To<float>([target] { return target ? target->Alpha() : 0.0f; },
                                 [target](float a) {
                                     if (target) target->SetAlpha(a);

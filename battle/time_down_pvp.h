@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "battle/i_turn_timer.h"
-#include "battle/world_sprite.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/object.h"
+#include "platform/render/world_renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -32,9 +32,9 @@ public:
 
     platform::Ref<platform::ui::Text> _txtTimeFillCooldown;                    // the seconds left
     std::shared_ptr<const platform::ui::Sprite> _sprFillPlayer, _sprFillEnemy;  // ring picture per side
-    platform::Ref<platform::GameObject> _sprArrowPlayer, _sprArrowEnemy;        // each with a WorldSprite
-    platform::Ref<WorldSprite> _sprFill;                                        // the ring
-    std::vector<platform::Ref<WorldSprite>> _sprPlayerTurn, _sprEnemyTurn;      // two marks each
+    platform::Ref<platform::GameObject> _sprArrowPlayer, _sprArrowEnemy;  // each with a WorldRenderer
+    platform::Ref<platform::render::WorldRenderer> _sprFill;              // the ring; "_Arc2" on its material
+    std::vector<platform::Ref<platform::render::WorldRenderer>> _sprPlayerTurn, _sprEnemyTurn;  // two marks each
     platform::Tween _tween;                                                     // the running countdown
     platform::Ref<GameBattle> gameBattle;  // told when the opponent's time runs out
 

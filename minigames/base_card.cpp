@@ -19,23 +19,24 @@ T& Required(const platform::Ref<T>& ref, const char* what) {
 }  // namespace
 
 BaseCard::BaseCard()
-    : _mainTextID(CardMaterial::PropertyToID("_MainTex")),
-      _frontCardID(CardMaterial::PropertyToID("_Fontcard")),
-      _backCardID(CardMaterial::PropertyToID("_backcard")) {}
+    : _mainTextID(platform::render::Material::PropertyToID("_MainTex")),
+      _frontCardID(platform::render::Material::PropertyToID("_Fontcard")),
+      _backCardID(platform::render::Material::PropertyToID("_backcard")) {}
 
 void BaseCard::InitCard(const CardData& cardData, platform::Vector3 targetMove, Callback cb) {
     (void)targetMove;
     (void)cb;
     cardData_ = cardData;
-    matForward = Required(meshForward, "meshForward").Material();
-    matBackward = Required(meshBackward, "meshBackward").Material();
-    matOutLine = Required(meshOutLine, "meshOutLine").Material();
+    matForward = Required(meshForward, "meshForward").MaterialInstance();
+    matBackward = Required(meshBackward, "meshBackward").MaterialInstance();
+    matOutLine = Required(meshOutLine, "meshOutLine").MaterialInstance();
     meshBackward->gameObject().SetActive(false);
     SetTexture(*matForward, _mainTextID, cardData_.textureForward);
     SetTexture(*matOutLine, _frontCardID, cardData_.textureOutlineForward);
 }
 
-void BaseCard::SetTexture(CardMaterial& material, int propertyId, CardMaterial::TexturePtr texture) {
+void BaseCard::SetTexture(platform::render::Material& material, int propertyId,
+                          platform::render::Material::TexturePtr texture) {
     material.SetTexture(propertyId, std::move(texture));
 }
 

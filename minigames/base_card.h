@@ -22,27 +22,28 @@
 #include <string_view>
 
 #include "minigames/card_data.h"
-#include "minigames/card_material.h"
-#include "minigames/card_mesh_renderer.h"
 #include "platform/anim/particle_system.h"
 #include "platform/component.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
+#include "platform/render/world_renderer.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 
 class BaseCard : public platform::Component {
 public:
     using Callback = std::function<void()>;
-    using MaterialPtr = std::shared_ptr<CardMaterial>;
+    using MaterialPtr = std::shared_ptr<platform::render::Material>;
 
     BaseCard();
     BaseCard(const BaseCard& other) = default;
 
     // ---- template references ----
-    platform::Ref<CardMeshRenderer> meshForward, meshBackward, meshOutLine;
+    // The card's three faces: front, back and outline quads (the outline's material draws "_Fontcard").
+    platform::Ref<platform::render::WorldRenderer> meshForward, meshBackward, meshOutLine;
     platform::Ref<platform::Rigidbody> rigidbody;
     platform::Ref<platform::Collider> collider;
     // The card's own material copies, taken by InitCard.
@@ -70,7 +71,8 @@ public:
     // Collider a trigger; the body keeps its kinematic state.
     void OnReleaseHolder();
 
-    static void SetTexture(CardMaterial& material, int propertyId, CardMaterial::TexturePtr texture);
+    static void SetTexture(platform::render::Material& material, int propertyId,
+                           platform::render::Material::TexturePtr texture);
     void Show();
     void Hide();
     // Moves the card's object (not its children) to the named layer.

@@ -56,6 +56,17 @@ void Extensions::SetAlpha(platform::ui::Graphic& graphic, float alpha) {
     graphic.SetColor(WithA(graphic.GetColor(), alpha));
 }
 
+void Extensions::SetColorMaterial(platform::render::Material& material, std::string_view nameID, platform::Color color) {
+    material.SetColor(platform::render::Material::PropertyToID(nameID), color);
+}
+
+void Extensions::SetColorMaterials(std::span<const std::shared_ptr<platform::render::Material>> materials,
+                                   std::string_view nameID, platform::Color color) {
+    for (const std::shared_ptr<platform::render::Material>& material : materials) {
+        if (material) SetColorMaterial(*material, nameID, color);
+    }
+}
+
 void Extensions::SetLayerAllChildren(platform::GameObject& gameObject, std::string_view nameLayer) {
     int layer = LayerNamed(nameLayer);
     if (layer >= 0) SetLayerRecursively(gameObject, layer);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -22,6 +23,7 @@
 #include "platform/game_object.h"
 #include "platform/math/color.h"
 #include "platform/math/vector3.h"
+#include "platform/render/material.h"
 #include "platform/transform.h"
 #include "platform/ui/graphic.h"
 
@@ -53,6 +55,12 @@ public:
     static platform::Color SetAlpha(platform::Color color, float alpha);
     // Sets the alpha of the graphic's colour.
     static void SetAlpha(platform::ui::Graphic& graphic, float alpha);
+
+    // Sets the material's colour property named `nameID` (its id is looked up on every call).
+    static void SetColorMaterial(platform::render::Material& material, std::string_view nameID, platform::Color color);
+    // SetColorMaterial on each material in order; missing entries are skipped.
+    static void SetColorMaterials(std::span<const std::shared_ptr<platform::render::Material>> materials,
+                                  std::string_view nameID, platform::Color color);
 
     // The layer named `nameLayer` on the object and every object below it.
     static void SetLayerAllChildren(platform::GameObject& gameObject, std::string_view nameLayer);

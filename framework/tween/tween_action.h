@@ -21,12 +21,12 @@
 #include <functional>
 #include <memory>
 
-#include "framework/tween/tween_sprite_target.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/object.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/world_renderer.h"
 #include "platform/routine.h"
 #include "platform/transform.h"
 #include "platform/ui/image.h"
@@ -53,7 +53,7 @@ public:
     // The tweened body of the two body kinds.
     platform::Ref<platform::Rigidbody2D> body;
     // Colour target.
-    platform::Ref<TweenSpriteTarget> sprite;
+    platform::Ref<platform::render::WorldRenderer> sprite;
     // Second colour target; no engine operation sets it, a caller may set it on the action it gets.
     platform::Ref<platform::ui::Image> uiImage;
     // Start and end of a position, local-position, scale or body-position tween.

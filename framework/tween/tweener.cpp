@@ -140,7 +140,7 @@ Tweener::ActionPtr Tweener::ScaleTo(platform::Transform* target, platform::Vecto
     return action;
 }
 
-Tweener::ActionPtr Tweener::ColorTo(TweenSpriteTarget* target, platform::Color color, float duration, float delay,
+Tweener::ActionPtr Tweener::ColorTo(platform::render::WorldRenderer* target, platform::Color color, float duration, float delay,
                                     EaseFunction ease, std::int32_t easingIndex, bool removeOld) {
     RequireTarget(target, "ColorTo");
     ActionPtr action = AddTween(&target->transform(), platform::Vector3(), TweenAction::Type::Color, duration,
@@ -190,7 +190,7 @@ Tweener::ActionPtr Tweener::ScaleToBounceOut(platform::Transform* target, platfo
     return ScaleTo(target, scale, duration, &TweenEasings::BounceEaseOut, delay);
 }
 
-Tweener::ActionPtr Tweener::ColorToBounceOut(TweenSpriteTarget* target, platform::Color color, float duration,
+Tweener::ActionPtr Tweener::ColorToBounceOut(platform::render::WorldRenderer* target, platform::Color color, float duration,
                                              float delay) {
     return Registered("ColorToBounceOut")
         .ColorTo(target, color, duration, delay, &TweenEasings::BounceEaseOut, -1, true);
@@ -217,7 +217,7 @@ Tweener::ActionPtr Tweener::ScaleToQuad(platform::Transform* target, platform::V
     return ScaleTo(target, scale, duration, &TweenEasings::QuadraticEaseInOut, delay);
 }
 
-Tweener::ActionPtr Tweener::ColorToQuad(TweenSpriteTarget* target, platform::Color color, float duration,
+Tweener::ActionPtr Tweener::ColorToQuad(platform::render::WorldRenderer* target, platform::Color color, float duration,
                                         float delay) {
     return Registered("ColorToQuad")
         .ColorTo(target, color, duration, delay, &TweenEasings::QuadraticEaseInOut, -1, true);

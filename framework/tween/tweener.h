@@ -30,7 +30,7 @@
 
 #include "framework/tween/tween_action.h"
 #include "framework/tween/tween_easings.h"
-#include "framework/tween/tween_sprite_target.h"
+#include "platform/render/world_renderer.h"
 #include "platform/component.h"
 #include "platform/curve.h"
 #include "platform/math/color.h"
@@ -92,7 +92,7 @@ public:
                       EaseFunction ease = {}, std::int32_t easingIndex = -1, bool removeOld = true,
                       bool ignoreTimeScale = false);
     // The sprite's colour, on the sprite's transform; start routine SetStartColor.
-    ActionPtr ColorTo(TweenSpriteTarget* target, platform::Color color, float duration, float delay = 0.0f,
+    ActionPtr ColorTo(platform::render::WorldRenderer* target, platform::Color color, float duration, float delay = 0.0f,
                       EaseFunction ease = {}, std::int32_t easingIndex = -1, bool removeOld = true);
 
     // ---- static shortcuts on Instance(): easing index -1, remove-old on, scale ignoring time scale.
@@ -111,7 +111,7 @@ public:
                                        float delay = 0.0f);
     static ActionPtr ScaleToBounceOut(platform::Transform* target, platform::Vector3 scale, float duration,
                                       float delay = 0.0f);
-    static ActionPtr ColorToBounceOut(TweenSpriteTarget* target, platform::Color color, float duration,
+    static ActionPtr ColorToBounceOut(platform::render::WorldRenderer* target, platform::Color color, float duration,
                                       float delay = 0.0f);
     // QuadraticEaseInOut.
     static ActionPtr MoveToQuad(platform::Transform* target, platform::Vector3 position, float duration,
@@ -122,7 +122,7 @@ public:
                                   float delay = 0.0f);
     static ActionPtr ScaleToQuad(platform::Transform* target, platform::Vector3 scale, float duration,
                                  float delay = 0.0f);
-    static ActionPtr ColorToQuad(TweenSpriteTarget* target, platform::Color color, float duration,
+    static ActionPtr ColorToQuad(platform::render::WorldRenderer* target, platform::Color color, float duration,
                                  float delay = 0.0f);
 
 private:

@@ -1,9 +1,11 @@
 #pragma once
-// SceneWorldPass: the renderer's default world pass. The platform has no meshes, so the scene is
-// drawn as a simple visual through the main camera: every solid box or sphere collider as a
-// rounded panel covering its projected bounds (tinted from its object's name, like a sprite
-// placeholder), and every playing particle system as a small bright square. Farther objects are
-// drawn first. Without a main camera nothing of the world is drawn.
+// SceneWorldPass: the renderer's default world pass: the scene through the main camera. Every world
+// renderer (world_renderer.h) is drawn as its textured, tinted quad; an object that draws nothing
+// of its own but has a solid box or sphere collider is drawn as a rounded panel covering the
+// collider's projected bounds (tinted from its object's name, like a sprite placeholder), and every
+// playing particle system as a small bright square. Farther things are drawn first; world
+// renderers at the same depth by their sortingOrder. Without a main camera nothing of the world
+// is drawn.
 
 #include "platform/render/renderer.h"
 

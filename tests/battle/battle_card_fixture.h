@@ -1,6 +1,7 @@
 // Test fixture for the battle card: one engine on simulated time with the player progress store
 // up (final card values), fakes of the controller, effect tables, catalogue, camera and ability
-// components, and a maker of battle cards with their texts, body and count-up component.
+// components, and a maker of battle cards with their texts, body (face and frame quads) and count-up
+// component.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "platform/engine.h"
+#include "platform/render/world_renderer.h"
 #include "platform/time.h"
 
 namespace battle_test {
@@ -210,6 +212,12 @@ protected:
         platform::GameObject* body = platform::GameObject::Create("Body");
         body->transform().SetParent(&root->transform());
         card->cardGraphic = body;
+        for (auto [quad, slot] : {std::pair{&card->cardMeshRenderer, "_MainTex"}, std::pair{&card->cardBorderMeshRenderer, "_Fontcard"}}) {
+            platform::GameObject* face = platform::GameObject::Create(slot);
+            face->transform().SetParent(&body->transform());
+            *quad = face->AddComponent<platform::render::WorldRenderer>();
+            (*quad)->sharedMaterial = std::make_shared<platform::render::Material>(slot);
+        }
         card->isCardUser = isUser;
         card->isCardOnGround = true;
         card->links = Links();

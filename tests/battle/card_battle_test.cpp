@@ -77,6 +77,25 @@ TEST_F(CardBattleTest, ACardWhoseArtFailsStillGetsItsValuesAndNoAbilitiesWithout
     card->OnActionDefend(nullptr);  // no abilities: nothing happens
 }
 
+TEST_F(CardBattleTest, FaceShowsTheArtAndTheFrameGlowsByFinalRarity) {
+    struct Case {
+        ECardRarity rarity;
+        bool fx1, fx2;
+    };
+    const Case cases[] = {{ECardRarity::Common, false, false}, {ECardRarity::Rare, false, false},
+                          {ECardRarity::Unique, true, false},  {ECardRarity::Epic, true, false},
+                          {ECardRarity::Legendary, true, true}, {ECardRarity::Ultimate, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rarity));
+        CardBattle* card = MakeCard(Record("5", "Glow", ECardClass::Wood, 5, 5, c.rarity), true);
+        const auto frame = card->cardBorderMeshRenderer->DrawnMaterial();
+        EXPECT_EQ(frame->IsKeywordEnabled("_ON_FX1_ON"), c.fx1);
+        EXPECT_EQ(frame->IsKeywordEnabled("_ON_FX2_ON"), c.fx2);
+        EXPECT_EQ(card->cardMeshRenderer->sprite, card->cardIcon);
+        EXPECT_EQ(card->cardBorderMeshRenderer->sprite->Name(), "frame");
+    }
+}
+
 TEST_F(CardBattleTest, UltimateCardsWaitAfterTheirAdvantageByClass) {
     const std::pair<ECardClass, float> cases[] = {{ECardClass::Metal, 1.0f},   {ECardClass::Water, 0.5f},
                                                   {ECardClass::Wood, 1.0f},    {ECardClass::Fire, 0.5f},

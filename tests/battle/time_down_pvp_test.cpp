@@ -26,26 +26,26 @@ protected:
             return o;
         };
         timer->_txtTimeFillCooldown = child("Text")->AddComponent<platform::ui::Text>();
-        timer->_sprFill = child("Ring")->AddComponent<WorldSprite>();
+        timer->_sprFill = child("Ring")->AddComponent<platform::render::WorldRenderer>();
         platform::GameObject* arrowPlayer = child("ArrowPlayer");
-        arrowPlayer->AddComponent<WorldSprite>();
+        arrowPlayer->AddComponent<platform::render::WorldRenderer>();
         timer->_sprArrowPlayer = arrowPlayer;
         platform::GameObject* arrowEnemy = child("ArrowEnemy");
-        arrowEnemy->AddComponent<WorldSprite>();
+        arrowEnemy->AddComponent<platform::render::WorldRenderer>();
         timer->_sprArrowEnemy = arrowEnemy;
         for (int i = 0; i < 2; ++i) {
-            timer->_sprPlayerTurn.emplace_back(child("MarkPlayer")->AddComponent<WorldSprite>());
-            timer->_sprEnemyTurn.emplace_back(child("MarkEnemy")->AddComponent<WorldSprite>());
+            timer->_sprPlayerTurn.emplace_back(child("MarkPlayer")->AddComponent<platform::render::WorldRenderer>());
+            timer->_sprEnemyTurn.emplace_back(child("MarkEnemy")->AddComponent<platform::render::WorldRenderer>());
         }
         timer->_sprFillPlayer = platform::ui::Sprite::Placeholder("ringPlayer");
         timer->_sprFillEnemy = platform::ui::Sprite::Placeholder("ringEnemy");
         timer->gameBattle = battle_;
     }
 
-    float Arc() const { return timer->_sprFill->GetFloat(TimeDownPvp::kArcProperty); }
+    float Arc() const { return timer->_sprFill->DrawnMaterial()->GetFloat(TimeDownPvp::kArcProperty); }
     std::string Seconds() const { return timer->_txtTimeFillCooldown->GetText(); }
-    WorldSprite* Arrow(bool player) const {
-        return (player ? timer->_sprArrowPlayer : timer->_sprArrowEnemy)->GetComponent<WorldSprite>();
+    platform::render::WorldRenderer* Arrow(bool player) const {
+        return (player ? timer->_sprArrowPlayer : timer->_sprArrowEnemy)->GetComponent<platform::render::WorldRenderer>();
     }
 
     TimeDownPvp* timer = nullptr;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/effects/decor/decor_renderer.h"
 #include "framework/effects/decor/looping_texture_controller.h"
 #include "platform/engine.h"
+#include "platform/render/world_renderer.h"
 #include "platform/templates.h"
 #include "platform/ui/rect_transform.h"
 
@@ -14,22 +14,22 @@ using platform::Vector2;
 
 TEST(AnimatedTextureTest, ScrollsItsOwnMaterialCopyFromTheSharedOffset) {
     platform::Engine engine;
-    auto shared = std::make_shared<Tolm::DecorMaterial>();
+    auto shared = std::make_shared<platform::render::Material>();
     shared->SetTextureOffset("_MainTex", {0.5f, 0.25f});
     auto* object = platform::GameObject::Create("Water");
-    object->AddComponent<Tolm::DecorRenderer>()->sharedMaterial = shared;
+    object->AddComponent<platform::render::WorldRenderer>()->sharedMaterial = shared;
     auto* scroll = object->AddComponent<Tolm::AnimatedTexture>();
     scroll->SpeedX = 1.0f;
     scroll->SpeedY = -2.0f;
     auto* other = platform::Instantiate(*object);  // a second copy of the same template
 
     for (int i = 0; i < 4; ++i) engine.Step(0.25);
-    const Vector2 offset = object->GetComponent<Tolm::DecorRenderer>()->DrawnMaterial()->GetTextureOffset("_MainTex");
+    const Vector2 offset = object->GetComponent<platform::render::WorldRenderer>()->DrawnMaterial()->GetTextureOffset("_MainTex");
     EXPECT_NEAR(offset.x, 1.5f, 1e-5f);
     EXPECT_NEAR(offset.y, -1.75f, 1e-5f);
     EXPECT_EQ(shared->GetTextureOffset("_MainTex"), Vector2(0.5f, 0.25f));  // the template is untouched
-    EXPECT_NE(other->GetComponent<Tolm::DecorRenderer>()->DrawnMaterial(),
-              object->GetComponent<Tolm::DecorRenderer>()->DrawnMaterial());
+    EXPECT_NE(other->GetComponent<platform::render::WorldRenderer>()->DrawnMaterial(),
+              object->GetComponent<platform::render::WorldRenderer>()->DrawnMaterial());
 }
 
 TEST(AnimatedTextureTest, WithoutARendererNothingMoves) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,20 @@ TEST(ExtensionsTest, ConvertExcelToIntRemovesSpacesAndWarnsOnBadText) {
     }
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Unable to convert '12.5' to an integer."));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Unable to convert '' to an integer."));
+}
+
+TEST(ExtensionsTest, SetColorMaterialsSetsTheNamedColourOnEachMaterialInTurn) {
+    using platform::render::Material;
+    auto a = std::make_shared<Material>();
+    auto b = std::make_shared<Material>();
+    const std::vector<std::shared_ptr<Material>> materials{a, nullptr, b};
+    Extensions::SetColorMaterials(materials, "_GlowColor", platform::Color(1, 0, 0, 1));
+    EXPECT_EQ(a->GetColor("_GlowColor"), platform::Color(1, 0, 0, 1));
+    EXPECT_EQ(b->GetColor(Material::PropertyToID("_GlowColor")), platform::Color(1, 0, 0, 1));
+    EXPECT_EQ(a->MainColor(), platform::Color(1, 1, 1, 1)) << "only the named property";
+    Extensions::SetColorMaterial(*a, Material::kColor, platform::Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(a->MainColor(), platform::Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(b->MainColor(), platform::Color(1, 1, 1, 1));
 }
 
 TEST(ExtensionsTest, SetLayerTouchesChildrenOnlyWhenAsked) {

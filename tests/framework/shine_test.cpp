@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/render/material.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct ShineCase {
 int CountSweeps(const ShineCase& c, Tolm::Shine*& shineOut, platform::Engine& engine) {
     auto* object = platform::GameObject::Create("Shiny");
     auto* shine = object->AddComponent<Tolm::Shine>();
-    shine->spriteMaterial = std::make_shared<Tolm::DecorMaterial>();
+    shine->spriteMaterial = std::make_shared<platform::render::Material>();
     shine->loop = c.loop;
     shine->shineRepeats = c.repeats;
     shine->shineSpeed = c.speed;

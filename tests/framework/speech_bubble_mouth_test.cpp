@@ -15,12 +15,6 @@ using platform::Vector3;
 using Tolm::SpeechBubble;
 using Tolm::SpeechBubbleMouth;
 
-class FakeSprite : public Tolm::TweenSpriteTarget {
-public:
-    Color GetColor() const override { return Color::white; }
-    void SetColor(Color) override {}
-};
-
 // A face whose mouth listens to a bubble. Frames are 0.01 s; the bubble reveals one character
 // every 0.02 s, so vowels 0.02 s apart keep the mouth open (it closes 0.05 s after the last).
 class SpeechBubbleMouthTest : public ::testing::Test {
@@ -35,7 +29,7 @@ protected:
         face = GameObject::Create("Mouth");
         face->SetActive(false);
         face->transform().SetLocalScale(Vector3(2, 2, 2));
-        sprite = face->AddComponent<FakeSprite>();
+        sprite = face->AddComponent<platform::render::WorldRenderer>();
         mouth = face->AddComponent<SpeechBubbleMouth>();
         mouth->speechBubble = bubble;
         mouth->hideOnOpen = closedDrawing;
@@ -50,7 +44,7 @@ protected:
     SpeechBubble* bubble = nullptr;
     GameObject* face = nullptr;
     GameObject* closedDrawing = nullptr;
-    FakeSprite* sprite = nullptr;
+    platform::render::WorldRenderer* sprite = nullptr;
     SpeechBubbleMouth* mouth = nullptr;
 };
 

@@ -15,12 +15,7 @@ using platform::GameObject;
 using platform::Vector3;
 using Tolm::Tweener;
 
-class FakeSprite : public Tolm::TweenSpriteTarget {
-public:
-    Color color = Color::white;
-    Color GetColor() const override { return color; }
-    void SetColor(Color c) override { color = c; }
-};
+using Sprite = platform::render::WorldRenderer;
 
 // A scene with one tween engine and one tweened object, stepped at 10 frames a second.
 // A tween called before a frame takes its start value at the end of the first frame (its delay
@@ -63,21 +58,21 @@ TEST_F(TweenerTest, ANewTweenOfTheSameKindReplacesTheOldAndStartsFromTheValueAft
 }
 
 TEST_F(TweenerTest, StartValueIsTakenWhenTheDelayEndsNotAtTheCall) {
-    FakeSprite* sprite = target->AddComponent<FakeSprite>();
-    sprite->color = Color(0, 0, 0, 1);
+    Sprite* sprite = target->AddComponent<Sprite>();
+    sprite->SetColor(Color(0, 0, 0, 1));
     auto move = tweener->MoveTo(&T(), Vector3(10, 0, 0), 1.0f, 0.2f);
     auto fade = tweener->ColorTo(sprite, Color(1, 1, 1, 1), 1.0f, 0.2f);
     EXPECT_EQ(move->startPos, Vector3(0, 0, 0));  // what the call read
 
     Frames(1);
     T().SetPosition(Vector3(5, 0, 0));
-    sprite->color = Color(0.5f, 0.5f, 0.5f, 1);
+    sprite->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
     Frames(1);  // delay over
     EXPECT_EQ(move->startPos, Vector3(5, 0, 0));
     EXPECT_EQ(fade->startColor, Color(0.5f, 0.5f, 0.5f, 1));
     Frames(1);
     EXPECT_NEAR(T().Position().x, 5.5f, 1e-5f);
-    EXPECT_NEAR(sprite->color.r, 0.55f, 1e-5f);
+    EXPECT_NEAR(sprite->GetColor().r, 0.55f, 1e-5f);
 }
 
 TEST_F(TweenerTest, TweensOfOtherKindsOnOneObjectRunTogether) {
@@ -141,7 +136,7 @@ TEST_F(TweenerTest, IgnoreTimeScaleOnlyLetsTheDelayRunWhileTimeIsStopped) {
 }
 
 TEST_F(TweenerTest, ATweenWhoseTargetIsDestroyedIsDroppedOnTheNextFrame) {
-    FakeSprite* sprite = target->AddComponent<FakeSprite>();
+    Sprite* sprite = target->AddComponent<Sprite>();
     tweener->ColorTo(sprite, Color(1, 0, 0, 1), 1.0f);
     Frames(2);
     ASSERT_EQ(tweener->actions.size(), 1u);

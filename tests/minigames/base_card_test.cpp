@@ -41,7 +41,7 @@ protected:
         auto face = [&](const char* name) {
             platform::GameObject* child = platform::GameObject::Create(name);
             child->transform().SetParent(&object->transform(), false);
-            auto* renderer = child->AddComponent<CardMeshRenderer>();
+            auto* renderer = child->AddComponent<platform::render::WorldRenderer>();
             renderer->sharedMaterial = sharedMaterial;
             return renderer;
         };
@@ -71,7 +71,7 @@ protected:
     }
 
     platform::Engine engine;
-    std::shared_ptr<CardMaterial> sharedMaterial = std::make_shared<CardMaterial>();
+    std::shared_ptr<platform::render::Material> sharedMaterial = std::make_shared<platform::render::Material>();
 };
 
 TEST_F(BaseCardTest, InitCardHidesTheBackAndBindsFrontAndOutlineOnTheCardsOwnMaterials) {
@@ -83,8 +83,8 @@ TEST_F(BaseCardTest, InitCardHidesTheBackAndBindsFrontAndOutlineOnTheCardsOwnMat
     b->InitCard(Data("8", 3));
 
     EXPECT_FALSE(a->meshBackward->gameObject().ActiveSelf());
-    EXPECT_EQ(a->matForward->GetTexture(CardMaterial::PropertyToID("_MainTex")), data.textureForward);
-    EXPECT_EQ(a->matOutLine->GetTexture(CardMaterial::PropertyToID("_Fontcard")), data.textureOutlineForward);
+    EXPECT_EQ(a->matForward->GetTexture(platform::render::Material::PropertyToID("_MainTex")), data.textureForward);
+    EXPECT_EQ(a->matOutLine->GetTexture(platform::render::Material::PropertyToID("_Fontcard")), data.textureOutlineForward);
     EXPECT_EQ(a->meshForward->DrawnMaterial(), a->matForward);
     // Each card has its own copies: binding b changed neither a nor the template's material.
     EXPECT_NE(a->matForward, b->matForward);

@@ -1,18 +1,18 @@
 #include "framework/effects/decor/animated_texture.h"
 
-#include "framework/effects/decor/decor_renderer.h"
 #include "platform/log.h"
+#include "platform/render/world_renderer.h"
 #include "platform/time.h"
 
 namespace Tolm {
 
 void AnimatedTexture::Start() {
-    auto* renderer = GetComponent<DecorRenderer>();
+    auto* renderer = GetComponent<platform::render::WorldRenderer>();
     if (!renderer) {
-        platform::Log::Error("AnimatedTexture: no DecorRenderer on " + Name());
+        platform::Log::Error("AnimatedTexture: no WorldRenderer on " + Name());
         return;
     }
-    mat = renderer->Material();
+    mat = renderer->MaterialInstance();
     const platform::Vector2 offset = mat->GetTextureOffset(kMainTexture);
     CurrX = offset.x;
     CurrY = offset.y;

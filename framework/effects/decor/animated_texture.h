@@ -1,11 +1,11 @@
 // Tolm::AnimatedTexture: scrolls the main texture ("_MainTex") of its object's own material
-// (on a Tolm::DecorRenderer) by SpeedX, SpeedY texture units per second of game time.
+// (on the object's world renderer) by SpeedX, SpeedY texture units per second of game time.
 #pragma once
 
 #include <memory>
 
-#include "framework/effects/decor/decor_material.h"
 #include "platform/component.h"
+#include "platform/render/material.h"
 
 namespace Tolm {
 
@@ -19,7 +19,7 @@ public:
     float CurrX = 0.0f;
     float CurrY = 0.0f;
     // The object's own material instance, taken at start (none without a renderer: nothing moves).
-    std::shared_ptr<DecorMaterial> mat;
+    std::shared_ptr<platform::render::Material> mat;
 
     void Start() override;
     void Update() override;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/effects/decor/decor_material.h"
 #include "platform/component.h"
+#include "platform/render/material.h"
 #include "platform/routine.h"
 
 namespace Tolm {
@@ -18,7 +18,7 @@ public:
     // The material parameter that receives the shine position.
     static constexpr const char* kShinePositionName = "_ShinePosition";
 
-    std::shared_ptr<DecorMaterial> spriteMaterial;
+    std::shared_ptr<platform::render::Material> spriteMaterial;
     // The current shine position, 0..1.
     float shinePositon = 0.0f;
     // The running sweep routine, if any.

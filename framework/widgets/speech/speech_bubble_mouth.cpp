@@ -12,7 +12,7 @@ constexpr const char* kAfterClose = "AfterClose";
 }  // namespace
 
 void SpeechBubbleMouth::Awake() {
-    spriteRenderer = GetComponent<TweenSpriteTarget>();
+    spriteRenderer = GetComponent<platform::render::WorldRenderer>();
     SetSpriteShown(false);
     openScale = transform().LocalScale();
     transform().SetLocalScale(closedScale);
@@ -48,7 +48,7 @@ void SpeechBubbleMouth::AfterClose() {
 }
 
 void SpeechBubbleMouth::SetSpriteShown(bool shown) {
-    if (TweenSpriteTarget* sprite = spriteRenderer.Get()) sprite->SetEnabled(shown);
+    if (platform::render::WorldRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(shown);
 }
 
 void SpeechBubbleMouth::RemapReferences(const platform::CloneMap& map) {

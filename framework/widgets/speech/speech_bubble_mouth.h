@@ -1,19 +1,18 @@
 // Tolm::SpeechBubbleMouth: a character's mouth sprite that opens on every vowel its speech bubble
 // reveals and closes closeDelay seconds after the last one. A run of vowels keeps it open.
 //
-// The sprite drawer is the TweenSpriteTarget on the same object (the framework's stand-in for a
-// world sprite renderer); hiding it means disabling it. The object's scale as placed is the open
+// The sprite drawer is the world renderer on the same object; hiding it means disabling it. The object's scale as placed is the open
 // scale; it starts closed and hidden. hideOnOpen (say, a closed-mouth drawing) is deactivated while
 // the mouth is open.
 //
 //     auto* mouth = face->AddComponent<Tolm::SpeechBubbleMouth>();   // set speechBubble first
 #pragma once
 
-#include "framework/tween/tween_sprite_target.h"
 #include "framework/widgets/speech/speech_bubble.h"
 #include "platform/component.h"
 #include "platform/math/vector3.h"
 #include "platform/object.h"
+#include "platform/render/world_renderer.h"
 #include "platform/ui/ui_event.h"
 
 namespace Tolm {
@@ -35,7 +34,7 @@ public:
     // The object's own scale when it woke.
     platform::Vector3 openScale{1, 1, 1};
     // The sprite drawer of this object, taken when it wakes.
-    platform::Ref<TweenSpriteTarget> spriteRenderer;
+    platform::Ref<platform::render::WorldRenderer> spriteRenderer;
 
     // Shows the sprite, tweens to openScale and schedules the close after closeDelay.
     void OpenMouth();
