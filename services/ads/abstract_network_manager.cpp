@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/ads/ads_manager_callbacks.h"
+#include "services/ads/internal/network_manager_life_cycle.h"
 #include "services/core/main_thread_executor.h"
 #include "services/data/data_sdk_manager.h"
 #include "services/utils/sdk_logger.h"
@@ -269,22 +270,54 @@ bool AbstractNetworkManager::IsRegistered(const AbstractBanner* ad) const {
 bool AbstractNetworkManager::IsRegistered(const AbstractInterstitial* ad) const { return Contains(_interAdList, ad); }
 bool AbstractNetworkManager::IsRegistered(const AbstractRewarded* ad) const { return Contains(_rewardAdList, ad); }
 
-template <class Unit, class Apply>
-void AbstractNetworkManager::HandToMainThread(Unit& ad, Apply apply) {
+template <class Unit>
+bool AbstractNetworkManager::IsLive(const Unit* ad, std::uint64_t generation) const {
+    return ad != nullptr && generation == registryGeneration_.load() && IsRegistered(ad);
+}
+template bool AbstractNetworkManager::IsLive(const AbstractOpenAd*, std::uint64_t) const;
+template bool AbstractNetworkManager::IsLive(const AbstractBanner*, std::uint64_t) const;
+template bool AbstractNetworkManager::IsLive(const AbstractInterstitial*, std::uint64_t) const;
+template bool AbstractNetworkManager::IsLive(const AbstractRewarded*, std::uint64_t) const;
+
+template <class Unit, class Fn>
+void AbstractNetworkManager::HandToMainThread(Unit& ad, Fn apply) {
     Unit* unit = &ad;
     std::uint64_t generation = registryGeneration_.load();
     // Skipped when the manager is gone; a unit released by a rebuild of the lists is dropped.
     MainThreadExecutor::Execute(self_, [this, unit, generation, apply = std::move(apply)]() mutable {
-        if (generation == registryGeneration_.load() && IsRegistered(unit)) apply(*unit);
+        if (IsLive(unit, generation)) apply(*unit);
     });
 }
 
 namespace {
 
-// One report line (debug only): NetworkName + prefix + unit name + suffix + detail.
-void ReportLine(const AbstractNetworkManager& manager, bool debug, const ReportTexts& texts, Level level,
-                const AdUnit& ad, std::string_view suffix, std::string_view detail = {}) {
-    if (!debug) return;
+const ReportTexts& TextsFor(const AbstractOpenAd&) { return kOpenAdTexts; }
+const ReportTexts& TextsFor(const AbstractBanner&) { return kBannerTexts; }
+const ReportTexts& TextsFor(const AbstractInterstitial&) { return kInterstitialTexts; }
+const ReportTexts& TextsFor(const AbstractRewarded&) { return kRewardedTexts; }
+
+// The report's line (debug only): NetworkName + prefix + unit name + suffix + detail.
+template <class Unit>
+void LogReport(const AbstractNetworkManager& manager, const Unit& ad, const AbstractNetworkManager::Report& report) {
+    using Kind = AbstractNetworkManager::ReportKind;
+    const ReportTexts& texts = TextsFor(ad);
+    Level level = Level::Info;
+    std::string_view suffix;
+    std::string detail;
+    switch (report.kind) {
+        case Kind::Loaded: suffix = texts.loaded; break;
+        case Kind::LoadFailed: level = Level::Error; suffix = texts.loadFailed; detail = report.errMessage; break;
+        case Kind::Paid:
+            suffix = "' paid ";
+            detail = SdkNumberUtils::ConvertNumberToString(report.adPaid.Revenue) + " " + report.adPaid.CurrencyCode;
+            break;
+        case Kind::Impression: suffix = kImpression; break;
+        case Kind::Clicked: suffix = kClicked; break;
+        case Kind::Opened: suffix = texts.opened; break;
+        case Kind::Closed: suffix = texts.closed; break;
+        case Kind::ShowFailed: level = Level::Warning; suffix = kShowFailed; detail = report.errMessage; break;
+        case Kind::Reward: return;  // the reward shows in the close handling
+    }
     std::string line = manager.NetworkName();
     line += texts.prefix;
     line += ad.Config.Name;
@@ -293,200 +326,37 @@ void ReportLine(const AbstractNetworkManager& manager, bool debug, const ReportT
     Write(level, line);
 }
 
-void PaidLine(const AbstractNetworkManager& manager, bool debug, const ReportTexts& texts, const AdUnit& ad,
-              const Vexlo::Data::AdPaid& adPaid) {
-    ReportLine(manager, debug, texts, Level::Info, ad, "' paid ",
-               SdkNumberUtils::ConvertNumberToString(adPaid.Revenue) + " " + adPaid.CurrencyCode);
-}
-
 }  // namespace
 
-// Open ads.
+template <class Unit>
+void AbstractNetworkManager::Send(Unit& ad, Report report) {
+    HandToMainThread(ad, [this, report = std::move(report)](Unit& unit) { Apply(unit, report); });
+}
+template void AbstractNetworkManager::Send(AbstractOpenAd&, Report);
+template void AbstractNetworkManager::Send(AbstractBanner&, Report);
+template void AbstractNetworkManager::Send(AbstractInterstitial&, Report);
+template void AbstractNetworkManager::Send(AbstractRewarded&, Report);
 
-void AbstractNetworkManager::OnOpenAdLoaded(AbstractOpenAd& ad, std::int64_t timeAdNetworkLoad) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Info, ad, kOpenAdTexts.loaded);
-    HandToMainThread(ad, [this, timeAdNetworkLoad](AbstractOpenAd& unit) { ApplyOpenAdLoaded(unit, timeAdNetworkLoad); });
-}
-void AbstractNetworkManager::OnOpenAdLoadFailed(AbstractOpenAd& ad, std::int64_t timeAdNetworkLoad,
-                                                std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Error, ad, kOpenAdTexts.loadFailed, errMessage);
-    HandToMainThread(ad, [this, timeAdNetworkLoad, errMessage = std::move(errMessage)](AbstractOpenAd& unit) {
-        ApplyOpenAdLoadFailed(unit, timeAdNetworkLoad, errMessage);
-    });
-}
-void AbstractNetworkManager::OnOpenAdPaid(AbstractOpenAd& ad, const Vexlo::Data::AdPaid& adPaid) {
-    PaidLine(*this, IsDebugLog(), kOpenAdTexts, ad, adPaid);
-    HandToMainThread(ad, [adPaid](AbstractOpenAd& unit) {
-        AdsManagerCallbacks::OpenAd::OnPaidEvent.Raise(unit.AdData(), adPaid);
-    });
-}
-void AbstractNetworkManager::OnOpenAdImpressionRecorded(AbstractOpenAd& ad) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Info, ad, kImpression);
-}
-void AbstractNetworkManager::OnOpenAdClicked(AbstractOpenAd& ad) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Info, ad, kClicked);
-    HandToMainThread(ad, [](AbstractOpenAd& unit) { AdsManagerCallbacks::OpenAd::OnClickedEvent.Raise(unit.AdData()); });
-}
-void AbstractNetworkManager::OnOpenAdOpened(AbstractOpenAd& ad) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Info, ad, kOpenAdTexts.opened);
-    HandToMainThread(ad,
-                     [](AbstractOpenAd& unit) { AdsManagerCallbacks::OpenAd::OnDisplayedEvent.Raise(unit.AdData()); });
-}
-void AbstractNetworkManager::OnOpenAdClosed(AbstractOpenAd& ad) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Info, ad, kOpenAdTexts.closed);
-    HandToMainThread(ad, [this](AbstractOpenAd& unit) { ApplyOpenAdClosed(unit); });
-}
-void AbstractNetworkManager::OnOpenAdShowFailed(AbstractOpenAd& ad, std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kOpenAdTexts, Level::Warning, ad, kShowFailed, errMessage);
-    HandToMainThread(ad, [this, errMessage = std::move(errMessage)](AbstractOpenAd& unit) {
-        ApplyOpenAdShowFailed(unit, errMessage);
+void AbstractNetworkManager::ReportById(UnitList list, std::string adUnitId, Report report) {
+    MainThreadExecutor::Execute(self_, [this, list, adUnitId = std::move(adUnitId), report = std::move(report)] {
+        auto apply = [&](auto* unit) {
+            if (unit == nullptr) return;
+            if (report.adSourceName) unit->AdSourceName = *report.adSourceName;
+            Apply(*unit, report);
+        };
+        switch (list) {
+            case UnitList::OpenAd: apply(GetOpenAdById(adUnitId)); break;
+            case UnitList::Banner: apply(GetBannerById(adUnitId)); break;
+            case UnitList::MRec: apply(GetMRecById(adUnitId)); break;
+            case UnitList::Interstitial: apply(GetInterstitialById(adUnitId)); break;
+            case UnitList::Rewarded: apply(GetRewardedById(adUnitId)); break;
+        }
     });
 }
 
-// Banners and medium rectangles.
-
-void AbstractNetworkManager::OnBannerLoaded(AbstractBanner& ad, std::int64_t timeAdNetworkLoad) {
-    ReportLine(*this, IsDebugLog(), kBannerTexts, Level::Info, ad, kBannerTexts.loaded);
-    HandToMainThread(ad, [this, timeAdNetworkLoad](AbstractBanner& unit) { ApplyBannerLoaded(unit, timeAdNetworkLoad); });
+// The log line of every report is written here, on the main thread, before its work.
+template <class Unit>
+void AbstractNetworkManager::Apply(Unit& ad, const Report& report) {
+    if (IsDebugLog()) LogReport(*this, ad, report);
+    NetworkManagerLifeCycle::Apply(*this, ad, report);
 }
-void AbstractNetworkManager::OnBannerLoadFailed(AbstractBanner& ad, std::int64_t timeAdNetworkLoad,
-                                                std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kBannerTexts, Level::Error, ad, kBannerTexts.loadFailed, errMessage);
-    HandToMainThread(ad, [this, timeAdNetworkLoad, errMessage = std::move(errMessage)](AbstractBanner& unit) {
-        ApplyBannerLoadFailed(unit, timeAdNetworkLoad, errMessage);
-    });
-}
-void AbstractNetworkManager::OnBannerPaid(AbstractBanner& ad, const Vexlo::Data::AdPaid& adPaid) {
-    PaidLine(*this, IsDebugLog(), kBannerTexts, ad, adPaid);
-    HandToMainThread(ad, [adPaid](AbstractBanner& unit) {
-        AdsManagerCallbacks::Banner::OnPaidEvent.Raise(unit.AdData(), adPaid);
-    });
-}
-void AbstractNetworkManager::OnBannerImpressionRecorded(AbstractBanner& ad) {
-    ReportLine(*this, IsDebugLog(), kBannerTexts, Level::Info, ad, kImpression);
-}
-void AbstractNetworkManager::OnBannerClicked(AbstractBanner& ad) {
-    ReportLine(*this, IsDebugLog(), kBannerTexts, Level::Info, ad, kClicked);
-    HandToMainThread(ad, [](AbstractBanner& unit) { AdsManagerCallbacks::Banner::OnClickedEvent.Raise(unit.AdData()); });
-}
-void AbstractNetworkManager::OnBannerOpened(AbstractBanner& ad) {
-    ReportLine(*this, IsDebugLog(), kBannerTexts, Level::Info, ad, kBannerTexts.opened);
-    HandToMainThread(ad,
-                     [](AbstractBanner& unit) { AdsManagerCallbacks::Banner::OnDisplayedEvent.Raise(unit.AdData()); });
-}
-void AbstractNetworkManager::OnBannerClosed(AbstractBanner& ad) {
-    ReportLine(*this, IsDebugLog(), kBannerTexts, Level::Info, ad, kBannerTexts.closed);
-    HandToMainThread(ad, [](AbstractBanner& unit) { AdsManagerCallbacks::Banner::OnClosedEvent.Raise(unit.AdData()); });
-}
-
-// Interstitials.
-
-void AbstractNetworkManager::OnInterstitialLoaded(AbstractInterstitial& ad, std::int64_t timeAdNetworkLoad) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Info, ad, kInterstitialTexts.loaded);
-    HandToMainThread(ad, [this, timeAdNetworkLoad](AbstractInterstitial& unit) {
-        ApplyInterstitialLoaded(unit, timeAdNetworkLoad);
-    });
-}
-void AbstractNetworkManager::OnInterstitialLoadFailed(AbstractInterstitial& ad, std::int64_t timeAdNetworkLoad,
-                                                      std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Error, ad, kInterstitialTexts.loadFailed, errMessage);
-    HandToMainThread(ad, [this, timeAdNetworkLoad, errMessage = std::move(errMessage)](AbstractInterstitial& unit) {
-        ApplyInterstitialLoadFailed(unit, timeAdNetworkLoad, errMessage);
-    });
-}
-void AbstractNetworkManager::OnInterstitialPaid(AbstractInterstitial& ad, const Vexlo::Data::AdPaid& adPaid) {
-    PaidLine(*this, IsDebugLog(), kInterstitialTexts, ad, adPaid);
-    HandToMainThread(ad, [adPaid](AbstractInterstitial& unit) {
-        AdsManagerCallbacks::Interstitial::OnPaidEvent.Raise(unit.AdData(), adPaid);
-    });
-}
-void AbstractNetworkManager::OnInterstitialImpressionRecorded(AbstractInterstitial& ad) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Info, ad, kImpression);
-}
-void AbstractNetworkManager::OnInterstitialClicked(AbstractInterstitial& ad) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Info, ad, kClicked);
-    HandToMainThread(ad, [](AbstractInterstitial& unit) {
-        AdsManagerCallbacks::Interstitial::OnClickedEvent.Raise(unit.AdData());
-    });
-}
-void AbstractNetworkManager::OnInterstitialOpened(AbstractInterstitial& ad) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Info, ad, kInterstitialTexts.opened);
-    HandToMainThread(ad, [](AbstractInterstitial& unit) {
-        AdsManagerCallbacks::Interstitial::OnDisplayedEvent.Raise(unit.AdData());
-    });
-}
-void AbstractNetworkManager::OnInterstitialClosed(AbstractInterstitial& ad) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Info, ad, kInterstitialTexts.closed);
-    HandToMainThread(ad, [this](AbstractInterstitial& unit) { ApplyInterstitialClosed(unit); });
-}
-void AbstractNetworkManager::OnInterstitialShowFailed(AbstractInterstitial& ad, std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kInterstitialTexts, Level::Warning, ad, kShowFailed, errMessage);
-    HandToMainThread(ad, [this, errMessage = std::move(errMessage)](AbstractInterstitial& unit) {
-        ApplyInterstitialShowFailed(unit, errMessage);
-    });
-}
-
-// Rewarded ads.
-
-void AbstractNetworkManager::OnRewardedLoaded(AbstractRewarded& ad, std::int64_t timeAdNetworkLoad) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Info, ad, kRewardedTexts.loaded);
-    HandToMainThread(ad, [this, timeAdNetworkLoad](AbstractRewarded& unit) {
-        ApplyRewardedLoaded(unit, timeAdNetworkLoad);
-    });
-}
-void AbstractNetworkManager::OnRewardedLoadFailed(AbstractRewarded& ad, std::int64_t timeAdNetworkLoad,
-                                                  std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Error, ad, kRewardedTexts.loadFailed, errMessage);
-    HandToMainThread(ad, [this, timeAdNetworkLoad, errMessage = std::move(errMessage)](AbstractRewarded& unit) {
-        ApplyRewardedLoadFailed(unit, timeAdNetworkLoad, errMessage);
-    });
-}
-void AbstractNetworkManager::OnRewardedPaid(AbstractRewarded& ad, const Vexlo::Data::AdPaid& adPaid) {
-    PaidLine(*this, IsDebugLog(), kRewardedTexts, ad, adPaid);
-    HandToMainThread(ad, [adPaid](AbstractRewarded& unit) {
-        AdsManagerCallbacks::Rewarded::OnPaidEvent.Raise(unit.AdData(), adPaid);
-    });
-}
-void AbstractNetworkManager::OnRewardedImpressionRecorded(AbstractRewarded& ad) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Info, ad, kImpression);
-}
-void AbstractNetworkManager::OnRewardedClicked(AbstractRewarded& ad) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Info, ad, kClicked);
-    HandToMainThread(ad,
-                     [](AbstractRewarded& unit) { AdsManagerCallbacks::Rewarded::OnClickedEvent.Raise(unit.AdData()); });
-}
-void AbstractNetworkManager::OnRewardedOpened(AbstractRewarded& ad) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Info, ad, kRewardedTexts.opened);
-    HandToMainThread(ad, [](AbstractRewarded& unit) {
-        AdsManagerCallbacks::Rewarded::OnDisplayedEvent.Raise(unit.AdData());
-    });
-}
-void AbstractNetworkManager::OnRewardedClosed(AbstractRewarded& ad) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Info, ad, kRewardedTexts.closed);
-    HandToMainThread(ad, [this](AbstractRewarded& unit) { ApplyRewardedClosed(unit); });
-}
-void AbstractNetworkManager::OnRewardedShowFailed(AbstractRewarded& ad, std::string errMessage) {
-    ReportLine(*this, IsDebugLog(), kRewardedTexts, Level::Warning, ad, kShowFailed, errMessage);
-    HandToMainThread(ad, [this, errMessage = std::move(errMessage)](AbstractRewarded& unit) {
-        ApplyRewardedShowFailed(unit, errMessage);
-    });
-}
-
-// --- Load and close work -------------------------------------------------------------------------
-// Not built yet: the load, retry and show life cycle fills these in. Until then the reports
-// above only log for them.
-
-void AbstractNetworkManager::ApplyOpenAdLoaded(AbstractOpenAd&, std::int64_t) {}
-void AbstractNetworkManager::ApplyOpenAdLoadFailed(AbstractOpenAd&, std::int64_t, const std::string&) {}
-void AbstractNetworkManager::ApplyOpenAdClosed(AbstractOpenAd&) {}
-void AbstractNetworkManager::ApplyOpenAdShowFailed(AbstractOpenAd&, const std::string&) {}
-void AbstractNetworkManager::ApplyBannerLoaded(AbstractBanner&, std::int64_t) {}
-void AbstractNetworkManager::ApplyBannerLoadFailed(AbstractBanner&, std::int64_t, const std::string&) {}
-void AbstractNetworkManager::ApplyInterstitialLoaded(AbstractInterstitial&, std::int64_t) {}
-void AbstractNetworkManager::ApplyInterstitialLoadFailed(AbstractInterstitial&, std::int64_t, const std::string&) {}
-void AbstractNetworkManager::ApplyInterstitialClosed(AbstractInterstitial&) {}
-void AbstractNetworkManager::ApplyInterstitialShowFailed(AbstractInterstitial&, const std::string&) {}
-void AbstractNetworkManager::ApplyRewardedLoaded(AbstractRewarded&, std::int64_t) {}
-void AbstractNetworkManager::ApplyRewardedLoadFailed(AbstractRewarded&, std::int64_t, const std::string&) {}
-void AbstractNetworkManager::ApplyRewardedClosed(AbstractRewarded&) {}
-void AbstractNetworkManager::ApplyRewardedShowFailed(AbstractRewarded&, const std::string&) {}

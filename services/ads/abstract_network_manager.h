@@ -21,12 +21,28 @@
 //       }
 //   };
 //
+// Life cycle (one file per part): abstract_network_manager.cpp (set-up, registry, lookups, the
+// report hand-off), network_manager_loading.cpp (load requests, time-out, retry with back-off,
+// expiry, preload routines, the full-screen show requests and close handlers) and
+// network_manager_banners.cpp (banner and medium-rectangle show, hide, view options, dismissal
+// and restore).
+//
+// Expired ads: a full-screen unit whose loaded ad expired, or whose ad the service dropped, still
+// reads Loaded but is not ready. The next load request resets it and loads anew, and a show
+// request that finds it so reports AdExpired (after resetting it), so one idle hour never ends a
+// format for the rest of the run.
+//
+// Every full-screen show request ends in exactly one outcome, delivered to its completion and to
+// the format's OnDisplayCompletedEvent; a delayed interstitial counts as waiting (a second request
+// gets AdBusyShowing) and is tested for readiness again when its delay ends.
+//
 // Threads: the report operations may be called on any thread of the mediation service. They
-// write their log line there and hand the work to the main thread (MainThreadExecutor), where it
-// runs at the next drain in arrival order; a report for a unit that is no longer registered by
-// then (the lists were rebuilt meanwhile) is dropped. Everything else (lookups, unit state, the lists, the events) is main thread,
-// except the lookups by id, which the adapter also uses on the service's thread: the lists change
-// only in InitializeAdUnit. IsInitialized and OnInitialized may be touched from any thread.
+// carry their payload to the main thread (MainThreadExecutor), where the log line is written and
+// the work runs at the next drain, in arrival order. A report names its unit either by reference
+// (the On... operations; dropped when the lists were rebuilt meanwhile) or, for an adapter that
+// only knows the service's unit id, by format and id (ReportById: the lookup runs on the main
+// thread). Everything else (lookups, unit state, the lists, the events) is main thread.
+// IsInitialized and OnInitialized may be touched from any thread.
 //
 // Log lines go through SdkLogger and begin with NetworkName; the lines marked debug are written
 // only when the settings' ad debug switch is on.
@@ -43,6 +59,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/routine.h"
 #include "platform/object.h"
 #include "services/ads/abstract_banner.h"
 #include "services/ads/abstract_interstitial.h"
@@ -50,6 +67,7 @@
 #include "services/ads/abstract_rewarded.h"
 #include "services/data/ad_paid.h"
 #include "services/data/ad_unit_config.h"
+#include "services/data/ad_view_options.h"
 
 class AbstractNetworkManager : public platform::Component {
 public:
@@ -137,44 +155,128 @@ public:
     bool IsOpenAdReadyToShow(const AbstractOpenAd* ad) const;
     bool IsInterstitialReadyToShow(const AbstractInterstitial* ad) const;
 
-    // --- Reports of the adapter (any thread) ----------------------------------------------------
-    // `timeAdNetworkLoad` is the service's load latency in milliseconds.
+    // --- Loading (main thread; a name is resolved as by the lookups) ---------------------------
 
-    void OnOpenAdLoaded(AbstractOpenAd& ad, std::int64_t timeAdNetworkLoad);
-    void OnOpenAdLoadFailed(AbstractOpenAd& ad, std::int64_t timeAdNetworkLoad, std::string errMessage);
-    void OnOpenAdPaid(AbstractOpenAd& ad, const Vexlo::Data::AdPaid& adPaid);
-    void OnOpenAdImpressionRecorded(AbstractOpenAd& ad);
-    void OnOpenAdClicked(AbstractOpenAd& ad);
-    void OnOpenAdOpened(AbstractOpenAd& ad);
-    void OnOpenAdClosed(AbstractOpenAd& ad);
-    void OnOpenAdShowFailed(AbstractOpenAd& ad, std::string errMessage);
+    void LoadOpenAd(std::string_view adName);
+    void LoadOpenAd(AbstractOpenAd* ad);
+    void LoadBanner(std::string_view adName);
+    void LoadMRec(std::string_view adName);
+    void LoadBannerMRec(std::string_view adName, bool isMrec);
+    void LoadBanner(AbstractBanner* ad);
+    void LoadInterstitial(std::string_view adName);
+    void LoadInterstitial(AbstractInterstitial* ad);
+    void LoadRewarded(std::string_view adName);
+    void LoadRewarded(AbstractRewarded* ad);
+    // Routines for the caller to run (the facade runs them one after the other): load each unit
+    // marked IsPreload in turn, giving each up to 5 s of game time to become ready.
+    platform::Routine PreloadOpenAd();
+    platform::Routine PreloadBannerMRecs();  // medium rectangles first, then banners
+    platform::Routine PreloadInterstitial();
+    platform::Routine PreloadRewarded();
+    // Retry delay in seconds after `retryAttempt` failed loads: 2^min(maxRetryAttempts, retryAttempt).
+    static float GetReloadTimeInterval(std::int32_t retryAttempt, std::int32_t maxRetryAttempts);
+
+    // --- Full-screen show requests (any caller; they run at the next executor drain) ----------
+    // `timeWaitToLoading` > 0 allows waiting for a unit that is not ready; `timeDelayShow` > 0 is
+    // the real time between deciding to show a ready interstitial and showing it.
+
+    using ShowDone = std::function<void(Vexlo::Data::AdShowStatus)>;
+    using RewardedShowDone = std::function<void(Vexlo::Data::AdShowStatus, bool isRewardEarned)>;
+    void ShowInterstitial(std::string placement, std::string adName, float timeWaitToLoading, float timeDelayShow,
+                          ShowDone onAdShowDone);
+    void ShowRewarded(std::string placement, std::string adName, float timeWaitToLoading,
+                      RewardedShowDone onAdShowDone);
+    void ShowOpenAd(std::string placement, std::string adName, float timeWaitToLoading, ShowDone onAdShowDone);
+
+    // --- Banners and medium rectangles (main thread) -------------------------------------------
+
+    void ShowBanner(const std::string& placement, std::string_view adName);
+    void ShowMRec(const std::string& placement, std::string_view adName);
+    void ShowBanner(const std::string& placement, AbstractBanner* ad, std::string_view adName);
+    void HideBanner(std::string_view adName);
+    void HideMRec(std::string_view adName);
+    void HideAllBanner();
+    void HideAllMrec();
+    void UpdateAdViewBanner(std::string_view adName, const Vexlo::Data::AdViewOptions& options);
+    void UpdateAdViewMRec(std::string_view adName, const Vexlo::Data::AdViewOptions& options);
+    void ResetAdViewBanner(std::string_view adName);
+    void ResetAdViewMRec(std::string_view adName);
+    // Three independent records: each dismissal hides the units showing now and remembers them;
+    // its restore shows exactly those again (no display events, placements kept).
+    void DismissBannerMRecs();
+    void RestoreBannerMRecs();
+    void DismissOpenBannerMRecs();
+    void RestoreOpenBannerMRecs();
+    void DismissInternetBannerMRecs();
+    void RestoreInternetBannerMRecs();
+
+    // --- Reports of the adapter (any thread) ----------------------------------------------------
+
+    // What one report of the mediation service says. `timeAdNetworkLoad` is the service's load
+    // latency in milliseconds; `adSourceName`, when given, becomes the unit's AdSourceName on the
+    // main thread before the report is applied.
+    enum class ReportKind { Loaded, LoadFailed, Paid, Impression, Clicked, Opened, Closed, ShowFailed, Reward };
+    struct Report {
+        Report() = default;
+        Report(ReportKind kind, std::int64_t timeAdNetworkLoad = 0, std::string errMessage = {})
+            : kind(kind), timeAdNetworkLoad(timeAdNetworkLoad), errMessage(std::move(errMessage)) {}
+        explicit Report(const Vexlo::Data::AdPaid& paid) : kind(ReportKind::Paid), adPaid(paid) {}
+
+        ReportKind kind = ReportKind::Loaded;
+        std::int64_t timeAdNetworkLoad = 0;
+        std::string errMessage;
+        Vexlo::Data::AdPaid adPaid;
+        std::optional<std::string> adSourceName;
+    };
+    // The unit lists a report by id is looked up in.
+    enum class UnitList { OpenAd, Banner, MRec, Interstitial, Rewarded };
+
+    // A report for a unit the caller holds; dropped when the lists were rebuilt before it runs.
+    // (Unit: AbstractOpenAd, AbstractBanner, AbstractInterstitial or AbstractRewarded.)
+    template <class Unit>
+    void Send(Unit& ad, Report report);
+    // A report for the unit whose configured id is `adUnitId`; the lookup runs on the main
+    // thread, and a report for an id no unit has is dropped.
+    void ReportById(UnitList list, std::string adUnitId, Report report);
+
+    // The named reports, each one Send.
+    void OnOpenAdLoaded(AbstractOpenAd& ad, std::int64_t t) { Send(ad, Report(ReportKind::Loaded, t)); }
+    void OnOpenAdLoadFailed(AbstractOpenAd& ad, std::int64_t t, std::string m) { Send(ad, Report(ReportKind::LoadFailed, t, std::move(m))); }
+    void OnOpenAdPaid(AbstractOpenAd& ad, const Vexlo::Data::AdPaid& p) { Send(ad, Report(p)); }
+    void OnOpenAdImpressionRecorded(AbstractOpenAd& ad) { Send(ad, Report(ReportKind::Impression)); }
+    void OnOpenAdClicked(AbstractOpenAd& ad) { Send(ad, Report(ReportKind::Clicked)); }
+    void OnOpenAdOpened(AbstractOpenAd& ad) { Send(ad, Report(ReportKind::Opened)); }
+    void OnOpenAdClosed(AbstractOpenAd& ad) { Send(ad, Report(ReportKind::Closed)); }
+    void OnOpenAdShowFailed(AbstractOpenAd& ad, std::string m) { Send(ad, Report(ReportKind::ShowFailed, 0, std::move(m))); }
 
     // Banners and medium rectangles alike; opened = the view expanded, closed = it collapsed.
-    void OnBannerLoaded(AbstractBanner& ad, std::int64_t timeAdNetworkLoad);
-    void OnBannerLoadFailed(AbstractBanner& ad, std::int64_t timeAdNetworkLoad, std::string errMessage);
-    void OnBannerPaid(AbstractBanner& ad, const Vexlo::Data::AdPaid& adPaid);
-    void OnBannerImpressionRecorded(AbstractBanner& ad);
-    void OnBannerClicked(AbstractBanner& ad);
-    void OnBannerOpened(AbstractBanner& ad);
-    void OnBannerClosed(AbstractBanner& ad);
+    void OnBannerLoaded(AbstractBanner& ad, std::int64_t t) { Send(ad, Report(ReportKind::Loaded, t)); }
+    void OnBannerLoadFailed(AbstractBanner& ad, std::int64_t t, std::string m) { Send(ad, Report(ReportKind::LoadFailed, t, std::move(m))); }
+    void OnBannerPaid(AbstractBanner& ad, const Vexlo::Data::AdPaid& p) { Send(ad, Report(p)); }
+    void OnBannerImpressionRecorded(AbstractBanner& ad) { Send(ad, Report(ReportKind::Impression)); }
+    void OnBannerClicked(AbstractBanner& ad) { Send(ad, Report(ReportKind::Clicked)); }
+    void OnBannerOpened(AbstractBanner& ad) { Send(ad, Report(ReportKind::Opened)); }
+    void OnBannerClosed(AbstractBanner& ad) { Send(ad, Report(ReportKind::Closed)); }
 
-    void OnInterstitialLoaded(AbstractInterstitial& ad, std::int64_t timeAdNetworkLoad);
-    void OnInterstitialLoadFailed(AbstractInterstitial& ad, std::int64_t timeAdNetworkLoad, std::string errMessage);
-    void OnInterstitialPaid(AbstractInterstitial& ad, const Vexlo::Data::AdPaid& adPaid);
-    void OnInterstitialImpressionRecorded(AbstractInterstitial& ad);
-    void OnInterstitialClicked(AbstractInterstitial& ad);
-    void OnInterstitialOpened(AbstractInterstitial& ad);
-    void OnInterstitialClosed(AbstractInterstitial& ad);
-    void OnInterstitialShowFailed(AbstractInterstitial& ad, std::string errMessage);
+    void OnInterstitialLoaded(AbstractInterstitial& ad, std::int64_t t) { Send(ad, Report(ReportKind::Loaded, t)); }
+    void OnInterstitialLoadFailed(AbstractInterstitial& ad, std::int64_t t, std::string m) { Send(ad, Report(ReportKind::LoadFailed, t, std::move(m))); }
+    void OnInterstitialPaid(AbstractInterstitial& ad, const Vexlo::Data::AdPaid& p) { Send(ad, Report(p)); }
+    void OnInterstitialImpressionRecorded(AbstractInterstitial& ad) { Send(ad, Report(ReportKind::Impression)); }
+    void OnInterstitialClicked(AbstractInterstitial& ad) { Send(ad, Report(ReportKind::Clicked)); }
+    void OnInterstitialOpened(AbstractInterstitial& ad) { Send(ad, Report(ReportKind::Opened)); }
+    void OnInterstitialClosed(AbstractInterstitial& ad) { Send(ad, Report(ReportKind::Closed)); }
+    void OnInterstitialShowFailed(AbstractInterstitial& ad, std::string m) { Send(ad, Report(ReportKind::ShowFailed, 0, std::move(m))); }
 
-    void OnRewardedLoaded(AbstractRewarded& ad, std::int64_t timeAdNetworkLoad);
-    void OnRewardedLoadFailed(AbstractRewarded& ad, std::int64_t timeAdNetworkLoad, std::string errMessage);
-    void OnRewardedPaid(AbstractRewarded& ad, const Vexlo::Data::AdPaid& adPaid);
-    void OnRewardedImpressionRecorded(AbstractRewarded& ad);
-    void OnRewardedClicked(AbstractRewarded& ad);
-    void OnRewardedOpened(AbstractRewarded& ad);
-    void OnRewardedClosed(AbstractRewarded& ad);
-    void OnRewardedShowFailed(AbstractRewarded& ad, std::string errMessage);
+    void OnRewardedLoaded(AbstractRewarded& ad, std::int64_t t) { Send(ad, Report(ReportKind::Loaded, t)); }
+    void OnRewardedLoadFailed(AbstractRewarded& ad, std::int64_t t, std::string m) { Send(ad, Report(ReportKind::LoadFailed, t, std::move(m))); }
+    void OnRewardedPaid(AbstractRewarded& ad, const Vexlo::Data::AdPaid& p) { Send(ad, Report(p)); }
+    void OnRewardedImpressionRecorded(AbstractRewarded& ad) { Send(ad, Report(ReportKind::Impression)); }
+    void OnRewardedClicked(AbstractRewarded& ad) { Send(ad, Report(ReportKind::Clicked)); }
+    void OnRewardedOpened(AbstractRewarded& ad) { Send(ad, Report(ReportKind::Opened)); }
+    void OnRewardedClosed(AbstractRewarded& ad) { Send(ad, Report(ReportKind::Closed)); }
+    void OnRewardedShowFailed(AbstractRewarded& ad, std::string m) { Send(ad, Report(ReportKind::ShowFailed, 0, std::move(m))); }
+    // The service reported the reward of the running show.
+    void OnRewardedRewardReceived(AbstractRewarded& ad) { Send(ad, Report(ReportKind::Reward)); }
 
 protected:
     AbstractNetworkManager();
@@ -209,31 +311,30 @@ protected:
     std::vector<AbstractBanner*> _dismissNoInternetBannerList;
 
 private:
+    friend struct NetworkManagerLifeCycle;  // network_manager_loading.cpp
+
     // Queues `apply(ad)` for the main thread; dropped when the manager or the unit is gone by then.
-    template <class Unit, class Apply>
-    void HandToMainThread(Unit& ad, Apply apply);
+    template <class Unit, class Fn>
+    void HandToMainThread(Unit& ad, Fn apply);
+    // Whether `ad` is still a unit of the lists built at `generation`.
+    template <class Unit>
+    bool IsLive(const Unit* ad, std::uint64_t generation) const;
     bool IsRegistered(const AbstractOpenAd* ad) const;
     bool IsRegistered(const AbstractBanner* ad) const;
     bool IsRegistered(const AbstractInterstitial* ad) const;
     bool IsRegistered(const AbstractRewarded* ad) const;
+    std::uint64_t Generation() const { return registryGeneration_.load(); }
 
-    // Main-thread work of the load and close reports; the load, retry and show life cycle fills
-    // these in. Until then those reports only log.
-    void ApplyOpenAdLoaded(AbstractOpenAd& ad, std::int64_t timeAdNetworkLoad);
-    void ApplyOpenAdLoadFailed(AbstractOpenAd& ad, std::int64_t timeAdNetworkLoad, const std::string& errMessage);
-    void ApplyOpenAdClosed(AbstractOpenAd& ad);
-    void ApplyOpenAdShowFailed(AbstractOpenAd& ad, const std::string& errMessage);
-    void ApplyBannerLoaded(AbstractBanner& ad, std::int64_t timeAdNetworkLoad);
-    void ApplyBannerLoadFailed(AbstractBanner& ad, std::int64_t timeAdNetworkLoad, const std::string& errMessage);
-    void ApplyInterstitialLoaded(AbstractInterstitial& ad, std::int64_t timeAdNetworkLoad);
-    void ApplyInterstitialLoadFailed(AbstractInterstitial& ad, std::int64_t timeAdNetworkLoad,
-                                     const std::string& errMessage);
-    void ApplyInterstitialClosed(AbstractInterstitial& ad);
-    void ApplyInterstitialShowFailed(AbstractInterstitial& ad, const std::string& errMessage);
-    void ApplyRewardedLoaded(AbstractRewarded& ad, std::int64_t timeAdNetworkLoad);
-    void ApplyRewardedLoadFailed(AbstractRewarded& ad, std::int64_t timeAdNetworkLoad, const std::string& errMessage);
-    void ApplyRewardedClosed(AbstractRewarded& ad);
-    void ApplyRewardedShowFailed(AbstractRewarded& ad, const std::string& errMessage);
+    // Main-thread work of a report: its log line, then NetworkManagerLifeCycle::Apply.
+    template <class Unit>
+    void Apply(Unit& ad, const Report& report);
+    // The shared show request of banners and medium rectangles; a restore raises no events.
+    void ShowBannerMRec(const std::string& placement, AbstractBanner* ad, std::string_view adName, bool isShowFromRestore);
+    void HideBannerMRec(AbstractBanner* ad, std::string_view adName);
+    void UpdateAdViewBannerMRec(std::string_view adName, bool isMrec, const Vexlo::Data::AdViewOptions& options);
+    void ResetAdViewBannerMRec(std::string_view adName, bool isMrec);
+    void Dismiss(std::vector<AbstractBanner*>& record, std::string_view lineName);
+    void Restore(std::vector<AbstractBanner*>& record, std::string_view lineName);
 
     // -1 absent, 0 false, 1 true.
     std::atomic<int> isInitialized_{-1};

@@ -276,6 +276,7 @@ TEST_F(AbstractNetworkManagerTest, ReportLinesNameTheNetworkFormatAndUnitInDebug
             SCOPED_TRACE(c.line + (debug ? " (debug)" : " (quiet)"));
             platform::CapturingLogSink log;
             c.report();
+            Frame();  // lines are written on the main thread, with the report's work
             EXPECT_EQ(log.Messages(c.level),
                       debug ? std::vector<std::string>{"[SDK] " + c.line} : std::vector<std::string>{});
         }
