@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scoped_data_folder.h"
+#include "platform/sqlite_settings_store.h"
 #include "platform/time.h"
 
 namespace platform::sdl {
@@ -65,6 +70,43 @@ TEST_F(WindowLoopTest, RunsFramesUntilTheEngineQuitsAndDrawsThem) {
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_EQ(Screen::Height(), 960);
     EXPECT_EQ(render::Renderer::Current().Backend(), nullptr);  // detached again
+}
+
+// The app's handler: SDL keeps a handler that is installed before it starts, so only this flag
+// tells the window loop.
+std::atomic<bool> signalled{false};
+void OnSignal(int) { signalled = true; }
+
+// Sends this process SIGTERM in its third frame; stores a value when told to quit.
+class TerminateOnThirdFrame : public Component {
+public:
+    void Update() override {
+        if (Time::FrameCount() == 3) std::raise(SIGTERM);
+    }
+    void OnApplicationQuit() override { Prefs::SetString("quit_seen", "yes"); }
+};
+
+TEST_F(WindowLoopTest, SigtermClosesTheWindowAndCommitsTheSettings) {
+    ScopedDataFolder folder;
+    Engine::Options engineOptions;
+    engineOptions.settings = SqliteSettingsStore::OpenInDataFolder();
+    Engine engine(std::move(engineOptions));
+    GameObject::Create("Terminator")->AddComponent<TerminateOnThirdFrame>();
+    signalled = false;
+    auto previous = std::signal(SIGTERM, OnSignal);
+    WindowOptions options;
+    options.allowHeadlessVideoDriver = true;
+    options.maxFrames = 100;
+    options.fixedDeltaSeconds = 1.0 / 60;
+    options.stopRequested = &signalled;
+    const int code = RunWindow(engine, options);
+    std::signal(SIGTERM, previous);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Time::FrameCount(), 3u);  // stopped at the next pass, not at the frame limit
+    EXPECT_TRUE(engine.QuitRequested());
+    // Committed to disk while the engine still runs: a second reader sees it.
+    SqliteSettingsStore reader(folder.Path() / SqliteSettingsStore::kFileName);
+    EXPECT_EQ(reader.GetString("quit_seen", ""), "yes");
 }
 
 TEST_F(WindowLoopTest, WithoutADisplayItSaysSoAndFails) {
