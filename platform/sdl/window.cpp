@@ -128,7 +128,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     long long frames = 0;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 focusLostAt = last;
+    double unfocusedSeconds = 0;  // frame time stepped since focus was lost
     const auto stopRequested = [&] { return options.stopRequested && options.stopRequested->load(); };
     // While hidden or long without focus nothing is drawn: the backend is detached, so the
     // Render phase builds no frame, and nothing is presented.
@@ -173,7 +173,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
                             engine.Focus(true);
                             break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
-                            if (focused) focusLostAt = SDL_GetPerformanceCounter();
+                            if (focused) unfocusedSeconds = 0;
                             focused = false;
                             engine.Focus(false);
                             input.ReleaseAll();
@@ -221,9 +221,10 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
         if (options.fixedDeltaSeconds > 0) dt = options.fixedDeltaSeconds;
-        setDrawing(focused || static_cast<double>(now - focusLostAt) / static_cast<double>(frequency) <
-                                  kUnfocusedDrawSeconds);
-        engine.Step(std::min(dt, 0.25));  // a stall (a breakpoint, a drag of the window) is no long frame
+        dt = std::min(dt, 0.25);  // a stall (a breakpoint, a drag of the window) is no long frame
+        if (!focused) unfocusedSeconds += dt;
+        setDrawing(focused || unfocusedSeconds < kUnfocusedDrawSeconds);
+        engine.Step(dt);
         ++frames;
         if (drawing) SDL_RenderPresent(res.renderer);
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;

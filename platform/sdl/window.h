@@ -8,8 +8,8 @@
 // notification (which commits the stored settings); minimising sends Pause(true) and stops the
 // frames until it is restored (Pause(false)); focus changes send Focus. Frames run at the engine's
 // target frame rate (60 when it has none), each stepping the engine with the real time since the
-// last. A window without focus for kUnfocusedDrawSeconds keeps stepping (focus does not pause the
-// game) but draws nothing until it has focus again.
+// last. A window without focus for kUnfocusedDrawSeconds of frame time keeps stepping (focus does
+// not pause the game) but draws and presents nothing until it has focus again.
 //
 // The renderer is the best one SDL offers for the window (a GPU renderer on a desktop; the
 // SDL_RENDER_DRIVER environment variable chooses another), and SDL's software renderer when none

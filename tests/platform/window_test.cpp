@@ -3,6 +3,7 @@
 
 #include "platform/sdl/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -107,6 +109,41 @@ TEST_F(WindowLoopTest, SigtermClosesTheWindowAndCommitsTheSettings) {
     // Committed to disk while the engine still runs: a second reader sees it.
     SqliteSettingsStore reader(folder.Path() / SqliteSettingsStore::kFileName);
     EXPECT_EQ(reader.GetString("quit_seen", ""), "yes");
+}
+
+// Loses the window's focus in frame 5, gets it back in frame 200, quits in frame 210; records
+// how many frames the renderer had drawn at each frame's start.
+class FocusScript : public Component {
+public:
+    std::vector<std::uint64_t> drawnAtStart;
+    void Update() override {
+        drawnAtStart.push_back(render::Renderer::Current().FramesDrawn());
+        const auto frame = Time::FrameCount();
+        if (frame == 5 || frame == 200) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = frame == 5 ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&e);
+        }
+        if (frame == 210) Engine::Current().Quit();
+    }
+};
+
+TEST_F(WindowLoopTest, LongWithoutFocusItStepsButDrawsNothing) {
+    Engine engine;
+    auto* script = GameObject::Create("Focus")->AddComponent<FocusScript>();
+    WindowOptions options;
+    options.allowHeadlessVideoDriver = true;
+    options.maxFrames = 400;
+    options.fixedDeltaSeconds = 1.0 / 60;
+    ASSERT_EQ(RunWindow(engine, options), 0);
+    EXPECT_EQ(Time::FrameCount(), 210u);  // the game went on all along
+    const auto& drawn = script->drawnAtStart;  // [i]: frames drawn before frame i + 1
+    ASSERT_EQ(drawn.size(), 210u);
+    // Frame 6 sees the focus loss; frames keep drawing for 2 s (120 frames) of frame time.
+    EXPECT_EQ(drawn[6 + 120 - 1], 6u + 120 - 1);
+    EXPECT_EQ(drawn[199], drawn[6 + 120 + 1]);  // nothing drawn after that
+    EXPECT_GT(drawn[209], drawn[199]);           // focus back: drawing again
 }
 
 TEST_F(WindowLoopTest, WithoutADisplayItSaysSoAndFails) {
