@@ -1,0 +1,180 @@
+#include "home/tutorial_home_ui.h"
+
+#include "framework/dialog/dialog_manager.h"
+#include "home/home_ui.h"
+#include "platform/input/input.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/ui_tweens.h"
+
+void FadeInTutorial(platform::ui::CanvasGroup* group) {
+    if (!group) return;
+    group->alpha = 0.0f;
+    platform::Tweens::Alpha(*group, 1.0f, 0.5f);
+}
+
+namespace {
+
+// Binds `button` once: `action` runs, then the overlay goes away.
+template <class Overlay>
+void BindOnce(Overlay* overlay, platform::Ref<platform::ui::Button>& button, std::function<void(Overlay&)> action) {
+    if (!button) return;
+    button->onClick.AddListener([ref = platform::Ref<Overlay>(overlay), action = std::move(action)] {
+        if (!ref) return;
+        action(*ref);
+        platform::Destroy(&ref->gameObject());
+    });
+}
+
+HomeUI* Hub() { return Tolm::DialogManager::Get<HomeUI>(); }
+
+}  // namespace
+
+// ---- TutorialHomeUI ----
+
+TutorialHomeUI::TutorialHomeUI(const TutorialHomeUI& other)
+    : Tutorial(other), cgTut(other.cgTut), btnShop(other.btnShop), rootShop(other.rootShop), btnGacha(other.btnGacha),
+      rootGacha(other.rootGacha), btnCollection(other.btnCollection), rootCollection(other.rootCollection), btnSpin(other.btnSpin),
+      rootSpin(other.rootSpin), dailyLoginBtn(other.dailyLoginBtn), rootDailyLogin(other.rootDailyLogin),
+      dailyTaskBtn(other.dailyTaskBtn), rootDailyTask(other.rootDailyTask) {}
+
+void TutorialHomeUI::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(cgTut);
+    for (auto* b : {&btnShop, &btnGacha, &btnCollection, &btnSpin, &dailyLoginBtn, &dailyTaskBtn}) map.Remap(*b);
+    for (auto* r : {&rootShop, &rootGacha, &rootCollection, &rootSpin, &rootDailyLogin, &rootDailyTask}) map.Remap(*r);
+}
+
+void TutorialHomeUI::OnEnable() {
+    if (bound_) return;
+    bound_ = true;
+    BindOnce<TutorialHomeUI>(this, btnShop, [](TutorialHomeUI&) {
+        if (HomeUI* hub = Hub()) hub->OnClickShop();
+    });
+    BindOnce<TutorialHomeUI>(this, btnGacha, [](TutorialHomeUI&) {
+        if (HomeUI* hub = Hub()) hub->ClickGacha();
+    });
+    BindOnce<TutorialHomeUI>(this, btnCollection, [](TutorialHomeUI&) {
+        if (HomeUI* hub = Hub()) hub->ShowCardCollection();
+    });
+    BindOnce<TutorialHomeUI>(this, btnSpin, [](TutorialHomeUI&) {
+        if (HomeUI* hub = Hub()) hub->OnClickSpin();
+    });
+    BindOnce<TutorialHomeUI>(this, dailyLoginBtn, [](TutorialHomeUI&) {
+        if (HomeUI* hub = Hub()) hub->ClickDailyLogin();
+    });
+    BindOnce<TutorialHomeUI>(this, dailyTaskBtn, [](TutorialHomeUI&) {
+        if (HomeUI* hub = Hub()) hub->OnClickDailyQuest();
+    });
+}
+
+void TutorialHomeUI::InitTut(Callback cb, ETutorial et) {
+    callback = std::move(cb);
+    ActiveButton(et);
+    Show();
+}
+
+void TutorialHomeUI::Show() {
+    Tutorial::Show();
+    FadeInTutorial(cgTut.Get());
+}
+
+void TutorialHomeUI::ActiveButton(ETutorial kind) {
+    struct Pair {
+        platform::Ref<platform::ui::Button>* button;
+        platform::Ref<platform::GameObject>* root;
+        ETutorial kind;
+    };
+    const Pair pairs[] = {{&btnCollection, &rootCollection, ETutorial::UnlockRank}, {&btnGacha, &rootGacha, ETutorial::UnlockGacha},
+                          {&btnShop, &rootShop, ETutorial::GetFreePackInShop},     {&btnSpin, &rootSpin, ETutorial::Spin},
+                          {&dailyLoginBtn, &rootDailyLogin, ETutorial::DailyLogin}, {&dailyTaskBtn, &rootDailyTask, ETutorial::DailyTask}};
+    for (const Pair& p : pairs) {
+        const bool on = p.kind == kind;
+        if (*p.root) (*p.root)->SetActive(on);
+        if (*p.button) (*p.button)->SetInteractable(on);
+    }
+}
+
+// ---- TutBackToStore ----
+
+TutBackToStore::TutBackToStore(const TutBackToStore& other)
+    : Tutorial(other), cgTut(other.cgTut), btnStore(other.btnStore), btnHome(other.btnHome) {}
+
+void TutBackToStore::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(cgTut);
+    map.Remap(btnStore);
+    map.Remap(btnHome);
+}
+
+void TutBackToStore::OnEnable() {
+    if (bound_) return;
+    bound_ = true;
+    // The card store screen is not part of this build yet: its button leads home.
+    BindOnce<TutBackToStore>(this, btnStore, [](TutBackToStore& self) {
+        Tolm::DialogManager::Show<HomeUI>(true);
+        if (self.callback) self.callback();
+    });
+    BindOnce<TutBackToStore>(this, btnHome, [](TutBackToStore& self) {
+        Tolm::DialogManager::Show<HomeUI>(true);
+        if (self.callback) self.callback();
+    });
+}
+
+void TutBackToStore::InitTut(Callback cb, ETutorial et) {
+    ActiveButton(et);
+    callback = std::move(cb);
+    Show();
+}
+
+void TutBackToStore::Show() {
+    if (cgTut) cgTut->alpha = 0.0f;
+    Tutorial::Show();
+    FadeInTutorial(cgTut.Get());
+}
+
+void TutBackToStore::ActiveButton(ETutorial kind) {
+    if (btnStore) btnStore->gameObject().SetActive(kind == ETutorial::BackStore);
+    if (btnHome) btnHome->gameObject().SetActive(kind == ETutorial::BackHome);
+}
+
+// ---- TutModify ----
+
+TutModify::TutModify(const TutModify& other)
+    : Tutorial(other), cgTut(other.cgTut), btnModify(other.btnModify), targetPos(other.targetPos), rectBottom(other.rectBottom),
+      rectBottom2(other.rectBottom2) {}
+
+void TutModify::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(cgTut);
+    map.Remap(btnModify);
+    map.Remap(targetPos);
+    map.Remap(rectBottom);
+    map.Remap(rectBottom2);
+}
+
+void TutModify::OnEnable() {
+    if (bound_) return;
+    bound_ = true;
+    BindOnce<TutModify>(this, btnModify, [](TutModify& self) {
+        if (self.callback) self.callback();
+    });
+}
+
+void TutModify::InitTut(Callback cb, ETutorial) {
+    callback = std::move(cb);
+    Show();
+}
+
+void TutModify::Show() {
+    if (cgTut) cgTut->alpha = 0.0f;
+    Tutorial::Show();
+    FadeInTutorial(cgTut.Get());
+}
+
+void TutModify::Update() {
+    if (rectBottom && rectBottom2) rectBottom->SetSizeDelta(rectBottom2->SizeDelta());
+    if (btnModify && targetPos) btnModify->transform().SetLocalPosition(targetPos->LocalPosition());
+}
+
+// ---- TurnOffHandTut ----
+
+void TurnOffHandTut::Update() {
+    if (platform::Input::GetMouseButtonDown(0) && gameObject().ActiveInHierarchy()) gameObject().SetActive(false);
+}
