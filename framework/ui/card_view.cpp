@@ -25,10 +25,6 @@ RectTransform* Place(RectTransform* rect, Vector2 min, Vector2 max) {
     return rect;
 }
 
-RectTransform* RectOf(platform::Component* component) {
-    return component->gameObject().GetComponent<RectTransform>();
-}
-
 Text* FittedLabel(Transform* parent, std::string_view style, Vector2 min, Vector2 max, std::string name) {
     Text* label = Label(parent, "", style, TextAnchor::MiddleCenter, std::move(name));
     Place(RectOf(label), min, max);
