@@ -25,7 +25,7 @@ void Build(gallery::PageContext& page) {
     BadgeView version = MakeBadge(page.root, "v1", "info");
     PlaceAt(version.rect, {540 - margin - version.rect->Size().x, y + 10});
     y += 56;
-    Text* caption = Label(page.root, "Every widget kind and state, drawn from the theme.", "caption",
+    Text* caption = Label(page.root, "Every widget kind and state, from the theme", "caption",
                           TextAnchor::MiddleLeft);
     PlaceAt(RectOf(caption), {margin, y}, {width, 28});
     y += 28 + gap;
@@ -88,9 +88,9 @@ void Build(gallery::PageContext& page) {
     }
     py += 36 + gap;
     Text* gold1 = Label(RectOf(panel), "\u25CF 12,500 gold", "gold", TextAnchor::MiddleLeft);
-    PlaceAt(RectOf(gold1), {inner, py}, {200, 32});
+    PlaceAt(RectOf(gold1), {inner, py}, {230, 32});
     Text* gem1 = Label(RectOf(panel), "\u25C6 340 gems", "gem", TextAnchor::MiddleLeft);
-    PlaceAt(RectOf(gem1), {inner + 210, py}, {200, 32});
+    PlaceAt(RectOf(gem1), {inner + 240, py}, {200, 32});
     y += 250 + gap;
 
     // Panel variations and an icon frame.

@@ -1,5 +1,7 @@
 // A row of cards of every rarity and star count, from the catalogue with their final values.
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "cards/card_config_loader.h"
@@ -24,7 +26,9 @@ void Build(gallery::PageContext& page) {
     std::vector<std::shared_ptr<CardDataSO>> catalogue;
     if (auto loaded = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards")); loaded)
         catalogue = loaded->dataCardStatsSO->DataStatsBase;
-    const float w = Constant("card_width"), h = Constant("card_height");
+    // Four rows of three, as large as the screen allows.
+    const float top = margin + 100, scale = std::min(1.f, (960 - top - margin - 3 * gap) / 4 / Constant("card_height"));
+    const float w = std::floor(Constant("card_width") * scale), h = std::floor(Constant("card_height") * scale);
     const float x0 = (540 - 3 * w - 2 * gap) / 2;
     for (int i = 0; i < 12; ++i) {
         const int rarity = i / 2, stars = 1 + (i % 5);
@@ -37,7 +41,7 @@ void Build(gallery::PageContext& page) {
         CardViewData data{card.NameCard, rarity, stars, card.GetAtkFinal(noUpgrades), card.GetHpFinal(noUpgrades),
                           CardDataManager::SpriteNameOfAddress(CardDataManager::CardIconAddress(card.GetClassName(), card.NameID))};
         CardView* view = MakeCard(page.root, data);
-        PlaceAt(RectOf(view), {x0 + (i % 3) * (w + gap), margin + 100 + (i / 3) * (h + gap)});
+        PlaceAt(RectOf(view), {x0 + (i % 3) * (w + gap), top + (i / 3) * (h + gap)}, {w, h});
     }
 }
 

@@ -21,9 +21,12 @@ std::vector<std::string> IconNames() {
             if (table.is_object())
                 for (const auto& [name, value] : table.items()) names.push_back(name);
             else if (table.is_array())
-                for (const auto& entry : table)
-                    if (entry.is_string()) names.push_back(entry.get<std::string>());
-                    else if (entry.is_object() && entry.contains("name")) names.push_back(entry["name"].get<std::string>());
+                for (const auto& entry : table) {
+                    if (entry.is_string())
+                        names.push_back(entry.get<std::string>());
+                    else if (entry.is_object() && entry.contains("name") && entry["name"].is_string())
+                        names.push_back(entry["name"].get<std::string>());
+                }
         }
     }
     if (names.empty())
