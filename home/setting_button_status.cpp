@@ -1,6 +1,7 @@
 #include "home/setting_button_status.h"
 
 #include "platform/tween/transform_tweens.h"
+#include "platform/tween/tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"

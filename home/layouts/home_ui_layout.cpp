@@ -1,0 +1,230 @@
+#include "home/layouts/home_ui_layout.h"
+
+#include <string>
+
+#include "framework/ui/ui_factory.h"
+#include "home/power_group.h"
+#include "home/time_notify.h"
+#include "home/tutorial_home_ui.h"
+#include "platform/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite.h"
+
+namespace HomeLayouts {
+namespace {
+
+using namespace Tolm::Ui;
+using platform::ui::RectTransform;
+
+constexpr float kWidth = 540, kHeight = 960;
+constexpr float kHudHeight = 84;  // the gold and gem counters sit above the hub
+
+// A square feature button: an icon over a caption, with a badge corner for countdowns.
+struct Feature {
+    ButtonView view;
+    RectTransform* badgeCorner = nullptr;
+};
+
+Feature FeatureButton(platform::Transform* parent, const std::string& icon, const std::string& caption, float size) {
+    Feature f;
+    f.view = MakeButton(parent, "", "secondary", caption);
+    f.view.label->gameObject().SetActive(false);
+    f.view.rect->SetSizeDelta({size, size + 22});
+    platform::ui::Image* image = Icon(f.view.rect, icon, size * 0.56f);
+    PlaceAt(RectOf(image), {size * 0.22f, 8});
+    Text* text = Label(f.view.rect, caption, "caption");
+    PlaceAt(RectOf(text), {2, size * 0.62f}, {size - 4, 30});
+    f.badgeCorner = Rect(f.view.rect, "BadgeCorner", {0, 0});
+    PlaceAt(f.badgeCorner, {size - 14, 4});
+    return f;
+}
+
+// A countdown badge in the corner of a feature button: the time left, then a dot.
+TimeNotify* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
+    BadgeView countdown = MakeBadge(feature.badgeCorner, "00:00:00", "muted", "Countdown");
+    PlaceAt(countdown.rect, {-countdown.rect->Size().x + 10, -6});
+    BadgeView dot = MakeBadge(feature.badgeCorner, "!", "gold", "Dot");
+    PlaceAt(dot.rect, {-12, -6});
+    auto* badge = feature.view.rect->gameObject().AddComponent<TimeNotify>();
+    badge->eNotify = kind;
+    badge->_hour = seconds;
+    badge->countdownText = countdown.label;
+    badge->notifyObject = &dot.rect->gameObject();
+    return badge;
+}
+
+ButtonView RoadButton(platform::Transform* parent, const std::string& text, std::string_view variation, float y) {
+    ButtonView b = MakeButton(parent, text, variation, text);
+    PlaceAt(b.rect, {60, y}, {kWidth - 120, Constant("button_height")});
+    return b;
+}
+
+// The home tutorial overlay: a dim layer and one highlighted copy of each hub button it can point
+// at, placed over the real one.
+platform::GameObject* BuildTutorialOverlay(platform::Transform* parent, HomeUI& hub) {
+    RectTransform* root = Rect(parent, "TutorialHomeUI", {kWidth, kHeight});
+    Stretch(root);
+    auto* group = root->gameObject().AddComponent<platform::ui::CanvasGroup>();
+    StyleBoxGraphic* dim = Panel(root, "overlay", "Dim");
+    Stretch(RectOf(dim));
+    auto* tut = root->gameObject().AddComponent<TutorialHomeUI>();
+    tut->cgTut = group;
+    auto highlight = [&](platform::ui::Button* real, platform::Ref<platform::ui::Button>& button,
+                         platform::Ref<platform::GameObject>& rootRef, const char* text) {
+        RectTransform* spot = Rect(root, std::string("Highlight ") + text, {0, 0});
+        if (real) {
+            auto* from = static_cast<RectTransform*>(&real->transform());
+            spot->SetSizeDelta(from->SizeDelta() + platform::Vector2(16, 16));
+            spot->SetAnchoredPosition(from->AnchoredPosition());
+            spot->SetAnchorMin(from->AnchorMin());
+            spot->SetAnchorMax(from->AnchorMax());
+            spot->SetPivot(from->Pivot());
+        }
+        StyleBoxGraphic* ring = Box(spot, "button", "primary", "Ring");
+        Stretch(RectOf(ring));
+        Text* label = Label(spot, text, "button");
+        Stretch(RectOf(label));
+        button = ring->gameObject().AddComponent<platform::ui::Button>();
+        Text* hint = Label(spot, "Tap here!", "heading");
+        PlaceAt(RectOf(hint), {-40, -48}, {spot->SizeDelta().x + 80, 40});
+        rootRef = &spot->gameObject();
+    };
+    highlight(hub._btnShop.Get(), tut->btnShop, tut->rootShop, "Shop");
+    highlight(hub._btnGacha.Get(), tut->btnGacha, tut->rootGacha, "Recruit");
+    highlight(hub._btnListCardCollection.Get(), tut->btnCollection, tut->rootCollection, "Collection");
+    highlight(hub._btnSpin.Get(), tut->btnSpin, tut->rootSpin, "Spin");
+    highlight(hub._btnDailyLogin.Get(), tut->dailyLoginBtn, tut->rootDailyLogin, "Daily");
+    highlight(hub._btnDailyQuest.Get(), tut->dailyTaskBtn, tut->rootDailyTask, "Quests");
+    root->gameObject().SetActive(false);
+    return &root->gameObject();
+}
+
+}  // namespace
+
+HomeUI* BuildHomeUI(platform::Transform* parent) {
+    RectTransform* root = Rect(parent, "HomeUI", {kWidth, kHeight});
+    Stretch(root);
+    auto* hub = root->gameObject().AddComponent<HomeUI>();
+    Background(root);
+
+    // Backdrop: the showcase in the middle, paged left and right.
+    RectTransform* stage = Rect(root, "Stage", {kWidth - 48, 300});
+    PlaceAt(stage, {24, kHudHeight + 110});
+    StyleBoxGraphic* stageBox = Panel(stage, "dark", "StageBox");
+    Stretch(RectOf(stageBox));
+    platform::ui::Image* backdrop = Icon(stage, "home_backdrop_0", 220, "Backdrop");
+    PlaceAt(RectOf(backdrop), {(kWidth - 48 - 220) / 2, 30});
+    hub->background = backdrop;
+    for (const char* name : {"home_backdrop_-1", "home_backdrop_0", "home_backdrop_1"})
+        hub->backgrounds.push_back(platform::ui::SpriteLibrary::Get(name));
+    ButtonView prev = MakeButton(stage, "<", "icon", "PreviousBackdrop");
+    PlaceAt(prev.rect, {8, 120}, {52, 60});
+    ButtonView next = MakeButton(stage, ">", "icon", "NextBackdrop");
+    PlaceAt(next.rect, {kWidth - 48 - 60, 120}, {52, 60});
+    hub->preBG = prev.button;
+    hub->nextBG = next.button;
+    ButtonView soon1 = MakeButton(stage, "Coming soon", "ghost", "ComingSoonLeft");
+    PlaceAt(soon1.rect, {120, 230}, {kWidth - 288, 52});
+    ButtonView soon2 = MakeButton(stage, "Coming soon", "ghost", "ComingSoonRight");
+    PlaceAt(soon2.rect, {120, 230}, {kWidth - 288, 52});
+    hub->comingsoon1Btn = soon1.button;
+    hub->comingsoon2Btn = soon2.button;
+    RectTransform* offer = Rect(stage, "PackIapHome", {0, 0});
+    hub->packIapHome = &offer->gameObject();
+    RectTransform* model = Rect(stage, "ShowcaseModel", {0, 0});
+    hub->modelAnimalPreview = &model->gameObject();
+
+    // Player panel and settings, under the HUD counters.
+    ButtonView player = MakeButton(root, "", "ghost", "PlayerPanel");
+    player.label->gameObject().SetActive(false);
+    PlaceAt(player.rect, {24, kHudHeight + 8}, {300, 88});
+    auto* power = player.rect->gameObject().AddComponent<PowerGroup>();
+    power->avartar = Icon(player.rect, "Avartar/1", 68, "Avatar");
+    PlaceAt(RectOf(power->avartar.Get()), {10, 10});
+    power->nameTxt = Label(player.rect, "You", "heading", TextAnchor::MiddleLeft, "Name");
+    PlaceAt(RectOf(power->nameTxt.Get()), {90, 8}, {200, 38});
+    Text* powerCaption = Label(player.rect, "Power", "caption", TextAnchor::MiddleLeft, "PowerCaption");
+    PlaceAt(RectOf(powerCaption), {90, 48}, {80, 30});
+    power->powerTxt = Label(player.rect, "0", "gold", TextAnchor::MiddleLeft, "Power");
+    PlaceAt(RectOf(power->powerTxt.Get()), {170, 46}, {120, 32});
+    hub->_btnClickShowInfo = player.button;
+    ButtonView settings = MakeButton(root, "", "icon", "Settings");
+    settings.label->gameObject().SetActive(false);
+    PlaceAt(settings.rect, {kWidth - 24 - 64, kHudHeight + 20}, {64, 64});
+    platform::ui::Image* gear = Icon(settings.rect, "icon_settings", 40);
+    PlaceAt(RectOf(gear), {12, 12});
+    hub->_btnSetting = settings.button;
+
+    // Daily features down the sides of the stage's foot.
+    const float featureSize = 84, featureY = kHudHeight + 424;
+    const float gap = (kWidth - 48 - 5 * featureSize) / 4;
+    Feature daily = FeatureButton(root, "icon_calendar", "Daily", featureSize);
+    Feature quests = FeatureButton(root, "icon_quests", "Quests", featureSize);
+    Feature spin = FeatureButton(root, "icon_spin", "Spin", featureSize);
+    Feature gift = FeatureButton(root, "icon_gift", "Gift", featureSize);
+    Feature event = FeatureButton(root, "icon_event", "Event", featureSize);
+    Feature* row1[] = {&daily, &quests, &spin, &gift, &event};
+    for (int i = 0; i < 5; ++i) PlaceAt(row1[i]->view.rect, {24 + i * (featureSize + gap), featureY});
+    hub->_btnDailyLogin = daily.view.button;
+    hub->_btnDailyQuest = quests.view.button;
+    hub->_btnSpin = spin.view.button;
+    hub->_btnGiftBox = gift.view.button;
+    hub->_btnEventNoel = event.view.button;
+    hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
+    hub->_timeNotifies.emplace_back(AddBadge(spin, ENotifyType::Spin, 86400));
+
+    // The three roads.
+    const float roadY = featureY + featureSize + 40;
+    ButtonView pvp = RoadButton(root, "Tournament", "primary", roadY);
+    ButtonView modes = RoadButton(root, "Mini-games", "success", roadY + 84);
+    ButtonView store = RoadButton(root, "Card Store", "secondary", roadY + 168);
+    hub->_btnPvp = pvp.button;
+    hub->_btnSelectMode = modes.button;
+    hub->_btnCollect = store.button;
+    hub->_btnArena = nullptr;
+
+    // The bottom row.
+    const float bottomY = kHeight - 24 - featureSize - 22;
+    RectTransform* bottom = Rect(root, "Bottom", {kWidth, featureSize + 22});
+    PlaceAt(bottom, {0, bottomY});
+    hub->_bottom = &bottom->gameObject();
+    // Children of the screen itself, so the tutorial's highlights can copy their placement.
+    Feature shop = FeatureButton(root, "icon_shop", "Shop", featureSize);
+    Feature collection = FeatureButton(root, "icon_album", "Collection", featureSize);
+    Feature gacha = FeatureButton(root, "icon_gacha", "Recruit", featureSize);
+    Feature rank = FeatureButton(root, "icon_leaderboard", "Ranking", featureSize);
+    Feature* row2[] = {&shop, &collection, &gacha, &rank};
+    const float gap2 = (kWidth - 48 - 4 * featureSize) / 3;
+    for (int i = 0; i < 4; ++i) PlaceAt(row2[i]->view.rect, {24 + i * (featureSize + gap2), bottomY});
+    hub->_btnShop = shop.view.button;
+    hub->_btnListCardCollection = collection.view.button;
+    hub->_btnGacha = gacha.view.button;
+    hub->_btnRank = rank.view.button;
+
+    // Hints and blockers over everything.
+    // Keeps the stage from taking taps while the collection hint is pending; the buttons stay usable.
+    RectTransform* block = Rect(root, "CollectionHintBlock", {kWidth - 48 - 140, 300});
+    PlaceAt(block, {24 + 70, kHudHeight + 110});
+    block->gameObject().AddComponent<platform::ui::Image>()->SetColor(platform::Color(0, 0, 0, 0));
+    hub->_objBlock = &block->gameObject();
+    RectTransform* hand = Rect(collection.view.rect, "CollectionHand", {56, 56});
+    PlaceAt(hand, {featureSize / 2 - 28, -60});
+    Icon(hand, "icon_hand", 56);
+    hub->_handTutorialBuyPack = &hand->gameObject();
+    RectTransform* pvpHand = Rect(pvp.rect, "PvpHand", {56, 56});
+    PlaceAt(pvpHand, {kWidth - 120 - 70, 8});
+    Icon(pvpHand, "icon_hand", 56);
+    pvpHand->gameObject().SetActive(false);
+    hub->_handTutorial = &pvpHand->gameObject();
+    StyleBoxGraphic* blockAll = Panel(root, "overlay", "BlockAll");
+    Stretch(RectOf(blockAll));
+    blockAll->gameObject().SetActive(false);
+    hub->_objBlockAll = &blockAll->gameObject();
+
+    hub->tutHomeUI = BuildTutorialOverlay(root, *hub);
+    root->gameObject().SetActive(false);
+    return hub;
+}
+
+}  // namespace HomeLayouts

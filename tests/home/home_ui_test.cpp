@@ -1,0 +1,128 @@
+// The hub on its real template, pressed through the event system: the tournament gate and its
+// toasts, backdrop paging, the collection hint's timing, the showcase model rule and the order of
+// the home tutorials.
+#include "home/home_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/res_data.h"
+#include "framework/tutorial/tutorial.h"
+#include "home_fixture.h"
+#include "home/tutorial_home_ui.h"
+
+namespace {
+
+class HomeUITest : public HomeFixture {};
+
+TEST_F(HomeUITest, TheTournamentGateNeedsTwoPlaysThenSixCards) {
+    HomeUI* hub = ShowHome();
+    ui.Tap(hub->_btnPvp->gameObject());
+    EXPECT_EQ(Toast(), HomeUI::kPvpLockedToast);
+
+    data->SetCountPlayMiniGame(2);
+    for (int i = 0; i < 5; ++i) {
+        auto card = std::make_shared<CardDataSO>();
+        card->ID = std::to_string(i);
+        cards->ListCardsUnlock.push_back(card);
+    }
+    Run(1.5);
+    ui.Tap(hub->_btnPvp->gameObject());
+    EXPECT_EQ(Toast(), HomeUI::kPvpCardsToast);
+}
+
+TEST_F(HomeUITest, BackdropPagingShowsTheRightArrowsAndComingSoonButtons) {
+    HomeUI::SetOnShowBottom(1);  // no collection hint blocking the stage
+    HomeUI* hub = ShowHome();
+    EXPECT_FALSE(hub->comingsoon1Btn->gameObject().ActiveSelf());
+    EXPECT_TRUE(hub->packIapHome->ActiveSelf());
+    ui.Tap(hub->nextBG->gameObject());
+    EXPECT_EQ(hub->currentBackgroundIndex, 1);
+    EXPECT_FALSE(hub->nextBG->gameObject().ActiveSelf());
+    EXPECT_TRUE(hub->comingsoon2Btn->gameObject().ActiveSelf());
+    EXPECT_FALSE(hub->packIapHome->ActiveSelf());
+    hub->NextBackground();  // at 1: nothing
+    EXPECT_EQ(hub->currentBackgroundIndex, 1);
+    ui.Tap(hub->comingsoon2Btn->gameObject());
+    EXPECT_EQ(Toast(), HomeUI::kComingSoonToast);
+    ui.Tap(hub->preBG->gameObject());
+    ui.Tap(hub->preBG->gameObject());
+    EXPECT_EQ(hub->currentBackgroundIndex, -1);
+    EXPECT_FALSE(hub->preBG->gameObject().ActiveSelf());
+}
+
+TEST_F(HomeUITest, TheCollectionHintAppearsTwoSecondsAfterTheFirstEntryWithTheBlockerOnAtOnce) {
+    HomeUI* hub = ShowHome();
+    EXPECT_TRUE(hub->_objBlock->ActiveSelf());
+    EXPECT_FALSE(hub->_btnListCardCollection->gameObject().ActiveSelf());
+    Run(1.9);
+    EXPECT_FALSE(hub->_btnListCardCollection->gameObject().ActiveSelf());
+    Run(0.2);
+    EXPECT_TRUE(hub->_btnListCardCollection->gameObject().ActiveSelf());
+    EXPECT_TRUE(hub->_handTutorialBuyPack->ActiveSelf());
+
+    HomeUI::SetOnShowBottom(1);
+    hub->Hide();
+    ShowHome();
+    EXPECT_FALSE(hub->_objBlock->ActiveSelf());
+    EXPECT_TRUE(hub->_btnListCardCollection->gameObject().ActiveSelf());
+}
+
+TEST_F(HomeUITest, TheShowcaseModelNeedsTheVipPackOrTheSpecialBox) {
+    HomeUI* hub = ShowHome();
+    hub->ActiveModelMain(true);
+    EXPECT_FALSE(hub->modelAnimalPreview->ActiveSelf());
+    ResData::SetIsBoughtBoxSpecial(true);
+    hub->ActiveModelMain(true);
+    EXPECT_TRUE(hub->modelAnimalPreview->ActiveSelf());
+    hub->ActiveModelMain(false);
+    EXPECT_FALSE(hub->modelAnimalPreview->ActiveSelf());
+}
+
+TEST_F(HomeUITest, TheFirstShowWithTwoPlaysMarksTheTournamentDialogOnce) {
+    data->SetCountPlayMiniGame(2);
+    HomeUI* hub = ShowHome();
+    EXPECT_EQ(data->IsShowDialogPVP(), 1);
+    data->SetIsShowDialogPVP(5);
+    hub->Hide();
+    ShowHome();
+    EXPECT_EQ(data->IsShowDialogPVP(), 5);
+}
+
+TEST_F(HomeUITest, RankTutorialFirstThenTheGachaTutorialAfterItsOverlayWasUsed) {
+    data->SetShowTutCollection(1);
+    HomeUI* hub = ShowHome();
+    ASSERT_NE(hub->CurrentTutorial(), nullptr);
+    EXPECT_EQ(data->ShowTutCollection(), 2);
+    auto* overlay = dynamic_cast<TutorialHomeUI*>(hub->CurrentTutorial());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->rootCollection->ActiveSelf());
+    EXPECT_FALSE(overlay->rootGacha->ActiveSelf());
+    EXPECT_FALSE(overlay->btnGacha->Interactable());
+    Run(0.6);  // faded in
+
+    ui.Tap(overlay->btnCollection->gameObject());  // the overlay goes with its button
+    Step();
+    EXPECT_EQ(hub->CurrentTutorial(), nullptr);
+
+    hub->Hide();
+    ShowHome();
+    auto* gacha = dynamic_cast<TutorialHomeUI*>(hub->CurrentTutorial());
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_TRUE(gacha->rootGacha->ActiveSelf());
+    EXPECT_EQ(data->ShowTutGacha(), 1);
+}
+
+TEST_F(HomeUITest, AnOverlayOfAKindTheHubDoesNotServeShowsNoButton) {
+    HomeUI* hub = ShowHome();
+    (void)hub;
+    auto* overlay = platform::Instantiate(*hub->tutHomeUI, &hub->transform())->GetComponent<TutorialHomeUI>();
+    overlay->gameObject().SetActive(true);
+    for (ETutorial kind : {ETutorial::BackStore, ETutorial::BackHome, ETutorial::Modify}) {
+        overlay->InitTut({}, kind);
+        for (auto* root : {&overlay->rootShop, &overlay->rootGacha, &overlay->rootCollection, &overlay->rootSpin,
+                           &overlay->rootDailyLogin, &overlay->rootDailyTask})
+            EXPECT_FALSE((*root)->ActiveSelf());
+    }
+}
+
+}  // namespace
