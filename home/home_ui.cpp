@@ -45,6 +45,11 @@ void HomeUI::RemapReferences(const platform::CloneMap& map) {
 
 void HomeUI::Awake() { BindButtons(); }
 
+void HomeUI::Start() {
+    for (auto& badge : _timeNotifies)
+        if (badge) badge->InitNotify();
+}
+
 void HomeUI::BindButtons() {
     if (bound_) return;
     bound_ = true;

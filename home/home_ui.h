@@ -63,6 +63,8 @@ public:
     HomeUI(const HomeUI& other);
 
     void Awake() override;
+    // The hub owns its badges: they start counting when it first runs.
+    void Start() override;
     void Show(Action onShow = {}) override;
     void Hide(Action onHide = {}) override;
     void RemapReferences(const platform::CloneMap& map) override;

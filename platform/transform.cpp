@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
+    BeforeParentChange();
 
     auto& from = OwnerList(object);
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
@@ -92,6 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
     }
+    AfterParentChange();
     Engine::Current().PropagateActive(object);
 }
 

@@ -98,6 +98,12 @@ public:
     // Copies the local pose only (for cloning); the copy has no object yet.
     Transform(const Transform& other) = default;
 
+protected:
+    // Around every move to a new parent (SetParent), for transforms whose extent depends on their
+    // parent's: the old extent is taken before, the children are placed again after.
+    virtual void BeforeParentChange() {}
+    virtual void AfterParentChange() {}
+
 private:
     friend class Engine;
     // The list that owns `object`: its parent's children or its scene's roots.

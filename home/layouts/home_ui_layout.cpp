@@ -26,26 +26,31 @@ struct Feature {
     RectTransform* badgeCorner = nullptr;
 };
 
-Feature FeatureButton(platform::Transform* parent, const std::string& icon, const std::string& caption, float size) {
+Feature FeatureButton(platform::Transform* parent, const std::string& icon, const std::string& caption, float size,
+                      float width = 0) {
+    if (width <= 0) width = size;
     Feature f;
     f.view = MakeButton(parent, "", "secondary", caption);
     f.view.label->gameObject().SetActive(false);
-    f.view.rect->SetSizeDelta({size, size + 22});
+    f.view.rect->SetSizeDelta({width, size + 22});
     platform::ui::Image* image = Icon(f.view.rect, icon, size * 0.56f);
-    PlaceAt(RectOf(image), {size * 0.22f, 8});
-    Text* text = Label(f.view.rect, caption, "caption");
-    PlaceAt(RectOf(text), {2, size * 0.62f}, {size - 4, 30});
+    PlaceAt(RectOf(image), {(width - size * 0.56f) / 2, 8});
+    Text* text = Label(f.view.rect, caption, "feature_caption");
+    PlaceAt(RectOf(text), {2, size * 0.62f}, {width - 4, 30});
     f.badgeCorner = Rect(f.view.rect, "BadgeCorner", {0, 0});
-    PlaceAt(f.badgeCorner, {size - 14, 4});
+    PlaceAt(f.badgeCorner, {width - 14, 4});
     return f;
 }
 
 // A countdown badge in the corner of a feature button: the time left, then a dot.
 TimeNotify* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
-    BadgeView countdown = MakeBadge(feature.badgeCorner, "00:00:00", "muted", "Countdown");
-    PlaceAt(countdown.rect, {-countdown.rect->Size().x + 10, -6});
+    // The time left sits on the button's top edge; the dot takes the corner once it is up.
+    const float width = feature.view.rect->SizeDelta().x;
+    BadgeView countdown = MakeBadge(feature.view.rect, "00:00:00", "muted", "Countdown");
+    PlaceAt(countdown.rect, {(width - countdown.rect->Size().x) / 2, -14});
     BadgeView dot = MakeBadge(feature.badgeCorner, "!", "gold", "Dot");
-    PlaceAt(dot.rect, {-12, -6});
+    PlaceAt(dot.rect, {-12, -10});
+    dot.rect->gameObject().SetActive(false);
     auto* badge = feature.view.rect->gameObject().AddComponent<TimeNotify>();
     badge->eNotify = kind;
     badge->_hour = seconds;
@@ -109,25 +114,26 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     Background(root);
 
     // Backdrop: the showcase in the middle, paged left and right.
-    RectTransform* stage = Rect(root, "Stage", {kWidth - 48, 300});
-    PlaceAt(stage, {24, kHudHeight + 110});
+    constexpr float kStageHeight = 240;
+    RectTransform* stage = Rect(root, "Stage", {kWidth - 48, kStageHeight});
+    PlaceAt(stage, {24, kHudHeight + 100});
     StyleBoxGraphic* stageBox = Panel(stage, "dark", "StageBox");
     Stretch(RectOf(stageBox));
-    platform::ui::Image* backdrop = Icon(stage, "home_backdrop_0", 220, "Backdrop");
-    PlaceAt(RectOf(backdrop), {(kWidth - 48 - 220) / 2, 30});
+    platform::ui::Image* backdrop = Icon(stage, "home_backdrop_0", 170, "Backdrop");
+    PlaceAt(RectOf(backdrop), {(kWidth - 48 - 170) / 2, 14});
     hub->background = backdrop;
     for (const char* name : {"home_backdrop_-1", "home_backdrop_0", "home_backdrop_1"})
         hub->backgrounds.push_back(platform::ui::SpriteLibrary::Get(name));
     ButtonView prev = MakeButton(stage, "<", "icon", "PreviousBackdrop");
-    PlaceAt(prev.rect, {8, 120}, {52, 60});
+    PlaceAt(prev.rect, {8, (kStageHeight - 60) / 2}, {52, 60});
     ButtonView next = MakeButton(stage, ">", "icon", "NextBackdrop");
-    PlaceAt(next.rect, {kWidth - 48 - 60, 120}, {52, 60});
+    PlaceAt(next.rect, {kWidth - 48 - 60, (kStageHeight - 60) / 2}, {52, 60});
     hub->preBG = prev.button;
     hub->nextBG = next.button;
     ButtonView soon1 = MakeButton(stage, "Coming soon", "ghost", "ComingSoonLeft");
-    PlaceAt(soon1.rect, {120, 230}, {kWidth - 288, 52});
+    PlaceAt(soon1.rect, {120, kStageHeight - 60}, {kWidth - 288, 48});
     ButtonView soon2 = MakeButton(stage, "Coming soon", "ghost", "ComingSoonRight");
-    PlaceAt(soon2.rect, {120, 230}, {kWidth - 288, 52});
+    PlaceAt(soon2.rect, {120, kStageHeight - 60}, {kWidth - 288, 48});
     hub->comingsoon1Btn = soon1.button;
     hub->comingsoon2Btn = soon2.button;
     RectTransform* offer = Rect(stage, "PackIapHome", {0, 0});
@@ -138,26 +144,26 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     // Player panel and settings, under the HUD counters.
     ButtonView player = MakeButton(root, "", "ghost", "PlayerPanel");
     player.label->gameObject().SetActive(false);
-    PlaceAt(player.rect, {24, kHudHeight + 8}, {300, 88});
+    PlaceAt(player.rect, {24, kHudHeight + 8}, {300, 80});
     auto* power = player.rect->gameObject().AddComponent<PowerGroup>();
     power->avartar = Icon(player.rect, "Avartar/1", 68, "Avatar");
-    PlaceAt(RectOf(power->avartar.Get()), {10, 10});
+    PlaceAt(RectOf(power->avartar.Get()), {8, 6});
     power->nameTxt = Label(player.rect, "You", "heading", TextAnchor::MiddleLeft, "Name");
-    PlaceAt(RectOf(power->nameTxt.Get()), {90, 8}, {200, 38});
+    PlaceAt(RectOf(power->nameTxt.Get()), {90, 4}, {200, 38});
     Text* powerCaption = Label(player.rect, "Power", "caption", TextAnchor::MiddleLeft, "PowerCaption");
-    PlaceAt(RectOf(powerCaption), {90, 48}, {80, 30});
+    PlaceAt(RectOf(powerCaption), {90, 44}, {80, 30});
     power->powerTxt = Label(player.rect, "0", "gold", TextAnchor::MiddleLeft, "Power");
-    PlaceAt(RectOf(power->powerTxt.Get()), {170, 46}, {120, 32});
+    PlaceAt(RectOf(power->powerTxt.Get()), {170, 42}, {120, 32});
     hub->_btnClickShowInfo = player.button;
     ButtonView settings = MakeButton(root, "", "icon", "Settings");
     settings.label->gameObject().SetActive(false);
-    PlaceAt(settings.rect, {kWidth - 24 - 64, kHudHeight + 20}, {64, 64});
+    PlaceAt(settings.rect, {kWidth - 24 - 64, kHudHeight + 16}, {64, 64});
     platform::ui::Image* gear = Icon(settings.rect, "icon_settings", 40);
     PlaceAt(RectOf(gear), {12, 12});
     hub->_btnSetting = settings.button;
 
     // Daily features down the sides of the stage's foot.
-    const float featureSize = 84, featureY = kHudHeight + 424;
+    const float featureSize = 84, featureY = kHudHeight + 100 + kStageHeight + 20;
     const float gap = (kWidth - 48 - 5 * featureSize) / 4;
     Feature daily = FeatureButton(root, "icon_calendar", "Daily", featureSize);
     Feature quests = FeatureButton(root, "icon_quests", "Quests", featureSize);
@@ -172,13 +178,12 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnGiftBox = gift.view.button;
     hub->_btnEventNoel = event.view.button;
     hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
-    hub->_timeNotifies.emplace_back(AddBadge(spin, ENotifyType::Spin, 86400));
 
     // The three roads.
-    const float roadY = featureY + featureSize + 40;
+    const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;
     ButtonView pvp = RoadButton(root, "Tournament", "primary", roadY);
-    ButtonView modes = RoadButton(root, "Mini-games", "success", roadY + 84);
-    ButtonView store = RoadButton(root, "Card Store", "secondary", roadY + 168);
+    ButtonView modes = RoadButton(root, "Mini-games", "success", roadY + roadStep);
+    ButtonView store = RoadButton(root, "Card Store", "secondary", roadY + 2 * roadStep);
     hub->_btnPvp = pvp.button;
     hub->_btnSelectMode = modes.button;
     hub->_btnCollect = store.button;
@@ -190,13 +195,13 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     PlaceAt(bottom, {0, bottomY});
     hub->_bottom = &bottom->gameObject();
     // Children of the screen itself, so the tutorial's highlights can copy their placement.
-    Feature shop = FeatureButton(root, "icon_shop", "Shop", featureSize);
-    Feature collection = FeatureButton(root, "icon_album", "Collection", featureSize);
-    Feature gacha = FeatureButton(root, "icon_gacha", "Recruit", featureSize);
-    Feature rank = FeatureButton(root, "icon_leaderboard", "Ranking", featureSize);
+    const float gap2 = Constant("spacing"), wide = (kWidth - 48 - 3 * gap2) / 4;
+    Feature shop = FeatureButton(root, "icon_shop", "Shop", featureSize, wide);
+    Feature collection = FeatureButton(root, "icon_album", "Album", featureSize, wide);
+    Feature gacha = FeatureButton(root, "icon_gacha", "Recruit", featureSize, wide);
+    Feature rank = FeatureButton(root, "icon_leaderboard", "Ranking", featureSize, wide);
     Feature* row2[] = {&shop, &collection, &gacha, &rank};
-    const float gap2 = (kWidth - 48 - 4 * featureSize) / 3;
-    for (int i = 0; i < 4; ++i) PlaceAt(row2[i]->view.rect, {24 + i * (featureSize + gap2), bottomY});
+    for (int i = 0; i < 4; ++i) PlaceAt(row2[i]->view.rect, {24 + i * (wide + gap2), bottomY});
     hub->_btnShop = shop.view.button;
     hub->_btnListCardCollection = collection.view.button;
     hub->_btnGacha = gacha.view.button;
@@ -204,13 +209,14 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
 
     // Hints and blockers over everything.
     // Keeps the stage from taking taps while the collection hint is pending; the buttons stay usable.
-    RectTransform* block = Rect(root, "CollectionHintBlock", {kWidth - 48 - 140, 300});
-    PlaceAt(block, {24 + 70, kHudHeight + 110});
+    RectTransform* block = Rect(root, "CollectionHintBlock", {kWidth - 48 - 140, kStageHeight});
+    PlaceAt(block, {24 + 70, kHudHeight + 100});
     block->gameObject().AddComponent<platform::ui::Image>()->SetColor(platform::Color(0, 0, 0, 0));
     hub->_objBlock = &block->gameObject();
     RectTransform* hand = Rect(collection.view.rect, "CollectionHand", {56, 56});
-    PlaceAt(hand, {featureSize / 2 - 28, -60});
+    PlaceAt(hand, {wide / 2 - 28, -60});
     Icon(hand, "icon_hand", 56);
+    hand->gameObject().SetActive(false);
     hub->_handTutorialBuyPack = &hand->gameObject();
     RectTransform* pvpHand = Rect(pvp.rect, "PvpHand", {56, 56});
     PlaceAt(pvpHand, {kWidth - 120 - 70, 8});

@@ -76,6 +76,12 @@ public:
     // The parent's RectTransform, if the parent has one.
     RectTransform* ParentRect() const;
 
+protected:
+    // A new parent may give a stretched rectangle another extent: its children follow it, as they
+    // follow every other change of the rectangle.
+    void BeforeParentChange() override { rectBeforeReparent_ = GetRect(); }
+    void AfterParentChange() override { ChildrenFollow(rectBeforeReparent_); }
+
 private:
     Rect RectFor(const Rect* parentRect) const;
     Vector2 AnchorReference(const Rect* parentRect) const;
@@ -89,6 +95,7 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.f, 100.f};
+    Rect rectBeforeReparent_;
 };
 
 }  // namespace platform::ui

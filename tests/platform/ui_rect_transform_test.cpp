@@ -65,6 +65,24 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
     EXPECT_EQ(Vector2(corner->GetWorldCorners()[2]), Vector2(540 + 300, 960 + 150));
 }
 
+TEST_F(RectTransformTest, ChildrenOfAStretchedTemplateFollowWhenItIsPlacedUnderACanvas) {
+    // Built without a parent (as templates are), then put under the canvas: a child pinned to the
+    // top-left corner ends at the canvas's top-left corner.
+    RectTransform* panel = RectTransform::Create("Panel");
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    RectTransform* corner = RectTransform::Create("Corner", panel);
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetPivot({0, 1});
+    corner->SetSizeDelta({100, 50});
+    corner->SetAnchoredPosition({10, -20});
+    panel->SetParent(root, false);
+    const auto corners = corner->GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[1].x, 10.0f);         // top-left
+    EXPECT_FLOAT_EQ(corners[1].y, 1920.0f - 20);  // canvas units are screen pixels, y up
+    EXPECT_EQ(corner->AnchoredPosition(), Vector2(10, -20));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform* panel = Rect("Panel", nullptr, {10, 20}, {100, 100});
     panel->SetAnchors({0, 0}, {0, 0});  // anchored position kept: the panel moves to the corner

@@ -1,0 +1,57 @@
+// The home hub of a returning player: a few plays, some gold and power, the collection hint done.
+
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
+#include "cards/res_data.h"
+#include "framework/dialog/dialog_manager.h"
+#include "gallery/gallery_page.h"
+#include "home/gem_ui.h"
+#include "home/gold_ui.h"
+#include "home/home_ui.h"
+#include "home/ticket_ui.h"
+#include "home/layouts/home_ui_layout.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+template <class T>
+void RegisterHidden(gallery::PageContext& page, const char* path) {
+    page.engine.Templates().Register(path, [path] {
+        auto* root = platform::ui::RectTransform::Create(path);
+        root->gameObject().template AddComponent<T>();
+        root->gameObject().SetActive(false);
+        return &root->gameObject();
+    });
+}
+
+void Build(gallery::PageContext& page) {
+    platform::GameObject* stores = platform::GameObject::Create("DataManager");
+    auto* cards = stores->AddComponent<CardDataManager>();
+    cards->dataCardStatsSO = std::make_shared<DataCardStatsSO>();
+    cards->rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();
+    auto* data = stores->AddComponent<DataManager>();
+    data->cardData = cards;
+    data->SetCountPlayMiniGame(3);
+    data->SetScorePVP(140);
+    ResData::SetGold(10);
+    HomeUI::SetOnShowBottom(1);
+    platform::Prefs::SetString("player_name", "Mira");
+
+    page.engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
+    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
+    manager->canvas = page.root;
+    manager->parrentAllDialog = &page.root->transform();
+    manager->parrentPromoPopup = &page.root->transform();
+    // The HUD counters have their own page; here they are present but draw nothing.
+    RegisterHidden<GoldUI>(page, "Dialog/GoldUI");
+    RegisterHidden<GemUI>(page, "Dialog/GemUI");
+    RegisterHidden<TicketUI>(page, "Dialog/TicketUI");
+    Tolm::DialogManager::Show<HomeUI>();
+}
+
+GALLERY_PAGE("10-home", Build, 130);
+
+}  // namespace
