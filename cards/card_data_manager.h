@@ -134,7 +134,8 @@ public:
     int32_t currTheme() const { return currTheme_; }  // the collection the collection screens show
     void SetCurrTheme(int32_t value) { currTheme_ = value; }
 
-    // Warms up the picture library with the fallback icon.
+    // Makes the catalogue's card icons resolve to their portraits (CardPortraits) and warms up the
+    // picture library with the fallback icon.
     void Start() override;
     // Ends icon loads still waiting (failed), so nothing waits on them for ever.
     void OnDestroy() override;
