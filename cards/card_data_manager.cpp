@@ -196,6 +196,10 @@ std::string CardDataManager::SpriteNameOfAddress(std::string_view address) {
     return AddressableAsset<platform::ui::Sprite>::SpriteNameOfAddress(address);
 }
 
+std::string CardDataManager::CardIconSpriteName(const CardDataSO& card) {
+    return SpriteNameOfAddress(CardIconAddress(ClassName(card.Class), card.NameID));
+}
+
 std::shared_ptr<CardDataManager::IconLoad> CardDataManager::GetIconCard(std::string_view id, int32_t rarity,
                                                                         int32_t star) {
     (void)rarity;  // the icon depends on the id only
