@@ -205,6 +205,7 @@ const SdlRenderBackend::Glyph& SdlRenderBackend::GlyphFor(const render::GlyphQua
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph glyph;
     SDL_Surface* s = font_ ? font_->RenderGlyph(g.codepoint, size, g.style) : nullptr;
+    const bool ownColors = font_ && font_->IsColorGlyph(g.codepoint);  // an emoji keeps its colours
     // Only the inked part of the cell is kept: blits then touch no empty pixels.
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (s && s->w <= kAtlasSize && s->h <= kAtlasSize) {
@@ -219,7 +220,7 @@ const SdlRenderBackend::Glyph& SdlRenderBackend::GlyphFor(const render::GlyphQua
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, y);
                 // Coloured once here, so drawing is a plain blit.
-                row[x] = (row[x] & 0xFF000000u) | static_cast<Uint32>(rgb);
+                if (!ownColors) row[x] = (row[x] & 0xFF000000u) | static_cast<Uint32>(rgb);
             }
         }
     }

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "cards/card_config_loader.h"
+#include "cards/card_portraits.h"
+#include "framework/ui/icon_table.h"
 #include "gallery/gallery_page.h"
 #include "gallery/picture_checks.h"
 #include "platform/asset_root.h"
@@ -16,6 +19,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scoped_data_folder.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_emoji_font.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -38,6 +42,17 @@ bool RunPage(const gallery::Page& page, const std::filesystem::path& folder) {
     platform::Engine engine(std::move(engineOptions));
     auto* root = platform::ui::RectTransform::Create("Canvas");
     root->gameObject().AddComponent<platform::ui::Canvas>();
+    // The pictures the game has: the icon table and the card portraits, drawn from the emoji font
+    // (installed before the page asks for any, so no image keeps a placeholder).
+    if (platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
+        std::cout << "FAIL: " << page.file << ": " << icons.error().message << "\n";
+        return false;
+    }
+    if (auto cards = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards")); cards)
+        CardPortraits::Install(*cards->dataCardStatsSO);
+    std::string noEmoji;
+    if (!platform::sdl::InstallEmojiPictures(platform::sdl::SdlEmojiFont::kDefaultPath, &noEmoji))
+        std::cout << "note: " << noEmoji << "; pictures are placeholders\n";
     gallery::PageContext context{engine, root, kSeed};
     page.build(context);
 

@@ -39,7 +39,7 @@ void Build(gallery::PageContext& page) {
         card.Star = stars;
         const std::span<const RarityStarCardUnpack> noUpgrades;
         CardViewData data{card.NameCard, rarity, stars, card.GetAtkFinal(noUpgrades), card.GetHpFinal(noUpgrades),
-                          CardDataManager::SpriteNameOfAddress(CardDataManager::CardIconAddress(card.GetClassName(), card.NameID))};
+                          CardDataManager::CardIconSpriteName(card)};
         CardView* view = MakeCard(page.root, data);
         PlaceAt(RectOf(view), {x0 + (i % 3) * (w + gap), top + (i / 3) * (h + gap)}, {w, h});
     }
