@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "battle/battle_rows_loader.h"
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
 #include "minigames/mini_game_level_loader.h"
@@ -65,6 +66,8 @@ int CheckData() {
     };
     report("card tables", CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards")));
     report("battle tables", CardAbilityConfigLoader::Check(platform::AssetRoot::Resolve("data")));
+    const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
+    report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
