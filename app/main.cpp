@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "battle/battle_rows_loader.h"
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
@@ -78,6 +79,8 @@ int CheckData() {
     } else {
         std::cout << "skipped: battle tables (they are checked against the card tables)\n";
     }
+    const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
+    report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));

@@ -98,3 +98,14 @@ bool BattleVFX::SpawnShowUpModel(CardBattle& card, int32_t cardClass, int32_t in
     model->Init(card.isCardUser);
     return true;
 }
+
+platform::ParticleSystem* BattleVFX::SpawnStandingEffect(CardBattle& card, EStandingEffect kind) {
+    const VFXInfor* record = &VFXBuff;
+    switch (kind) {
+        case EStandingEffect::Buff: record = &VFXBuff; break;
+        case EStandingEffect::Debuff: record = &VFXDebuff; break;
+        case EStandingEffect::Heal: record = &VFXHeal; break;
+        case EStandingEffect::Showup: record = &VFXShowup; break;
+    }
+    return SpawnVFX(card._vfxContain ? card._vfxContain.Get() : &card.transform(), *record);
+}

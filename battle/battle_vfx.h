@@ -51,6 +51,8 @@ public:
     // Under the card's _vfxContain (the card itself when it has none).
     void SpawnAbilityEffect(CardBattle& card, int32_t cardClass, int32_t index, bool first) override;
     bool SpawnShowUpModel(CardBattle& card, int32_t cardClass, int32_t index) override;
+    // VFXBuff, VFXDebuff, VFXHeal or VFXShowup under the card's _vfxContain (SpawnVFX).
+    platform::ParticleSystem* SpawnStandingEffect(CardBattle& card, EStandingEffect kind) override;
 
 private:
     const VFXClass* ClassEntry(::ECardClass eCardClass, int32_t index) const;

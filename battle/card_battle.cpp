@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "battle/card_ability_action.h"
+#include "battle/collider_tap.h"
 #include "battle/damage_rule.h"
 #include "battle/i_board_card_spawn_points.h"
 #include "battle/i_camera_shake.h"
 #include "battle/i_card_ability_action.h"
 #include "battle/i_card_battle_catalogue.h"
 #include "battle/i_card_battle_controller.h"
-#include "battle/i_card_battle_effects.h"
+#include "battle/show_card_action.h"
 #include "battle/so_card_ability.h"
 #include "framework/audio/audio_manager.h"
+#include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/templates.h"
 #include "platform/tween/transform_tweens.h"
 
@@ -47,6 +52,21 @@ int32_t ShareOf(float share, int32_t value) {
     return static_cast<int32_t>(std::trunc(share * static_cast<float>(value)));
 }
 
+int32_t Bounded(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// Counts `text` from `from` to `to` (not below 0) on `fill`, or shows `to` at once without one.
+void CountText(Tolm::FillText* fill, platform::ui::Text* text, int32_t from, int32_t to, std::function<void()> cb) {
+    to = std::max(0, to);
+    if (!fill) {
+        if (text) text->SetText(std::to_string(to));
+        if (cb) cb();
+        return;
+    }
+    fill->FillFloatText(text, static_cast<float>(from), static_cast<float>(to), 0.0f, kCountUpSeconds, std::move(cb));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -73,59 +93,82 @@ void CardBattle::Init(std::shared_ptr<CardDataSO> data) {
         }
     }
 
+    // The fighting values and abilities do not wait for the art: a card whose art arrives late
+    // (or never) fights with its own values from the first frame.
     ICardBattleCatalogue* catalogue = links.catalogue;
-    if (!catalogue) {
-        FinishInit(nullptr);
-        return;
-    }
-    SetSprite(iconTypeAttack, catalogue->GetIconTypeAttack(cardData->TypeAttack));
-    SetSprite(iconRarity, catalogue->GetIconRarity(static_cast<int32_t>(CardRarity)));
-    platform::Ref<CardBattle> self(this);
-    catalogue->GetIconCard(cardData->ID, static_cast<int32_t>(CardRarity), Star,
-                           [self](std::shared_ptr<const platform::ui::Sprite> art) {
-                               if (self) self->FinishInit(std::move(art));
-                           });
-}
-
-void CardBattle::FinishInit(std::shared_ptr<const platform::ui::Sprite> art) {
-    // Without art the card still fights: its values and abilities do not depend on the picture.
-    if (!art && links.catalogue) platform::Log::Warning("CardBattle: no art for card " + cardData->ID + " " + CardName);
-    cardIcon = std::move(art);
-    if (links.catalogue) SetSprite(iconClass, links.catalogue->GetIconClass(cardData->Class));
-    for (size_t i = 0; i < starsIcon.size(); ++i) SetShown(starsIcon[i], static_cast<int32_t>(i) < Star);
-    SetFace(cardMeshRenderer, "_MainTex", cardIcon);
-    if (links.catalogue) {
-        SetFace(cardBorderMeshRenderer, "_Fontcard",
-                links.catalogue->GetBoderClassCardMiniGame(static_cast<int32_t>(CardRarity), true));
-    }
-    SetShown(shadow, false);
-
     CardAbility abilities;
-    if (links.catalogue) abilities = links.catalogue->GetCardAbilityAsset().GetCardAbility(cardData->ID, cardData->Class);
+    if (catalogue) abilities = catalogue->GetCardAbilityAsset().GetCardAbility(cardData->ID, cardData->Class);
     BaseBattleData = CardBattleData{currentAtk, curentHp, static_cast<int32_t>(CardClass), cardData->EGroupClass(),
                                     std::to_string(Id), abilities};
     DataCache = BaseBattleData;
     CurrentBattleData = BaseBattleData;
-
     _actions.clear();
-    if (!abilities.IsDefault() && links.createAbilityAction) {
+    if (!abilities.IsDefault()) {
         for (const DataAbility& ability : abilities.dataAbility) {
-            if (ICardAbilityAction* action = links.createAbilityAction(*this, ability)) _actions.push_back(action);
+            ICardAbilityAction* action = links.createAbilityAction ? links.createAbilityAction(*this, ability)
+                                                                   : CardAbilityAction::AddTo(*this, ability);
+            if (action) _actions.push_back(action);
         }
     }
+
+    for (size_t i = 0; i < starsIcon.size(); ++i) SetShown(starsIcon[i], static_cast<int32_t>(i) < Star);
+    SetShown(shadow, false);
     DetermineBorderEffect(*cardData);
-    ready_ = true;
+    if (!catalogue) {
+        artDone_ = true;
+        return;
+    }
+    SetSprite(iconTypeAttack, catalogue->GetIconTypeAttack(cardData->TypeAttack));
+    SetSprite(iconRarity, catalogue->GetIconRarity(static_cast<int32_t>(CardRarity)));
+    SetSprite(iconClass, catalogue->GetIconClass(cardData->Class));
+    SetFace(cardBorderMeshRenderer, "_Fontcard",
+            catalogue->GetBoderClassCardMiniGame(static_cast<int32_t>(CardRarity), true));
+    platform::Ref<CardBattle> self(this);
+    catalogue->GetIconCard(cardData->ID, static_cast<int32_t>(CardRarity), Star,
+                           [self](std::shared_ptr<const platform::ui::Sprite> art) {
+                               if (self) self->ShowArt(std::move(art));
+                           });
+}
+
+void CardBattle::ShowArt(std::shared_ptr<const platform::ui::Sprite> art) {
+    if (!art) platform::Log::Warning("CardBattle: no art for card " + cardData->ID + " " + CardName);
+    cardIcon = std::move(art);
+    SetFace(cardMeshRenderer, "_MainTex", cardIcon);
+    artDone_ = true;
+}
+
+void CardBattle::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(iconClass);
+    map.Remap(iconRarity);
+    map.Remap(iconTypeAttack);
+    map.Remap(attackText);
+    map.Remap(healthText);
+    map.Remap(cardGraphic);
+    map.Remap(cardMeshRenderer);
+    map.Remap(cardBorderMeshRenderer);
+    for (auto& star : starsIcon) map.Remap(star);
+    map.Remap(vfxSelectCard);
+    map.Remap(vfxDeselect);
+    map.Remap(shadow);
+    map.Remap(_vfxContain);
+    map.Remap(_fillText);
+    map.Remap(_fillTextHealth);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Taps and selection
+
+void CardBattle::Update() {
+    if (ColliderTap::IsPressed(gameObject())) OnTap();
+}
 
 void CardBattle::OnTap() {
     ICardBattleController* controller = links.controller;
     if (!controller || !controller->IsBattleStart()) return;
     if (isCardUser) {
         if (controller->IsTurnPlayer() == isCardUser) CheckAttack();
-    } else if (controller->GetCurrentCardUser()) {
+    } else if (isCardOnGround && controller->IsTurnPlayer() && controller->GetCurrentCardUser()) {
+        // Only a card on the board can be the target; the opponent's holder cards wait out of reach.
         controller->SetCurrentCardEnemy(this);
     }
 }
@@ -212,13 +255,17 @@ void CardBattle::CardMoveToPoint(bool isUser, IBoardCardSpawnPoints* pointCardBo
     }
 }
 
-void CardBattle::ShowUpUltimate() {
-    if (!links.catalogue || !links.effects) return;
+int32_t CardBattle::UltimateIndex() const {
+    if (!links.catalogue) return 0;
     const auto ultimates = links.catalogue->GetAllCardWithRarityCache(static_cast<int32_t>(ECardRarity::Ultimate));
-    const int32_t index = DamageRule::GetIndexCardInClass(cardData->Class, ultimates, cardData->ID);
+    return DamageRule::GetIndexCardInClass(cardData->Class, ultimates, cardData->ID);
+}
+
+void CardBattle::ShowUpUltimate() {
+    if (!links.effects) return;
     const int32_t cls = static_cast<int32_t>(CardClass);
     // The model first: without one there is no show-up at all (no effect, no sounds).
-    if (!links.effects->SpawnShowUpModel(*this, cls, index)) return;
+    if (!links.effects->SpawnShowUpModel(*this, cls, UltimateIndex())) return;
     PlayVFXShowup();
     PlayBattle("battle_card_monster_appear");
     PlayBattle(links.effects->GetSfxShowUp(cls));
@@ -263,11 +310,12 @@ void CardBattle::OnCompleteAttack(CardBattle* cardHurt, int32_t dmg, int32_t dif
     VfxHurt(cardHurt);
     if (links.effects) PlayBattle(links.effects->GetSfxImpact(static_cast<int32_t>(target.CardClass)));
 
-    int32_t damage = DamageRule::DamageAfterBlock(dmg, target.BlockPercent);
+    // A strike is never a heal, whatever the abilities did to the attack.
+    int32_t damage = std::max(0, DamageRule::DamageAfterBlock(std::max(0, dmg), target.BlockPercent));
     if (target.BlockPercent > 0.0f && links.effects) {
         links.effects->SpawnAbilityEffect(target, static_cast<int32_t>(target.CardClass), 0, true);
     }
-    const float roll = platform::Engine::Current().Random().Value();
+    const float roll = Rules().Value();
     if (roll < MissChance) {
         SpawnMessage(target.healthText.Get(), "MISS", platform::Color(1, 1, 1, 1), 4.0f);
         damage = 0;
@@ -341,35 +389,26 @@ void CardBattle::OnEndTurn(CardBattle* card, float delay) {
 
 bool CardBattle::TakeDamage(int32_t damage) {
     const int32_t from = curentHp;
-    const int64_t left = static_cast<int64_t>(curentHp) - damage;
-    curentHp = static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    curentHp = Bounded(static_cast<int64_t>(curentHp) - damage);
     CurrentBattleData.Hp = curentHp;
     DataCache.Hp = curentHp;
-    PlayBattle("battle_card_voice_attack_" + std::to_string(platform::Engine::Current().Random().Range(1, 4)));
+    PlayBattle("battle_card_voice_attack_" + std::to_string(Cosmetics().Range(1, 4)));
     if (links.camera) links.camera->ShakeCamera(0.1f, 0.35f);
     if (healthText && healthText->transform().Parent()) ShowHealthHit(from, curentHp);
     return curentHp <= 0;
 }
 
 void CardBattle::OnRevive(Callback cb) {
-    const int32_t dmgSet = ShareOf(RevivePercent, BaseBattleData.Damage);
+    const int32_t dmgSet = std::max(0, ShareOf(RevivePercent, BaseBattleData.Damage));
     IsRevive = false;
-    platform::Ref<CardBattle> self(this);
-    if (_fillText) {
-        _fillText->FillFloatText(attackText.Get(), static_cast<float>(CurrentBattleData.Damage),
-                                 static_cast<float>(std::max(0, dmgSet)), 0.0f, kCountUpSeconds, [self, dmgSet] {
-                                     if (!self) return;
-                                     self->CurrentBattleData.Damage = dmgSet;
-                                     self->DataCache.Damage = dmgSet;
-                                 });
-    } else {
-        CurrentBattleData.Damage = dmgSet;
-        DataCache.Damage = dmgSet;
-    }
+    CountText(_fillText.Get(), attackText.Get(), CurrentBattleData.Damage, dmgSet, {});
+    CurrentBattleData.Damage = dmgSet;
+    DataCache.Damage = dmgSet;
     TakeDamage(-ShareOf(RevivePercent, BaseBattleData.Hp));
     RevivePercent = 0.0f;
     SetShown(cardGraphic, false);
     if (links.effects) links.effects->SpawnAbilityEffect(*this, static_cast<int32_t>(CardClass), 1, true);
+    platform::Ref<CardBattle> self(this);
     AfterRealtime(_reviveTime, [self] {
         if (self) SetShown(self->cardGraphic, true);
     });
@@ -409,7 +448,7 @@ void CardBattle::EndTurn(Callback onComplete) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shown changes
+// Shown changes and ability changes
 
 void CardBattle::ChangeAtk(int32_t value, bool isBuff, Callback cb) {
     if (isBuff) {
@@ -417,15 +456,8 @@ void CardBattle::ChangeAtk(int32_t value, bool isBuff, Callback cb) {
     } else {
         PlayVFXDebuff();
     }
-    const int32_t from = CurrentBattleData.Damage;
-    const int32_t to = std::max(0, from + value);
-    if (!_fillText) {
-        if (attackText) attackText->SetText(std::to_string(to));
-        if (cb) cb();
-        return;
-    }
-    _fillText->FillFloatText(attackText.Get(), static_cast<float>(from), static_cast<float>(to), 0.0f, kCountUpSeconds,
-                             std::move(cb));
+    CountText(_fillText.Get(), attackText.Get(), CurrentBattleData.Damage, CurrentBattleData.Damage + value,
+              std::move(cb));
 }
 
 void CardBattle::ChangeHp(int32_t value, bool isBuff, Callback cb) {
@@ -434,48 +466,47 @@ void CardBattle::ChangeHp(int32_t value, bool isBuff, Callback cb) {
     } else {
         PlayVFXDebuff();
     }
-    curentHp += value;
-    const int32_t from = CurrentBattleData.Hp;
-    const int32_t to = std::max(0, from + value);
-    if (!_fillText) {
-        if (healthText) healthText->SetText(std::to_string(to));
-        if (cb) cb();
-        return;
+    Tolm::FillText* fill = _fillTextHealth ? _fillTextHealth.Get() : _fillText.Get();
+    CountText(fill, healthText.Get(), CurrentBattleData.Hp, CurrentBattleData.Hp + value, std::move(cb));
+}
+
+int32_t CardBattle::AddAttack(int32_t delta, bool isBuff, bool intoCache) {
+    const int32_t to = Bounded(static_cast<int64_t>(CurrentBattleData.Damage) + delta);
+    const int32_t moved = to - CurrentBattleData.Damage;
+    ChangeAtk(moved, isBuff, {});
+    CurrentBattleData.Damage = to;
+    if (intoCache) DataCache.Damage = Bounded(static_cast<int64_t>(DataCache.Damage) + moved);
+    return moved;
+}
+
+int32_t CardBattle::AddHealth(int32_t delta, bool isBuff, bool intoCache) {
+    const int32_t to = Bounded(static_cast<int64_t>(curentHp) + delta);
+    const int32_t moved = to - curentHp;
+    ChangeHp(moved, isBuff, {});
+    curentHp = to;
+    CurrentBattleData.Hp = to;
+    if (intoCache) DataCache.Hp = Bounded(static_cast<int64_t>(DataCache.Hp) + moved);
+    return moved;
+}
+
+void CardBattle::UndoAbilityChange(int32_t damage, int32_t damageCache, int32_t hp, int32_t hpCache) {
+    if (damage > 0 || hp > 0) {
+        PlayVFXDebuff();
+    } else if (damage < 0 || hp < 0) {
+        PlayVFXBuff();
     }
-    _fillText->FillFloatText(healthText.Get(), static_cast<float>(from), static_cast<float>(to), 0.0f, kCountUpSeconds,
-                             std::move(cb));
+    CurrentBattleData.Damage = Bounded(static_cast<int64_t>(CurrentBattleData.Damage) - damage);
+    DataCache.Damage = Bounded(static_cast<int64_t>(DataCache.Damage) - damageCache);
+    curentHp = Bounded(static_cast<int64_t>(curentHp) - hp);
+    CurrentBattleData.Hp = curentHp;
+    DataCache.Hp = Bounded(static_cast<int64_t>(DataCache.Hp) - hpCache);
+    ResetCard(this);
 }
 
 void CardBattle::ResetCard(CardBattle* card) {
     if (!card) return;
     if (card->attackText) card->attackText->SetText(std::to_string(CurrentBattleData.Damage));
     if (card->healthText) card->healthText->SetText(std::to_string(CurrentBattleData.Hp));
-}
-
-void CardBattle::ResetToCacheData(bool isDmg, bool isHp, const DataAbility& dataAbility) {
-    CardBattleData& current = CurrentBattleData;
-    CardBattleData& cache = DataCache;
-    if (current.Damage < cache.Damage || current.Hp < cache.Hp) {
-        PlayVFXBuff();
-    } else if (current.Damage > cache.Damage || current.Hp > cache.Hp) {
-        PlayVFXDebuff();
-    }
-    const float share = dataAbility.Value / 100.0f;
-    if (isDmg) {
-        if (current.Damage < BaseBattleData.Damage) {
-            current.Damage = cache.Damage;
-        } else {
-            current.Damage -= static_cast<int32_t>(std::nearbyint(share * static_cast<float>(cache.Damage)));
-            cache.Damage = current.Damage;
-        }
-    }
-    if (isHp) {
-        if (current.Hp > BaseBattleData.Hp) {
-            current.Hp -= static_cast<int32_t>(std::nearbyint(share * static_cast<float>(cache.Hp)));
-        }
-        cache.Hp = current.Hp;
-    }
-    ResetCard(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,6 +540,14 @@ void CardBattle::OnCardDeath() {
 void CardBattle::PlayBattle(const std::string& clip) const {
     if (clip.empty()) return;
     AudioManager::Instance()->PlayBattle(clip);
+}
+
+platform::Random& CardBattle::Rules() const {
+    return links.controller ? links.controller->RulesRandom() : platform::Engine::Current().Random();
+}
+
+platform::Random& CardBattle::Cosmetics() const {
+    return links.controller ? links.controller->CosmeticRandom() : platform::Engine::Current().Random();
 }
 
 void CardBattle::AfterRealtime(float seconds, Callback call) {

@@ -1,17 +1,27 @@
 // CardBattle: the card on the battle board. Created from the battle card template for every card
-// of both decks; the creator sets `links` and `isCardUser`, calls Init (asynchronous: the rest of
-// the set-up waits for the art), and later CardMoveToPoint to put it on a slot. The controller
-// starts one exchange at a time with Attack and ends each card's turn with EndTurn.
+// of both decks; the creator sets `links` and `isCardUser`, calls Init, and later CardMoveToPoint
+// to put it on a slot. The controller starts one exchange at a time with Attack and ends each
+// card's turn with EndTurn.
+//
+// Set-up (Init): the fighting values (three value sets from the final attack and health) and the
+// abilities are set at once; the art is cosmetic and may arrive later (or never: the face then
+// stays blank and the card fights all the same).
 //
 // One exchange, attacker A against defender D:
 //   Attack: D's defend abilities; damage with the class advantage (+20 %, shown on A's text);
 //     A's attack abilities; A's motion (after _buffShowTime of real time with an advantage).
 //   At the hit, OnCompleteAttack: block (cut toward zero), miss (a roll below A's MissChance
-//     deals 0), TakeDamage. Dead: D's death abilities, then revive (the exchange goes on) or
-//     death after _delayDeath (Attack's onComplete runs). Alive: a second strike when A has
-//     IsDoubleAttack, else after 0.5 s of real time D counter-attacks A the same way.
+//     deals 0), TakeDamage (never a heal: a strike is at least 0). Dead: D's death abilities,
+//     then revive (the exchange goes on) or death after _delayDeath (Attack's onComplete runs).
+//     Alive: a second strike when A has IsDoubleAttack, else after 0.5 s of real time D
+//     counter-attacks A the same way.
 //   It ends in exactly one way: D dies (Attack's onComplete), A dies from the counter (only D's
 //     end of turn), or D's and then A's end of turn (EndTurnD on the controller).
+//
+// Input: a press over the card (the main camera's ray cast onto its collider, ColliderTap) is the
+// tap: on the player's turn in state Start it selects or deselects a player board card, and picks
+// an opponent board card as the target once a player card is selected. Holder cards answer
+// through ChooseCardBattle instead; an opponent holder card can never be the target.
 //
 // Time: the waits before motions, the 0.5 s before the counter, the revive and death delays and
 // OnEndTurn run on real time (they go on at time scale 0) as delayed calls of this card, so they
@@ -19,11 +29,13 @@
 // starts it. Motions, count-ups and effects run on game time (they stop at time scale 0).
 //
 // Values: BaseBattleData is set once by Init; CurrentBattleData holds the live values (Damage is
-// used in every exchange; damage taken writes Hp at once, abilities after their 0.5 s count-up);
-// DataCache is what an ability reset falls back to. curentHp is the live health.
+// used in every exchange and is never below 0; damage taken and ability changes write Hp at
+// once); DataCache takes damage, a revive and the permanent self-abilities too. curentHp is the
+// live health. Random draws: misses from the controller's rules stream, voices from its cosmetics
+// stream.
 //
 // The motions and effects (lunge, projectile, show-card timeline, hit, death, messages, standing
-// effects) live in card_battle_motions.cpp.
+// effects, frame glow) live in card_battle_motions.cpp.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +47,9 @@
 #include "battle/card.h"
 #include "battle/card_battle_data.h"
 #include "battle/card_battle_links.h"
+#include "battle/i_card_battle_effects.h"
 #include "framework/tween/fill_text.h"
+#include "platform/anim/particle_system.h"
 #include "platform/game_object.h"
 #include "platform/math/color.h"
 #include "platform/object.h"
@@ -45,6 +59,11 @@
 #include "platform/ui/text.h"
 
 class IBoardCardSpawnPoints;
+class ShowCardAction;
+
+namespace platform {
+class Random;
+}
 
 class CardBattle : public Card {
 public:
@@ -71,10 +90,13 @@ public:
     int32_t curentHp = 0;            // live health; what damage lowers
 
     platform::Ref<platform::Transform> _vfxContain;  // parent of effects created on the card
-    platform::Ref<Tolm::FillText> _fillText;          // the count-up of both texts
+    platform::Ref<Tolm::FillText> _fillText;          // the count-up of the attack text (and of the
+                                                      // health text without _fillTextHealth)
+    platform::Ref<Tolm::FillText> _fillTextHealth;    // the count-up of the health text
     float _buffShowTime = 0.75f;  // wait between a class-advantage display and the attack motion
     float _reviveTime = 1.0f;     // seconds the body stays hidden during a revive
     float _delayDeath = 0.51f;    // seconds between a killing strike and the card's removal
+    platform::Ref<platform::ParticleSystem> _vfxBuff, _vfxDebuff, _vfxShowUp, _vfxBuffHP;  // made on first use
 
     CardBattleData DataCache, CurrentBattleData, BaseBattleData;
     std::vector<ICardAbilityAction*> _actions;  // in asset order; empty when the card has none
@@ -87,15 +109,18 @@ public:
     float RevivePercent = 0.0f;   // share of base attack and health it revives with
     float MissChance = 0.0f;      // chance 0..1 that this card's strikes miss
 
+    // The card's show-card timeline once made (Ultimate cards with a timeline for their index).
+    ShowCardAction* GetShowCardAction() const { return showCardAction_.Get(); }
+
     // ---- set-up ----
-    // Base fill, shown values, then (once the art has arrived, or failed) icons, stars, value sets
-    // and abilities.
+    // Base fill, shown values, value sets, icons and abilities at once; the art when it arrives.
     void Init(std::shared_ptr<CardDataSO> cardData) override;
-    // True once the value sets and abilities are in place.
-    bool IsReady() const { return ready_; }
+    // True once the art has arrived (or failed); purely cosmetic.
+    bool HasArt() const { return artDone_; }
 
     // ---- taps and selection ----
-    // The tap on the card's collider.
+    // Presses over the card (ColliderTap) reach OnTap.
+    void Update() override;
     void OnTap();
     void CheckAttack();
     void OnSelectCard();
@@ -119,22 +144,33 @@ public:
     void CounterAttack(CardBattle* card);
     // After `delay` seconds of real time: the controller's EndTurnD for this card, then for `card`.
     void OnEndTurn(CardBattle* card, float delay);
-    // Lowers the live health (not below 0; a negative damage heals); true when the card is dead.
+    // Lowers the live health (not below 0; a negative damage heals: the revive's path); true when
+    // the card is dead.
     bool TakeDamage(int32_t damage);
     void OnRevive(Callback cb);
     void OnDeath(CardBattle* card, Callback cbEndRound);
 
     // ---- shown changes ----
     // The attack text counts to CurrentBattleData.Damage + value (not below 0) over 0.5 s, then
-    // `cb`; no value changes (callers change it in `cb`). A later count on the card drops this one
-    // (its cb never runs); on an inactive card `cb` runs at once.
+    // `cb`; no value changes (the class advantage shows this way).
     void ChangeAtk(int32_t value, bool isBuff, Callback cb);
-    // curentHp += value at once; the health text counts to CurrentBattleData.Hp + value, then `cb`.
+    // The health text counts to CurrentBattleData.Hp + value (not below 0) over 0.5 s, then `cb`;
+    // no value changes.
     void ChangeHp(int32_t value, bool isBuff, Callback cb);
     // Writes this card's CurrentBattleData.Damage and Hp into `card`'s texts.
     void ResetCard(CardBattle* card);
-    // The undo of an ability's attack or health change on this card.
-    void ResetToCacheData(bool isDmg, bool isHp, const DataAbility& dataAbility);
+
+    // ---- ability changes: the values move at once, the text counts up ----
+    // Moves the attack by `delta` (never below 0), with the buff or debuff effect; also the cache
+    // when `intoCache`. Returns how far the attack moved.
+    int32_t AddAttack(int32_t delta, bool isBuff, bool intoCache);
+    // Moves the live health and CurrentBattleData.Hp by `delta` (never below 0; a card at 0 dies at
+    // its next TakeDamage), with the heal or debuff effect. Returns how far the health moved.
+    int32_t AddHealth(int32_t delta, bool isBuff, bool intoCache);
+    // Takes back an ability's changes exactly: the attack by `damage` (of which `damageCache` also
+    // from the cache) and the health by `hp` (`hpCache`), never below 0; buff effect when the undo
+    // raises a value, debuff effect when it lowers one; the texts show the values.
+    void UndoAbilityChange(int32_t damage, int32_t damageCache, int32_t hp, int32_t hpCache);
 
     // ---- ability triggers, forwarded in list order ----
     void OnActionShow();
@@ -148,10 +184,18 @@ public:
     // ---- motions and effects (card_battle_motions.cpp) ----
     // The attack motion toward `cardHurt` after `delay` seconds of real time; `onComplete` at the hit.
     void StartTypeAttack(CardBattle* cardHurt, bool isCounterAttack, Callback onComplete, float delay);
+    // Makes the card's show-card timeline for its place `index` among its class's Ultimate cards
+    // (nothing when it has one, or the ability asset has none).
+    void SpawnShowCardAction(int32_t index);
+    // Plays the timeline toward `target`; its attack event is the hit. Without one, at once.
+    void OnCardUltimateAttack(platform::Transform* target, Callback actionComplete);
     void VfxHurt(CardBattle* cardHurt);
     void VfxDie(CardBattle* card);
     // A rising, growing copy of `txt` showing `messsage`, gone after 1 s.
     void SpawnMessage(platform::ui::Text* txt, const std::string& messsage, platform::Color color, float scale);
+    // Creates a copy of an effect template (an asset address) under _vfxContain; the card never
+    // removes it.
+    platform::GameObject* SpawnVFX(const std::string& vfx);
     void PlayVFXBuff();
     void PlayVFXDebuff();
     void PlayVFXBuffHP();
@@ -160,11 +204,21 @@ public:
     void ShowHealthHit(int32_t from, int32_t to);
     // The frame's rarity glow: "_ON_FX1_ON" from Unique up, "_ON_FX2_ON" from Legendary up.
     void DetermineBorderEffect(const CardDataSO& card);
+    // Linear tweens of a node's scale and of its local position to (0, 0, -moveDistance); `cb` at the end.
+    static void TW_Scale(platform::Transform& tf, float scale, float duration, Callback cb);
+    static void TW_MoveBackward(platform::Transform& tf, float moveDistance, float duration, Callback cb);
+
+    void RemapReferences(const platform::CloneMap& map) override;
 
 private:
-    void FinishInit(std::shared_ptr<const platform::ui::Sprite> art);
+    void ShowArt(std::shared_ptr<const platform::ui::Sprite> art);
     void ShowUpUltimate();
     void PlayBattle(const std::string& clip) const;
+    void PlayStanding(platform::Ref<platform::ParticleSystem>& held, EStandingEffect kind);
+    platform::Random& Rules() const;
+    platform::Random& Cosmetics() const;
+    // Index of this card among the catalogue's Ultimate cards of its class.
+    int32_t UltimateIndex() const;
     // Runs `call` after `seconds` of real time, on this card's delayed calls.
     void AfterRealtime(float seconds, Callback call);
     template <class F>
@@ -173,5 +227,6 @@ private:
         for (ICardAbilityAction* action : actions) f(*action);
     }
 
-    bool ready_ = false;
+    bool artDone_ = false;
+    platform::Ref<ShowCardAction> showCardAction_;
 };

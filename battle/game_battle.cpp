@@ -15,6 +15,7 @@
 #include "framework/custom_debug.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/tween/tweens.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ void PlayBattleSound(const char* clip) { AudioManager::Instance()->PlayBattle(cl
 
 // ---------------------------------------------------------------------------------------------
 // Contract
+
+void GameBattle::SeedRandom(uint32_t seed) {
+    rulesRandom.InitState(static_cast<int>(seed));
+    cosmeticRandom.InitState(static_cast<int>(seed ^ 0x9E3779B9u));
+}
 
 void GameBattle::Init(Callback onDone) {
     (void)onDone;
@@ -70,12 +76,16 @@ void GameBattle::StartGame(Callback onDone) {
 
 void GameBattle::EndGame(Callback onDone) {
     (void)onDone;
+    // The result is reported once per battle, whoever calls EndGame again.
+    const bool report = IsOver() && !resultReported_;
+    if (report) resultReported_ = true;
     // Counted on every call: a tournament battle counts as a mini-game play.
     DataManager* data = DataManager::Instance();
     data->SetCountPlayMiniGameEnd(data->CountPlayMiniGameEnd() + 1);
     data->SetCountPlayMiniGame(data->CountPlayMiniGame() + 1);
 
     platform::Ref<GameBattle> self(this);
+    if (!report) return;
     if (battleState == EBattleState::Win) {
         AfterRealtime(kJingleDelay, [self] {
             if (!self) return;
@@ -108,6 +118,27 @@ void GameBattle::Destroyed(Callback onDone) {
     Invoke(kInvokeName, kReleaseDelay, [self] {
         if (self) self->DestroyGame();
     });
+}
+
+void GameBattle::Surrender() {
+    if (IsOver()) return;
+    SetState(EBattleState::Lose);
+    resultReported_ = true;  // the manager reports a surrender itself
+    HideFillTimeCooldown();
+    CancelInvoke();
+    StopAllRoutines();
+    // The cards' exchanges, motions and count-ups stop where they are.
+    for (const std::vector<CardRef>* list :
+         {&listCardUserOnHolder, &listCardEnemyOnHolder, &listCardUserOnBoard, &listCardEnemyOnBoard}) {
+        for (CardBattle* card : Live(*list)) {
+            card->CancelInvoke();
+            card->StopAllRoutines();
+            platform::Tweens::Kill(&card->transform());
+            platform::Tweens::Kill(card);
+        }
+    }
+    currentCardUser.Reset();
+    currentCardEnemy.Reset();
 }
 
 void GameBattle::DestroyGame() {
@@ -150,6 +181,10 @@ void GameBattle::OnHideTut() {
 
 void GameBattle::TurnPlayerChooseCardInit() {
     if (IsOver()) return;
+    // The choice ends at three placed cards, or at as many as were made.
+    initialChoiceCount_ = static_cast<int32_t>(std::min<size_t>(BattleBoardRule::kBoardSlots, Live(listCardUserOnHolder).size()));
+    CheckWinLose();  // a side without a single card has lost before anything is chosen
+    if (IsOver()) return;
     SetState(EBattleState::Start);
     if (_shieldBlackGO) _shieldBlackGO->SetActive(true);
     if (links.hud) links.hud->ShowTextChooseCard(true);
@@ -170,7 +205,7 @@ void GameBattle::TurnBotChooseCardInit() {
 
 void GameBattle::SetCountChooseCard(int32_t value) {
     _countChooseCard = value;
-    if (value != 3) return;
+    if (value != initialChoiceCount_ || IsOver()) return;
     if (_shieldBlackGO) _shieldBlackGO->SetActive(false);
     if (links.hud) links.hud->ShowTextChooseCard(false);
     platform::Ref<GameBattle> self(this);
@@ -201,6 +236,10 @@ void GameBattle::Update() {
 
 void GameBattle::TurnPlayer() {
     if (!currentCardUser || !currentCardEnemy || currentCardUser->isCardOnAttacking) return;
+    if (!currentCardEnemy->isCardOnGround) {  // only a board card can be the target
+        currentCardEnemy.Reset();
+        return;
+    }
     SetState(EBattleState::Playing);
     HideFillTimeCooldown();
     CardRef attacker = currentCardUser;
@@ -229,17 +268,18 @@ void GameBattle::TurnEnemy() {
     if (players.empty()) return;
     if (!currentCardUser) {
         const int count = static_cast<int>(players.size());
-        const int drawn = platform::Engine::Current().Random().Range(0, count);
+        const int drawn = rulesRandom.Range(0, count);
         currentCardUser = players[static_cast<size_t>(BattleBoardRule::PickEnemyTarget(drawn, count, *defineWinLose))];
     }
     if (currentCardEnemy->isCardOnAttacking) return;
 
     SetState(EBattleState::Playing);
-    const float delay = platform::Engine::Current().Random().Range(kEnemyAttackMin, kEnemyAttackMax);
+    const float delay = rulesRandom.Range(kEnemyAttackMin, kEnemyAttackMax);
     platform::Ref<GameBattle> self(this);
     AfterRealtime(delay, [self] {
         if (!self) return;
         GameBattle& battle = *self;
+        if (battle.IsOver()) return;
         if (!battle.currentCardEnemy || !battle.currentCardUser) {
             // The turn timer is still running; its time-out hands the turn over.
             platform::Log::Warning("GameBattle: a card was destroyed or missing while the opponent's attack waited");
@@ -261,22 +301,26 @@ void GameBattle::EndTurnD(CardBattle* curCard, bool isCardUser) {
     curCard->EndTurn([self, isCardUser, wasPlayerTurn, serial] {
         if (!self) return;
         GameBattle& battle = *self;
+        if (battle.IsOver()) return;
         battle.currentCardEnemy.Reset();
         battle.currentCardUser.Reset();
+        const size_t board = Live(battle.listCardUserOnBoard).size();
         if (isCardUser) {
-            const size_t board = Live(battle.listCardUserOnBoard).size();
             if (board == static_cast<size_t>(BattleBoardRule::kBoardSlots)) {
                 battle.CheckTurnUser();
-            } else if (!Live(battle.listCardUserOnHolder).empty()) {
-                battle.SetState(EBattleState::ChooseCardGameplay);
-                battle.MoveCardUserToChoose();
+            } else if (battle.OfferChoice()) {
             } else if (board > 0) {
                 battle.CheckTurnUser();
-            } else if (battle.battleState != EBattleState::Lose) {
-                battle.SetState(EBattleState::Lose);
-                battle.EndGame();
+            } else {
+                battle.Decide(EBattleState::Lose);
             }
+        } else if (board == 0) {
+            // The player's own attacker fell to the counter-attack: with cards left in the holder
+            // the player chooses again before the turn passes (an empty board could never attack
+            // nor be attacked).
+            battle.OfferChoice();
         }
+        if (battle.IsOver()) return;
         battle.CheckFillCardOnPoint(wasPlayerTurn, serial);
     });
 }
@@ -290,25 +334,53 @@ void GameBattle::CheckFillCardOnPoint(bool handOverOnComplete, int64_t serial) {
             if (!self || !handOverOnComplete || self->IsOver()) return;
             if (!self->isTurnPlayer || self->turnSerial_ != serial) return;
             if (self->handOverFor_ == self->turnSerial_) return;
-            PlayBattleSound("battle_opponent_turn");
-            self->SetNewTurn(false);
+            if (self->battleState == EBattleState::ChooseCardGameplay) {
+                // The player is still placing cards: the hand-over follows the choice.
+                self->pendingEnemyHandOver_ = serial;
+                return;
+            }
+            self->HandOverToEnemy();
         },
         [self] {
-            if (!self || self->battleState == EBattleState::Win) return;
-            self->SetState(EBattleState::Win);
-            self->EndGame();
+            if (self) self->Decide(EBattleState::Win);
         }));
 }
 
+void GameBattle::HandOverToEnemy() {
+    pendingEnemyHandOver_ = -1;
+    PlayBattleSound("battle_opponent_turn");
+    SetNewTurn(false);
+}
+
+bool GameBattle::HolderHasCards() const { return !Live(listCardUserOnHolder).empty(); }
+
+bool GameBattle::OfferChoice() {
+    if (IsOver() || !HolderHasCards()) return false;
+    if (Live(listCardUserOnBoard).size() >= static_cast<size_t>(BattleBoardRule::kBoardSlots)) return false;
+    SetState(EBattleState::ChooseCardGameplay);
+    MoveCardUserToChoose();
+    return true;
+}
+
 void GameBattle::CheckTurnUser() {
+    if (IsOver()) return;
     if (Live(listCardUserOnBoard).empty()) {
-        if (battleState != EBattleState::Lose) {
-            SetState(EBattleState::Lose);
-            EndGame();
+        if (HolderHasCards()) {
+            OfferChoice();
+        } else {
+            Decide(EBattleState::Lose);
         }
         return;
     }
-    if (isTurnPlayer) return;
+    if (isTurnPlayer) {
+        // The choice of the player's turn is done: the waiting hand-over to the opponent goes on.
+        if (pendingEnemyHandOver_ == turnSerial_ && handOverFor_ != turnSerial_) {
+            HandOverToEnemy();
+        } else if (battleState == EBattleState::ChooseCardGameplay) {
+            SetState(EBattleState::Start);
+        }
+        return;
+    }
     if (handOverFor_ == turnSerial_) return;  // this turn's hand-over is already on its way
     platform::Ref<GameBattle> self(this);
     CardUserGotoHolder([self] {
@@ -319,6 +391,8 @@ void GameBattle::CheckTurnUser() {
 }
 
 void GameBattle::CheckTimeFillCooldown() {
+    // The opponent's time only passes an open turn: not a decided battle, not the player's turn.
+    if (IsOver() || isTurnPlayer) return;
     SetState(EBattleState::None);
     HideFillTimeCooldown();
     for (CardBattle* card : Live(listCardEnemyOnBoard)) card->CancelSelectCard();
@@ -331,16 +405,22 @@ void GameBattle::CheckWinLose() {
     const bool userLeft = !Live(listCardUserOnBoard).empty() || !Live(listCardUserOnHolder).empty();
     const bool enemyLeft = !Live(listCardEnemyOnBoard).empty() || !Live(listCardEnemyOnHolder).empty();
     if (!userLeft) {
-        if (battleState != EBattleState::Lose) {
-            SetState(EBattleState::Lose);
-            EndGame();
-        }
+        Decide(EBattleState::Lose);
     } else if (!enemyLeft) {
-        if (battleState != EBattleState::Win) {
-            SetState(EBattleState::Win);
-            EndGame();
-        }
+        Decide(EBattleState::Win);
     }
+}
+
+void GameBattle::SetState(EBattleState state) {
+    if (IsOver()) return;
+    battleState = state;
+}
+
+void GameBattle::Decide(EBattleState result) {
+    if (IsOver()) return;
+    SetState(result);
+    HideFillTimeCooldown();
+    EndGame();
 }
 
 void GameBattle::SetNewTurn(bool isPlayer) {
@@ -405,6 +485,10 @@ CardBattle* GameBattle::GetWeakestCard(const std::vector<CardRef>& listCard) {
     for (CardBattle* card : cards) damages.push_back(card->CurrentBattleData.Damage);
     const int i = BattleBoardRule::WeakestIndex(damages);
     return i < 0 ? nullptr : cards[static_cast<size_t>(i)];
+}
+
+std::vector<CardBattle*> GameBattle::GetBoardCards(bool playerSide) const {
+    return Live(playerSide ? listCardUserOnBoard : listCardEnemyOnBoard);
 }
 
 CardBattle* GameBattle::GetCardMinMaxCard(bool isGetEnemy, bool isStrongest) const {

@@ -4,15 +4,23 @@
 //
 //   battle->links = {manager, hud, camera, tutPvp};   // services outside the battle object
 //   battle->cardLinks = {...};                          // what each battle card reaches
+//   battle->SeedRandom(seed);                           // the rules and cosmetics streams
 //   battle->Init();                                     // cards, initial choice, then StartGame
 //   ... battle->Destroyed();                            // released 1 s of game time later
 //
 // The road of a battle: Init's set-up routine creates the player's cards, then the opponent's,
-// waits 1.25 s and opens the initial choice (the player taps three holder cards onto the board:
-// each tap raises CountChooseCard and runs FillCardGoToBoardUser); the third places the rest in
-// the holder row, the opponent fills its board and StartGame shows the banners and opens the
-// player's turn. Each frame in Start the side whose turn it is may attack; every card's end of
-// turn (EndTurnD) refills the opponent's board, checks the player's board and hands the turn over.
+// waits 1.25 s and opens the initial choice (the player taps holder cards onto the board: each
+// tap raises CountChooseCard and runs FillCardGoToBoardUser; the choice ends at three, or at as
+// many cards as were made when fewer were); the rest go to the holder row, the opponent fills its
+// board and StartGame shows the banners and opens the player's turn. Each frame in Start the side
+// whose turn it is may attack; every card's end of turn (EndTurnD) refills the opponent's board,
+// checks the player's board and hands the turn over. A side with no card at all has lost: an
+// opponent deck that came out empty ends the battle as a win at once.
+//
+// Choosing during play: when an exchange leaves the player's board short with cards in the holder
+// (also when the player's own attacker fell to a counter-attack and the board is empty), the state
+// is ChooseCardGameplay and the holder cards stand in the choice row; the hand-over waits until the
+// player has placed them (the holder empty or the board full) and then goes on.
 //
 // Time: "real time" delays are delayed calls of this component (InvokeRealtime: they go on while
 // the HUD's pause holds the time scale at 0); card moves, tweens and waits inside the set-up and
@@ -20,8 +28,15 @@
 //
 // One hand-over per turn: a turn counts its number (turn serial); the first hand-over asked for in
 // a turn runs, later ones in the same turn are ignored, and a refill that ends after the turn it
-// was started in has passed hands nothing over. In Win and Lose every hand-over, turn and
-// initial-choice step does nothing, so calls that arrive after the end are harmless.
+// was started in has passed hands nothing over.
+//
+// The end: once Win or Lose is entered it is final: no later state change, hand-over, refill
+// check, time-out or initial-choice step does anything, and the result is reported once. A
+// surrender (Surrender) sets Lose, stops the turn timer and cancels the battle's and its cards'
+// pending calls and routines.
+//
+// Random draws: the rules (the opponent's target and delay, the deck shuffle, misses, ability
+// chances) come from rulesRandom, the looks (voices, effects) from cosmeticRandom.
 //
 // Sources: game_battle.cpp (states, turns, hand-over, end), game_battle_cards.cpp (creation,
 // spreads, holder and choice rows, board refills).
@@ -45,6 +60,7 @@
 #include "platform/game_object.h"
 #include "platform/math/vector3.h"
 #include "platform/object.h"
+#include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/transform.h"
 
@@ -86,6 +102,10 @@ public:
 
     GameBattleLinks links;
     CardBattleLinks cardLinks;  // copied into every card made; its controller becomes this battle
+    platform::Random rulesRandom{1}, cosmeticRandom{2};
+
+    // Seeds both random streams from one number (each its own sequence).
+    void SeedRandom(uint32_t seed);
 
     // ---- the battle's contract with its manager (slot order of the mini-game contract) ----
     // The completion callbacks are never called.
@@ -97,11 +117,18 @@ public:
     void SkipLevel(Callback onDone = {}) override { (void)onDone; }
     // The first battle's tutorial: once ever (the stored counter), over the strongest cards.
     void OnShowTut() override;
+    // The player gives up: Lose at once, the turn timer stopped, every pending call and routine of
+    // the battle and its cards cancelled. The battle manager reports the loss (no jingle, no
+    // mini-game count). Nothing once the battle is decided.
+    void Surrender();
+    bool IsOver() const { return battleState == EBattleState::Win || battleState == EBattleState::Lose; }
 
     // ---- the turn machine ----
     int32_t CountChooseCard() const { return _countChooseCard; }
-    // Setting it to 3 ends the initial choice.
+    // Reaching InitialChoiceCount() ends the initial choice.
     void SetCountChooseCard(int32_t value);
+    // Cards the player places in the initial choice: 3, or fewer when fewer cards were made.
+    int32_t InitialChoiceCount() const { return initialChoiceCount_; }
     // The player-side turn check: Lose on an empty board, else on the opponent's turn the holder
     // row and the hand-over to the player.
     void CheckTurnUser();
@@ -117,8 +144,6 @@ public:
     // The card with the highest / lowest current damage, the first on ties; null for none.
     static CardBattle* GetStrongestCard(const std::vector<CardRef>& listCard);
     static CardBattle* GetWeakestCard(const std::vector<CardRef>& listCard);
-    // Of the opponent's board (isGetEnemy) or the player's.
-    CardBattle* GetCardMinMaxCard(bool isGetEnemy, bool isStrongest) const;
 
     // ---- card creation and moves (game_battle_cards.cpp) ----
     platform::Routine InitCard();
@@ -149,7 +174,11 @@ public:
     void SetCurrentCardEnemy(CardBattle* card) override { currentCardEnemy = card; }
     std::vector<CardBattle*> GetCurrentListCardSelected() const override;
     std::vector<CardBattle*> GetPlayerBoardCards() const override;
+    std::vector<CardBattle*> GetBoardCards(bool playerSide) const override;
+    CardBattle* GetCardMinMaxCard(bool isGetEnemy, bool isStrongest) const override;
     void RemoveCardOnBoard(CardBattle* curCard) override;
+    platform::Random& RulesRandom() override { return rulesRandom; }
+    platform::Random& CosmeticRandom() override { return cosmeticRandom; }
     // The end of a card's part in an exchange; see game_battle.cpp.
     void EndTurnD(CardBattle* curCard, bool isCardUser) override;
 
@@ -159,7 +188,6 @@ public:
     int64_t TurnSerial() const { return turnSerial_; }
 
 private:
-    bool IsOver() const { return battleState == EBattleState::Win || battleState == EBattleState::Lose; }
     void TurnPlayerChooseCardInit();
     void TurnBotChooseCardInit();
     void TurnPlayer();
@@ -168,7 +196,15 @@ private:
     void SetNewTurn(bool isPlayer);
     void StartNewTurn(bool isPlayer);
     void CheckWinLose();
-    void SetState(EBattleState state) { battleState = state; }
+    // Win and Lose are final: no state change leaves them.
+    void SetState(EBattleState state);
+    // Enters Win or Lose (when not decided yet) and runs EndGame.
+    void Decide(EBattleState result);
+    // The hand-over to the opponent after an exchange of the player's turn.
+    void HandOverToEnemy();
+    // Offers the choice row when the player's board has room and the holder cards.
+    bool OfferChoice();
+    bool HolderHasCards() const;
     // Banner `turn` for timeHide s, then `then`; without a HUD the same wait passes on its own.
     void Banner(int turn, float timeHide, Callback then);
     void AfterRealtime(float seconds, Callback call);
@@ -177,5 +213,8 @@ private:
     static void Prune(std::vector<CardRef>& list);
 
     int64_t turnSerial_ = 0;
-    int64_t handOverFor_ = -1;  // the turn whose hand-over has begun
+    int64_t handOverFor_ = -1;          // the turn whose hand-over has begun
+    int64_t pendingEnemyHandOver_ = -1;  // the turn whose hand-over waits for the player's choice
+    int32_t initialChoiceCount_ = 3;
+    bool resultReported_ = false;
 };

@@ -11,7 +11,6 @@
 #include "cards/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/custom_debug.h"
-#include "framework/utils/random_utils.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/transform_tweens.h"
@@ -35,6 +34,10 @@ platform::Routine GameBattle::InitCard() {
     if (links.camera) links.camera->SetCameraBattleMode();
     co_yield CreateCardsUser();
     co_yield CreateCardsEnemy();
+    // A side that came out without a single card (an empty deck, every card failed to load) has
+    // lost at once: an opponent without cards could never be attacked and the battle would not end.
+    CheckWinLose();
+    if (IsOver()) co_return;
     co_yield platform::WaitForSeconds{kSetUpWait};
     if (isTurnPlayer) {
         TurnPlayerChooseCardInit();
@@ -67,7 +70,10 @@ platform::Routine GameBattle::CreateCardsEnemy() {
     if (links.manager) {
         std::vector<std::shared_ptr<CardDataSO>>& equipped = links.manager->ListCardEnemiesEquip();
         Tolm::CustomDebug::Log("lE " + std::to_string(equipped.size()));
-        Tolm::Utils::RandomUtils::Shuffle(equipped);
+        // Fisher-Yates on the battle's rules stream, so a seeded battle repeats its deal.
+        for (size_t n = equipped.size(); n > 1; --n) {
+            std::swap(equipped[n - 1], equipped[static_cast<size_t>(rulesRandom.Range(0, static_cast<int>(n)))]);
+        }
         list = equipped;  // a copy: the manager's list may change while the cards are made
     }
     float delay = 0.0f;
@@ -87,8 +93,17 @@ platform::Routine GameBattle::CreateCard(int index, platform::Ref<platform::Tran
     (void)index;
     // Shared with the load's callback, which may outlive this routine when the battle goes first.
     auto madeBox = std::make_shared<platform::Ref<platform::GameObject>>();
+    platform::Ref<GameBattle> self(this);
     platform::AsyncOperation load = platform::Engine::Current().Templates().InstantiateAsync(
-        _cardBattlePrefab, nullptr, [madeBox](platform::GameObject* root) { *madeBox = root; });
+        _cardBattlePrefab, nullptr, [madeBox, self](platform::GameObject* root) {
+            // A card that arrives after its battle has gone (or given up while it loaded) is
+            // released, not left in the scene.
+            if (root && (!self || self->IsOver())) {
+                platform::Engine::Current().Templates().ReleaseInstance(root);
+                return;
+            }
+            *madeBox = root;
+        });
     co_yield load;
     platform::Ref<platform::GameObject> made = *madeBox;
     if (!made) {

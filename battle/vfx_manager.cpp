@@ -22,6 +22,7 @@ platform::GameObject* MakeAt(const std::string& address, platform::Vector3 posit
 
 platform::GameObject* MakeFrom(const std::vector<std::string>& list, int32_t index, platform::Vector3 position,
                                const char* what) {
+    if (list.empty()) return nullptr;  // a scene without this effect table: nothing to make
     if (index < 0 || index >= static_cast<int32_t>(list.size())) {
         platform::Log::Warning(std::string("VFXManager: no ") + what + " effect " + std::to_string(index));
         return nullptr;

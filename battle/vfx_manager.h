@@ -2,7 +2,8 @@
 // impacts, melee hits and the death explosion (template addresses set by the scene). Each Play
 // creates the template at a world position with no rotation, as a root of the active scene, and
 // returns it; the caller or the effect itself removes it. An index outside a list or a missing
-// template makes nothing (null, with a warning).
+// template makes nothing (null, with a warning); an empty list (a scene without that table) makes
+// nothing quietly.
 //
 //   GameObject* hit = VFXManager::Instance()->PlayVFXHitMeleeBattle(cls, position);
 #pragma once

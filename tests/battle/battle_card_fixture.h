@@ -22,6 +22,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/render/world_renderer.h"
 #include "platform/time.h"
 
@@ -74,6 +75,18 @@ public:
     void SetCurrentCardEnemy(CardBattle* card) override { currentEnemy = card; }
     std::vector<CardBattle*> GetCurrentListCardSelected() const override { return turnPlayer ? playerBoard : enemyBoard; }
     std::vector<CardBattle*> GetPlayerBoardCards() const override { return playerBoard; }
+    std::vector<CardBattle*> GetBoardCards(bool playerSide) const override { return playerSide ? playerBoard : enemyBoard; }
+    CardBattle* GetCardMinMaxCard(bool isGetEnemy, bool isStrongest) const override {
+        CardBattle* found = nullptr;
+        for (CardBattle* card : isGetEnemy ? enemyBoard : playerBoard) {
+            const int32_t d = card->CurrentBattleData.Damage;
+            if (!found || (isStrongest ? d > found->CurrentBattleData.Damage : d < found->CurrentBattleData.Damage)) found = card;
+        }
+        return found;
+    }
+    platform::Random& RulesRandom() override { return rules; }
+    platform::Random& CosmeticRandom() override { return cosmetics; }
+    platform::Random rules{11}, cosmetics{12};
     void RemoveCardOnBoard(CardBattle* card) override { trace_.Add("remove " + card->CardName); }
     void EndTurnD(CardBattle* card, bool) override { trace_.Add("end turn " + card->CardName); }
 
@@ -96,6 +109,11 @@ public:
     bool SpawnShowUpModel(CardBattle& card, int32_t, int32_t index) override {
         trace_.Add("show-up model " + card.CardName + " " + std::to_string(index));
         return true;
+    }
+    platform::ParticleSystem* SpawnStandingEffect(CardBattle& card, EStandingEffect kind) override {
+        static const char* names[] = {"buff", "debuff", "heal", "showup"};
+        trace_.Add(std::string(names[static_cast<int>(kind)]) + " effect " + card.CardName);
+        return nullptr;
     }
 
 private:
@@ -172,6 +190,7 @@ protected:
 
     CardBattleLinks Links() {
         CardBattleLinks links{&controller_, &effects_, &catalogue_, &camera_, {}};
+        if (realAbilities_) return links;  // the card adds CardAbilityAction components itself
         links.createAbilityAction = [this](CardBattle& owner, const DataAbility& ability) -> ICardAbilityAction* {
             auto* action = owner.gameObject().AddComponent<FakeAbility>();
             action->trace = &trace_;
@@ -240,6 +259,7 @@ protected:
     FakeCatalogue catalogue_;
     FakeCamera camera_{trace_};
     std::vector<FakeAbility*> abilities_;
+    bool realAbilities_ = false;
 };
 
 }  // namespace battle_test

@@ -35,7 +35,7 @@ protected:
     double attackStarted_ = 0;
 };
 
-TEST_F(CardBattleTest, InitShowsFinalValuesAtOnceAndSetsValueSetsAndAbilitiesWhenTheArtArrives) {
+TEST_F(CardBattleTest, ValuesAndAbilitiesAreSetAtCreationWhileTheArtArrivesLater) {
     cards_->ListRarityStarCardUnpack = {{"40", 1, 2}};  // Rare 2 stars: x 1.5 x 1.2
     auto record = Record("40", "Flare", ECardClass::Fire, 10, 20);
     GiveAbility(record, DataAbility{EAbility::Damage, 0, 20, 0, EAction::ShowUp, 100, 2});
@@ -46,12 +46,8 @@ TEST_F(CardBattleTest, InitShowsFinalValuesAtOnceAndSetsValueSetsAndAbilitiesWhe
     EXPECT_EQ(card->attackText->GetText(), "18");
     EXPECT_EQ(card->healthText->GetText(), "36");
     EXPECT_EQ(card->currentAtk, 18);
-    EXPECT_FALSE(card->IsReady());
-    EXPECT_EQ(card->BaseBattleData, CardBattleData{});  // all zero while the art loads
-    EXPECT_TRUE(card->_actions.empty());
-
-    catalogue_.pendingArt.at("40")(platform::ui::Sprite::Placeholder("art"));
-    ASSERT_TRUE(card->IsReady());
+    // A card whose art is still on its way fights with its own values, not with zeros.
+    EXPECT_FALSE(card->HasArt());
     EXPECT_EQ(card->BaseBattleData.Damage, 18);
     EXPECT_EQ(card->BaseBattleData.Hp, 36);
     EXPECT_EQ(card->BaseBattleData.Class, 3);
@@ -63,14 +59,20 @@ TEST_F(CardBattleTest, InitShowsFinalValuesAtOnceAndSetsValueSetsAndAbilitiesWhe
     ASSERT_EQ(abilities_.size(), 2u);
     EXPECT_EQ(abilities_[0]->ability.EAbility, EAbility::Damage);
     EXPECT_EQ(abilities_[1]->ability.EAbility, EAbility::Shield);
+    EXPECT_EQ(card->cardIcon, nullptr);
+
+    catalogue_.pendingArt.at("40")(platform::ui::Sprite::Placeholder("art"));
+    EXPECT_TRUE(card->HasArt());
     EXPECT_NE(card->cardIcon, nullptr);
+    EXPECT_EQ(card->cardMeshRenderer->sprite, card->cardIcon);
+    EXPECT_EQ(abilities_.size(), 2u) << "the art changes nothing else";
 }
 
 TEST_F(CardBattleTest, ACardWhoseArtFailsStillGetsItsValuesAndNoAbilitiesWithoutAnEntry) {
     catalogue_.artAtOnce = false;
     CardBattle* card = MakeCard(Record("3", "Plain", ECardClass::Water, 9, 9), false);
     catalogue_.pendingArt.at("3")(nullptr);
-    EXPECT_TRUE(card->IsReady());
+    EXPECT_TRUE(card->HasArt());
     EXPECT_EQ(card->CurrentBattleData.Damage, 9);
     EXPECT_EQ(card->cardIcon, nullptr);
     EXPECT_TRUE(card->_actions.empty());
@@ -290,21 +292,38 @@ TEST_F(CardBattleTest, TheAdvantageIsShownOnTheAttackerUntilItsTurnEnds) {
     EXPECT_EQ(a->attackText->GetText(), "10");
 }
 
-TEST_F(CardBattleTest, ASecondCountUpWithinHalfASecondDropsTheFirstChange) {
+TEST_F(CardBattleTest, AbilityChangesLandAtOnceAndASecondCountUpLosesNothing) {
     CardBattle* card = MakeCard(Record("1", "A", ECardClass::Metal, 10, 100), true);
-    int changes = 0;
-    card->ChangeAtk(5, true, [&] { card->CurrentBattleData.Damage += 5; ++changes; });
+    EXPECT_EQ(card->AddAttack(5, true, false), 5);
+    EXPECT_EQ(card->CurrentBattleData.Damage, 15) << "at once, before the count-up ends";
     StepFor(0.2);
-    card->ChangeAtk(3, true, [&] { card->CurrentBattleData.Damage += 3; ++changes; });
+    card->AddAttack(3, true, true);
+    EXPECT_EQ(card->CurrentBattleData.Damage, 18);
+    EXPECT_EQ(card->DataCache.Damage, 13) << "only the second change went into the cache";
     StepFor(0.7);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(card->CurrentBattleData.Damage, 13);
-    EXPECT_EQ(card->attackText->GetText(), "13");
+    EXPECT_EQ(card->attackText->GetText(), "18");
 
-    card->ChangeHp(-200, false, {});
-    EXPECT_EQ(card->curentHp, -100);  // at once; a later TakeDamage finds it dead
+    EXPECT_EQ(card->AddAttack(-50, false, false), -18) << "an attack never goes below 0";
+    EXPECT_EQ(card->CurrentBattleData.Damage, 0);
+    EXPECT_EQ(card->AddHealth(-200, false, false), -100);
+    EXPECT_EQ(card->curentHp, 0);  // alive until its next TakeDamage
+    EXPECT_EQ(card->CurrentBattleData.Hp, 0);
     StepFor(0.7);
     EXPECT_EQ(card->healthText->GetText(), "0");
+    card->UndoAbilityChange(-18, 0, -100, 0);
+    EXPECT_EQ(card->CurrentBattleData.Damage, 18);
+    EXPECT_EQ(card->curentHp, 100);
+    EXPECT_EQ(card->healthText->GetText(), "100");
+}
+
+TEST_F(CardBattleTest, AStrikeIsNeverAHeal) {
+    CardBattle* a = MakeCard(Record("1", "A", ECardClass::Metal, 10, 100), true);
+    CardBattle* d = MakeCard(Record("2", "D", ECardClass::Water, 1, 100), false);
+    a->CurrentBattleData.Damage = -7;  // however the attack came below 0
+    StartAttack(a, d);
+    StepFor(0.3);
+    ASSERT_EQ(trace_.Count("hit"), 1);
+    EXPECT_EQ(d->curentHp, 100);
 }
 
 TEST_F(CardBattleTest, TapsCountOnlyInStateStartAndOnTheOwnersTurn) {
@@ -331,6 +350,10 @@ TEST_F(CardBattleTest, TapsCountOnlyInStateStartAndOnTheOwnersTurn) {
     EXPECT_TRUE(mine->cardIsSelected);
     EXPECT_FALSE(other->cardIsSelected);
     EXPECT_EQ(controller_.currentUser, mine);
+    CardBattle* waiting = MakeCard(Record("4", "Waiting", ECardClass::Water, 10, 100), false);
+    waiting->isCardOnGround = false;  // still in the opponent's holder
+    waiting->OnTap();
+    EXPECT_EQ(controller_.currentEnemy, nullptr) << "an opponent holder card cannot be the target";
     enemy->OnTap();
     EXPECT_EQ(controller_.currentEnemy, enemy);
     mine->OnTap();
@@ -357,11 +380,12 @@ TEST_F(CardBattleTest, TimeScaleZeroFreezesMotionsWhileRealTimeWaitsGoOn) {
     StepFor(2.0);
     EXPECT_TRUE(d->cardGraphic->ActiveSelf());
     EXPECT_EQ(trace_.Count("hit"), 1);
-    EXPECT_EQ(d->CurrentBattleData.Damage, 8);
+    EXPECT_EQ(d->CurrentBattleData.Damage, 4) << "the revive's attack is set at once";
+    EXPECT_EQ(d->attackText->GetText(), "8") << "while its count-up waits for the game";
     platform::Time::SetTimeScale(1.0f);
     StepFor(1.0);
     EXPECT_EQ(trace_.Count("hit"), 2);
-    EXPECT_EQ(d->CurrentBattleData.Damage, 4);
+    EXPECT_EQ(d->attackText->GetText(), "4");
 }
 
 TEST_F(CardBattleTest, AttackWithoutADefenderDoesNothing) {

@@ -168,5 +168,58 @@ TEST_F(ChooseCardBattleTest, RefillTapPlacesTheCardAndHandsTheTurnOverWhenTheHol
     EXPECT_EQ(battle_->GetPlayerBoardCards().size(), 3u);
 }
 
+TEST_F(ChooseCardBattleTest, PlayerPicksAttackerAndTargetByPressingOverTheBoardCards) {
+    SetDeck({Record("1", 5, 500), Record("2", 6, 500), Record("3", 7, 500)});
+    manager_.enemies = {Record("11", 5, 500), Record("12", 6, 500), Record("13", 7, 500)};
+    MakeBattleOnRealBoards();
+    ChooseByTaps();
+    StepFor(1.0);
+    CardBattle* attacker = battle_->listCardUserOnBoard[1].Get();
+    CardBattle* target = battle_->listCardEnemyOnBoard[2].Get();
+    Tap(attacker);
+    EXPECT_TRUE(attacker->cardIsSelected);
+    EXPECT_EQ(battle_->currentCardUser.Get(), attacker);
+    Tap(target);
+    EXPECT_EQ(battle_->battleState, EBattleState::Playing) << "the press on the opponent card starts the attack";
+    EXPECT_TRUE(attacker->isCardOnAttacking);
+    StepFor(3.0);
+    EXPECT_LT(target->curentHp, target->BaseBattleData.Hp);
+}
+
+// Regression: with no battle row the opponent never attacks, so counter-attacks could empty the
+// player's board on the player's own turns while cards waited in the holder; the player then had
+// nothing to attack with and the turns went on for ever.
+TEST_F(ChooseCardBattleTest, APlayerWhoseBoardEmptiesOnItsOwnTurnIsOfferedTheChoiceAgain) {
+    SetDeck({Record("1", 1, 1), Record("2", 1, 1), Record("3", 1, 1), Record("4", 50, 500)});
+    manager_.enemies = {Record("11", 100, 5000)};
+    manager_.defineWinLose = std::nullopt;
+    MakeBattleOnRealBoards();
+    ChooseByTaps();
+    StepFor(1.0);
+    CardBattle* enemy = battle_->listCardEnemyOnBoard.front().Get();
+    for (int lost = 0; lost < 3; ++lost) {
+        SCOPED_TRACE(lost);
+        StepUntil([&] { return battle_->isTurnPlayer && battle_->battleState == EBattleState::Start; }, 20);
+        Tap(battle_->listCardUserOnBoard.front().Get());
+        Tap(enemy);
+        if (lost < 2) {
+            StepUntil([&] { return !battle_->isTurnPlayer && battle_->battleState == EBattleState::Start; }, 20);
+            battle_->CheckTimeFillCooldown();  // the opponent cannot attack: its time runs out
+        }
+    }
+    StepUntil([&] { return battle_->battleState == EBattleState::ChooseCardGameplay; }, 20);
+    EXPECT_TRUE(battle_->GetPlayerBoardCards().empty());
+    CardBattle* last = battle_->listCardUserOnHolder.front().Get();
+    StepFor(0.5);
+    Tap(last);
+    EXPECT_TRUE(last->isCardOnGround);
+    StepUntil([&] { return !battle_->isTurnPlayer && battle_->battleState == EBattleState::Start; }, 20);
+    battle_->CheckTimeFillCooldown();
+    StepUntil([&] { return battle_->isTurnPlayer && battle_->battleState == EBattleState::Start; }, 20);
+    Tap(last);
+    Tap(enemy);
+    EXPECT_EQ(battle_->battleState, EBattleState::Playing) << "the new card fights";
+}
+
 }  // namespace
 }  // namespace game_battle_test

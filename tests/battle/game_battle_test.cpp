@@ -329,5 +329,127 @@ TEST_F(GameBattleTest, DestroyedReleasesTheBattleAfterOneSecondOfGameTime) {
     EXPECT_FALSE(object);
 }
 
+// Regression: a 3-card deck whose second card failed to load waited for a third tap for ever.
+TEST_F(GameBattleTest, InitialChoiceEndsAtTheCardsMadeWhenFewerThanThree) {
+    int built = 0;
+    engine_.Templates().Register(kCardAddress, [&built]() -> platform::GameObject* {
+        if (++built == 2) return nullptr;
+        platform::GameObject* root = platform::GameObject::Create("BattleCard");
+        root->AddComponent<CardBattle>();
+        return root;
+    });
+    SetDeck({Record("1", 5, 50), Record("2", 6, 50), Record("3", 7, 50)});
+    manager_.enemies = {Record("11", 5, 50), Record("12", 5, 50)};
+    MakeBattle();
+    battle_->Init();
+    StepUntil([&] { return battle_->battleState == EBattleState::ChooseCardInit; }, 10);
+    EXPECT_EQ(battle_->InitialChoiceCount(), 2);
+    TapInitial(battle_->listCardUserOnHolder.front().Get());
+    TapInitial(battle_->listCardUserOnHolder.front().Get());
+    StepUntil([&] { return battle_->battleState == EBattleState::Start && !timer_.starts.empty(); }, 20);
+    EXPECT_EQ(battle_->GetPlayerBoardCards().size(), 2u);
+}
+
+TEST_F(GameBattleTest, AnOpponentDeckThatCameOutEmptyEndsTheBattleAtOnceAsAWin) {
+    SetDeck({Record("1", 5, 50), Record("2", 6, 50), Record("3", 7, 50)});
+    manager_.enemies.clear();  // no battle row matched, or every card failed to load
+    MakeBattle();
+    battle_->Init();
+    StepUntil([&] { return battle_->battleState == EBattleState::Win; }, 10);
+    StepFor(1.0);
+    EXPECT_EQ(manager_.wins, 1);
+    EXPECT_TRUE(timer_.starts.empty()) << "no turn was ever opened";
+}
+
+// Regression: the opponent's time-out after a win reported a second win.
+TEST_F(GameBattleTest, OnceDecidedLaterTimeOutsChecksAndTapsDoNothing) {
+    SetDeck({Record("1", 100, 500), Record("2", 100, 500), Record("3", 100, 500)});
+    manager_.enemies = {Record("11", 1, 1)};
+    MakeBattle();
+    StartToPlayerTurn();
+    TapAttack(battle_->listCardUserOnBoard[0].Get(), battle_->listCardEnemyOnBoard[0].Get());
+    StepUntil([&] { return battle_->battleState == EBattleState::Win; }, 10);
+    battle_->isTurnPlayer = false;
+    battle_->CheckTimeFillCooldown();  // a time-out that was still on its way
+    battle_->CheckTurnUser();
+    battle_->SetCountChooseCard(3);
+    battle_->EndTurnD(battle_->listCardUserOnBoard[0].Get(), true);
+    battle_->EndGame();  // also a developer's end
+    StepFor(2.0);
+    EXPECT_EQ(battle_->battleState, EBattleState::Win);
+    EXPECT_EQ(manager_.wins, 1);
+    EXPECT_EQ(manager_.losses, 0);
+}
+
+// Regression: a surrender right as the last opponent card fell was turned into a win by the
+// refill's empty-opponent check.
+TEST_F(GameBattleTest, SurrenderIsFinalStopsTheTimerAndCancelsThePendingCalls) {
+    SetDeck({Record("1", 100, 500), Record("2", 100, 500), Record("3", 100, 500)});
+    manager_.enemies = {Record("11", 1, 1)};
+    MakeBattle();
+    StartToPlayerTurn();
+    TapAttack(battle_->listCardUserOnBoard[0].Get(), battle_->listCardEnemyOnBoard[0].Get());
+    StepUntil([&] { return battle_->listCardEnemyOnBoard.empty(); }, 10);  // dead, the check not yet run
+    const int stops = timer_.stops;
+    battle_->Surrender();
+    EXPECT_EQ(battle_->battleState, EBattleState::Lose);
+    EXPECT_GT(timer_.stops, stops);
+    EXPECT_FALSE(battle_->IsInvoking());
+    StepFor(3.0);
+    EXPECT_EQ(battle_->battleState, EBattleState::Lose);
+    EXPECT_EQ(manager_.wins, 0);
+    EXPECT_EQ(manager_.losses, 0) << "the battle manager reports a surrender itself";
+}
+
+TEST_F(GameBattleTest, SurrenderDuringTheOpponentsDelayedAttackStopsIt) {
+    SetDeck({Record("1", 1, 500), Record("2", 1, 500), Record("3", 1, 500)});
+    manager_.enemies = {Record("11", 5, 500), Record("12", 5, 500), Record("13", 5, 500)};
+    MakeBattle();
+    StartToPlayerTurn();
+    TapAttack(battle_->listCardUserOnBoard[0].Get(), battle_->listCardEnemyOnBoard[0].Get());
+    StepUntil([&] { return !battle_->isTurnPlayer && battle_->battleState == EBattleState::Playing; }, 20);
+    int hp = 0;
+    for (const auto& card : battle_->listCardUserOnBoard) hp += card->curentHp;
+    battle_->Surrender();
+    StepFor(3.0);
+    int after = 0;
+    for (const auto& card : battle_->listCardUserOnBoard) after += card->curentHp;
+    EXPECT_EQ(after, hp) << "the waiting attack never came";
+}
+
+TEST_F(GameBattleTest, CardsThatArriveAfterTheirBattleHasGoneAreReleased) {
+    SetDeck({Record("1", 5, 50), Record("2", 6, 50), Record("3", 7, 50)});
+    manager_.enemies = {Record("11", 5, 50)};
+    MakeBattle();
+    battle_->Init();  // the first card is on its way
+    platform::Destroy(&battle_->gameObject());
+    StepFor(1.0);
+    EXPECT_TRUE(engine_.FindObjectsOfType<CardBattle>(true).empty());
+}
+
+TEST_F(GameBattleTest, RulesAndLooksDrawFromSeparateSeededStreams) {
+    auto opponentTargets = [&](bool drawLooks) {
+        SetDeck({Record("1", 1, 5000), Record("2", 1, 5000), Record("3", 1, 5000)});
+        manager_ = FakeManager();
+        manager_.defineWinLose = 1;  // the opponent aims at random
+        manager_.enemies = {Record("11", 1, 5000), Record("12", 2, 5000), Record("13", 3, 5000)};
+        MakeBattle();
+        battle_->SeedRandom(99);
+        StartToPlayerTurn();
+        std::vector<std::string> targets;
+        for (int turn = 0; turn < 4; ++turn) {
+            StepUntil([&] { return battle_->isTurnPlayer && battle_->battleState == EBattleState::Start; }, 30);
+            if (drawLooks) battle_->CosmeticRandom().Value();
+            TapAttack(battle_->listCardUserOnBoard[0].Get(), battle_->listCardEnemyOnBoard[0].Get());
+            StepUntil([&] { return !battle_->isTurnPlayer && battle_->currentCardUser; }, 30);
+            targets.push_back(battle_->currentCardUser->CardName);
+        }
+        platform::Destroy(&battle_->gameObject());
+        engine_.Step(kFrame);
+        return targets;
+    };
+    EXPECT_EQ(opponentTargets(false), opponentTargets(true)) << "an extra look never changes a rule";
+}
+
 }  // namespace
 }  // namespace game_battle_test
