@@ -6,7 +6,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
 #include "cards/data_manager.h"
-#include "cards/internal/stored_record.h"
+#include "framework/save/stored_record.h"
 #include "framework/custom_debug.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -18,7 +18,7 @@ using platform::Prefs;
 // The items stored under `key`: none when the key is missing, empty when unreadable.
 template <class T>
 std::optional<std::vector<T>> ReadItems(std::string_view key) {
-    auto record = cards_internal::ReadStoredRecord<CardDataManager::SerializationWrapper<T>>(key);
+    auto record = Tolm::Save::ReadStoredRecord<CardDataManager::SerializationWrapper<T>>(key);
     if (!record) return std::nullopt;
     return std::move(record->items);
 }

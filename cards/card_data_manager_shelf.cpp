@@ -5,7 +5,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/card_store_shelf.h"
 #include "cards/data_manager.h"
-#include "cards/internal/stored_record.h"
+#include "framework/save/stored_record.h"
 #include "framework/save/player_prefs_utils.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -41,7 +41,7 @@ std::vector<ItemPackShopData> CardDataManager::GetItemPackShopList(int32_t rarit
 int32_t CardDataManager::GetPrice(int32_t rarity) { return CardStoreShelf::GetPrice(rarity); }
 
 std::vector<ItemPackShopData> CardDataManager::GetListCardBoughtItemShop() const {
-    auto record = cards_internal::ReadStoredRecord<Wrapper>(BoughtListKey());
+    auto record = Tolm::Save::ReadStoredRecord<Wrapper>(BoughtListKey());
     return record ? std::move(record->list) : std::vector<ItemPackShopData>{};
 }
 

@@ -1,7 +1,7 @@
-// ReadStoredRecord: reads a record kept as JSON text under one stored-settings key (the card
-// service's lists). A missing key gives none. A text that cannot be read is logged, kept under
-// key + kUnreadableSuffix so it can still be recovered, and reads as a default record, so the
-// player starts that list afresh instead of failing every start.
+// Tolm::Save::ReadStoredRecord: reads a record kept as JSON text under one stored-settings key
+// (the card service's lists, the pending reward queue). A missing key gives none. A text that
+// cannot be read is logged, kept under key + kUnreadableSuffix so it can still be recovered, and
+// reads as a default record, so the player starts that list afresh instead of failing every start.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 
-namespace cards_internal {
+namespace Tolm::Save {
 
 inline constexpr const char* kUnreadableSuffix = "_unreadable";
 
@@ -29,4 +29,4 @@ std::optional<Record> ReadStoredRecord(std::string_view key) {
     return Record{};
 }
 
-}  // namespace cards_internal
+}  // namespace Tolm::Save
