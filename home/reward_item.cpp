@@ -4,6 +4,7 @@
 
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
+#include "platform/transform.h"
 #include "platform/math/quaternion.h"
 
 namespace {
@@ -55,8 +56,8 @@ std::string RewardItem::IconName(Type type) {
     }
 }
 
-std::string RewardItem::RarityFrameName(ECardRarity rarity) {
-    return std::string("frame_") + kRarityWords[static_cast<int>(rarity)];
+std::string RewardItem::RarityFrameVariation(ECardRarity rarity) {
+    return "rarity_" + std::to_string(static_cast<int>(rarity));
 }
 
 std::string RewardItem::AmountText(Type type, int32_t quantity) {
@@ -94,7 +95,7 @@ void RewardItem::ActiveRarity(Type type) {
         // The first rarity word the kind's name holds picks the frame ("common" before "rare").
         for (size_t rarity = 0; rarity < std::size(kRarityWords); ++rarity) {
             if (name.find(kRarityWords[rarity]) != std::string::npos) {
-                imgRarity->SetSprite(_rarityFrames[rarity]);
+                imgRarity->SetStyle("card_frame", RarityFrameVariation(static_cast<ECardRarity>(rarity)));
                 break;
             }
         }

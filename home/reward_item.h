@@ -3,8 +3,9 @@
 //
 //   cell->Show(RewardItem::Type::PackRare, 3);   // pack icon tilted by iconRotZ, frame of Rare
 //
-// The icon of each kind comes from `_icons` and the frame of each rarity from `_rarityFrames`,
-// both filled by the popup's template (IconName names the pictures). Kinds without a rarity
+// The icon of each kind comes from `_icons`, filled by the popup's template (IconName names the
+// pictures); the rarity frame is the theme's "card_frame" box of the rarity ("rarity_0".."rarity_5",
+// RarityFrameVariation). Kinds without a rarity
 // (RemoveAd, Gem, Gold, the special card kinds, PackSub, SpinTicket) hide the frame and keep the
 // icon upright; pack and card kinds tilt it, boxes do not.
 #pragma once
@@ -19,6 +20,7 @@
 #include "platform/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/style_box_graphic.h"
 #include "platform/ui/text.h"
 
 class RewardItem : public platform::Component {
@@ -28,21 +30,19 @@ public:
 
     // ---- scene data ----
     platform::Ref<platform::ui::Image> _imageIcon;
-    platform::Ref<platform::ui::Image> imgRarity;
+    platform::Ref<platform::ui::StyleBoxGraphic> imgRarity;
     platform::Ref<platform::ui::Text> _text;
     // By RewardType value.
     std::array<SpritePtr, RewardKinds::kCount> _icons{};
-    // By ECardRarity (the pictures sprN, sprC, sprR, sprSR, sprSSR, sprUR).
-    std::array<SpritePtr, kCardRarityCount> _rarityFrames{};
     // Tilt in degrees of pack and card icons.
     float iconRotZ = -20.0f;
 
     RewardItem() = default;
     RewardItem(const RewardItem& other) = default;
 
-    // The picture name of a kind's icon and of a rarity's frame.
+    // The picture name of a kind's icon, and the frame's style variation of a rarity.
     static std::string IconName(Type type);
-    static std::string RarityFrameName(ECardRarity rarity);
+    static std::string RarityFrameVariation(ECardRarity rarity);
     // The text a cell shows: "Remove Ad" for RemoveAd, else "x" + quantity.
     static std::string AmountText(Type type, int32_t quantity);
 
