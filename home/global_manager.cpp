@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cards/data_manager.h"
+#include "home/offer_events.h"
 #include "home/reward_grant.h"
 #include "platform/time.h"
 
@@ -20,11 +21,20 @@ void GlobalManager::Awake() {
     platform::Time::SetTargetFrameRate(60);
     queue_.SetOpen(false);
     queue_.RestorePending();
+    _lastTimeCheckDistributeSubRewards = -99999.0f;
+    TransferOldData();
+    offerToken_ = OfferEvents::OnOfferTaken.Subscribe([this](EPackId id) { OnOfferTaken(id); });
+    SubscribeAdEvents();
 }
 
-void GlobalManager::OnEnable() {}
+void GlobalManager::OnEnable() {
+    if (IsInstance()) ValidDescriptionPack();
+}
 
-void GlobalManager::OnDestroy() {}
+void GlobalManager::OnDestroy() {
+    if (offerToken_ != 0) OfferEvents::OnOfferTaken.Unsubscribe(offerToken_);
+    UnsubscribeAdEvents();
+}
 
 // ---- reward queue ----
 

@@ -30,13 +30,16 @@ public:
 
     // With the given stored settings (null: in memory).
     explicit RewardScene(std::unique_ptr<platform::SettingsStore> settings = nullptr)
-        : engine(MakeOptions(std::move(settings))) {
+        : engine(MakeOptions(std::move(settings), clock)) {
         BuildScene();
     }
 
-    static platform::Engine::Options MakeOptions(std::unique_ptr<platform::SettingsStore> settings) {
+    static platform::Engine::Options MakeOptions(std::unique_ptr<platform::SettingsStore> settings,
+                                                 platform::FakeClock*& clockOut) {
         platform::Engine::Options options;
-        options.clock = std::make_unique<platform::FakeClock>(platform::DateTime(2024, 3, 15, 9, 0, 0));
+        auto fake = std::make_unique<platform::FakeClock>(platform::DateTime(2024, 3, 15, 9, 0, 0));
+        clockOut = fake.get();
+        options.clock = std::move(fake);
         options.seed = 5;
         options.settings = std::move(settings);
         return options;
@@ -77,6 +80,7 @@ public:
 
     int TaskZero(const char* event) const { return data->GetEventTaskProgress("0", event); }
 
+    platform::FakeClock* clock = nullptr;
     platform::Engine engine;
     FakePackPresenter presenter;
     CardDataManager* cards = nullptr;
