@@ -18,6 +18,7 @@ namespace {
 
 // The upgrade list of the running player progress store.
 std::span<const RarityStarCardUnpack> StoreUpgrades() {
+    // Instance() refuses when there is no store, before anything is made.
     DataManager* store = DataManager::Instance();
     if (!store->cardData) {
         throw std::logic_error(

@@ -1,6 +1,7 @@
 #include "cards/data_manager.h"
 
 #include <cctype>
+#include <stdexcept>
 
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
@@ -36,6 +37,13 @@ int32_t DataManager::GetInt(std::string_view key, int32_t defaultValue) {
 
 void DataManager::SetInt(std::string_view key, int32_t value) {
     platform::Prefs::SetInt(key, value);
+}
+
+DataManager* DataManager::Instance() {
+    if (DataManager* store = Find()) return store;
+    throw std::logic_error(
+        "DataManager: no player progress store in the scene; the main scene creates it (with its card "
+        "catalogue service) before anything reads player data");
 }
 
 void DataManager::Awake() {

@@ -56,6 +56,11 @@ public:
     static constexpr int32_t LevelBackToMain = 2;  // plays below which the first screen is the card box
     static constexpr int32_t MaxTheme = 1;         // highest collection index
 
+    // The live store. Never makes one: a bare store would run the daily reset and then have no
+    // catalogue, so a lookup before the scene created the store is a programming fault
+    // (std::logic_error), raised before anything is created.
+    static DataManager* Instance();
+
     void Awake() override;
 
     // ---- stored properties: key, default ----

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,18 +103,29 @@ void ResData::SetIsBoughtGemSale(bool value) { SetBool(Const::PackIAP::GemSale, 
 bool ResData::IsBoughtRewardFirstIAP() { return GetBool(Const::PackIAP::RewardFirstIAP); }
 void ResData::SetIsBoughtRewardFirstIAP(bool value) { SetBool(Const::PackIAP::RewardFirstIAP, value); }
 
-platform::DateTime ResData::SubscriptionLastRewardTime() {
-    const std::string text = Prefs::GetString(KeySubLastRewardTime, "");
+namespace {
+// A date stored as the decimal text of its ticks; none when missing or unreadable.
+std::optional<platform::DateTime> StoredDate(std::string_view key) {
+    const std::string text = Prefs::GetString(key, "");
     int64_t ticks = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, ticks);
-    if (text.empty() || ec != std::errc{} || ptr != end) return platform::DateTime::MinValue();
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
     return platform::DateTime(ticks);
 }
+void StoreDate(std::string_view key, platform::DateTime value) { Prefs::SetString(key, std::to_string(value.Ticks())); }
+}  // namespace
 
-void ResData::SetSubscriptionLastRewardTime(platform::DateTime value) {
-    Prefs::SetString(KeySubLastRewardTime, std::to_string(value.Ticks()));
+platform::DateTime ResData::SubscriptionLastRewardTime() {
+    return StoredDate(KeySubLastRewardTime).value_or(platform::DateTime::MinValue());
 }
+void ResData::SetSubscriptionLastRewardTime(platform::DateTime value) { StoreDate(KeySubLastRewardTime, value); }
+std::optional<platform::DateTime> ResData::SubscriptionTimeBought() { return StoredDate(KeySubTimeBought); }
+void ResData::SetSubscriptionTimeBought(platform::DateTime value) { StoreDate(KeySubTimeBought, value); }
+platform::DateTime ResData::SubscriptionTimeExpire() {
+    return StoredDate(KeySubTimeExpire).value_or(platform::DateTime::MinValue());
+}
+void ResData::SetSubscriptionTimeExpire(platform::DateTime value) { StoreDate(KeySubTimeExpire, value); }
 
 int32_t ResData::SubscriptionNumPackOpened() { return Prefs::GetInt("bought_subscription_pack_num_pack_opened", 0); }
 void ResData::SetSubscriptionNumPackOpened(int32_t value) {

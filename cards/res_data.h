@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "cards/currency_rule.h"
 #include "cards/e_pack_id.h"
@@ -29,6 +30,8 @@ public:
     // Gold is held in units and shown multiplied by this.
     static constexpr int32_t MulNumVisualGold = 10;
     static constexpr const char* KeySubLastRewardTime = "bought_subscription_pack_last_reward_time";
+    static constexpr const char* KeySubTimeBought = "bought_subscription_pack_time";
+    static constexpr const char* KeySubTimeExpire = "bought_subscription_pack_expire_time";
 
     // ---- currencies ----
     static int32_t Gold();  // "Gold", default 10
@@ -94,6 +97,12 @@ public:
     // "bought_subscription_pack_last_reward_time"; the minimum date when missing or unreadable.
     static platform::DateTime SubscriptionLastRewardTime();
     static void SetSubscriptionLastRewardTime(platform::DateTime value);
+    // "bought_subscription_pack_time": when the subscription was taken; none when missing.
+    static std::optional<platform::DateTime> SubscriptionTimeBought();
+    static void SetSubscriptionTimeBought(platform::DateTime value);
+    // "bought_subscription_pack_expire_time": the end of its period; the minimum date when missing.
+    static platform::DateTime SubscriptionTimeExpire();
+    static void SetSubscriptionTimeExpire(platform::DateTime value);
     static int32_t SubscriptionNumPackOpened();  // "bought_subscription_pack_num_pack_opened", default 0
     static void SetSubscriptionNumPackOpened(int32_t value);
     static int32_t SubscriptionCardIndex();  // "bought_subscription_pack_card_index", default 0

@@ -10,6 +10,9 @@
 //      copy is not found), which it caches;
 //   3. else a bare T on a new scene object named after T's short class name ("AudioManager"),
 //      whose scene-supplied fields are empty.
+// Find() is the same lookup without step 3: null when the scene has no live T. Stores whose bare
+// copy would be harmful (a player progress store runs its daily reset when made) look themselves
+// up with it and refuse, rather than make an empty one.
 // The base has no start-up step: it never checks for or removes a second instance and never
 // keeps its object across scene loads; a manager that must outlive a load does so itself.
 // Main thread only.
@@ -28,6 +31,8 @@ class SingletonMono : public platform::Component {
 public:
     // The manager of type T; see the block above.
     static T* Instance();
+    // Steps 1 and 2 only: the cached or first live T, else null; never creates one.
+    static T* Find();
 
 protected:
     SingletonMono() = default;
@@ -38,13 +43,18 @@ private:
 };
 
 template <class T>
-T* SingletonMono<T>::Instance() {
+T* SingletonMono<T>::Find() {
     if (instance) return instance.Get();
-    platform::Engine& engine = platform::Engine::Current();
-    if (T* found = engine.FindObjectOfType<T>()) {
+    if (T* found = platform::Engine::Current().FindObjectOfType<T>()) {
         instance = found;
         return found;
     }
+    return nullptr;
+}
+
+template <class T>
+T* SingletonMono<T>::Instance() {
+    if (T* found = Find()) return found;
     platform::GameObject* object = platform::GameObject::Create();
     T* created = object->AddComponent<T>();
     // The component's Awake may already have cached itself; either way it is this one.

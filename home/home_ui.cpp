@@ -249,6 +249,10 @@ void HomeUI::ActiveModelMain(bool active) {
     modelAnimalPreview->SetActive(active && (ResData::IsBoughtVipPackNew() || ResData::IsBoughtBoxSpecial()));
 }
 
+void HomeUI::ActiveModelMainIfPresent(bool active) {
+    if (auto* hub = platform::Engine::Current().FindObjectOfType<HomeUI>()) hub->ActiveModelMain(active);
+}
+
 void HomeUI::ActiveObjBlockALl(bool active) {
     if (_objBlockAll) _objBlockAll->SetActive(active);
 }

@@ -92,6 +92,8 @@ public:
     // ---- for other screens ----
     // The showcase model shows only when asked and the player holds the VIP pack or special box.
     void ActiveModelMain(bool active);
+    // ActiveModelMain on the scene's hub when there is one (looked up, never made).
+    static void ActiveModelMainIfPresent(bool active);
     void ActiveObjBlockALl(bool active);
     void RefreshNotify();
     void RefreshGiftBox();

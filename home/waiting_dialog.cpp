@@ -17,6 +17,7 @@ void Place(const platform::Ref<platform::ui::RectTransform>& rect, platform::Vec
 }  // namespace
 
 void WaitingDialog::Show(Action onShow) {
+    CancelClosing();
     _timeStartShowing = platform::Time::RealtimeSinceStartup();
     _isLongLoading = false;
     SetVisible();
@@ -47,14 +48,39 @@ void WaitingDialog::Hide(Action onHide) {
     if (mrecAds) mrecAds->HideMRec("");
     SetActive(_longLoadingText, false);
     if (_animHide) _animHide->Play();
-    StartRoutine(CloseLongScreen(std::move(onHide)));
+    closingHides_.push_back(std::move(onHide));
+    if (!closing_.Valid()) closing_ = StartRoutine(CloseLongScreen());
+}
+
+void WaitingDialog::OnDisable() {
+    // Deactivated some other way while closing: the close routine stopped with it; the hide happened.
+    if (!closing_.Valid()) return;
+    closing_ = {};
+    RunHides(std::exchange(closingHides_, {}));
+}
+
+void WaitingDialog::RunHides(std::vector<Action> hides) {
+    for (Action& onHide : hides) {
+        if (onHide) onHide();
+    }
+}
+
+void WaitingDialog::CancelClosing() {
+    if (!closing_.Valid()) return;
+    StopRoutine(closing_);
+    closing_ = {};
+    if (_animHide) _animHide->Stop();
+    // Those who asked for the cancelled hide are told now, so none waits for a hide that will not come.
+    RunHides(std::exchange(closingHides_, {}));
 }
 
 void WaitingDialog::SetAutoHide(float time, Action cb) { StartRoutine(AutoHide(time, std::move(cb))); }
 
-platform::Routine WaitingDialog::CloseLongScreen(Action onHide) {
+platform::Routine WaitingDialog::CloseLongScreen() {
     co_yield platform::WaitForSecondsRealtime{kLongHideSeconds};
-    Tolm::Dialog::Hide(std::move(onHide));
+    closing_ = {};
+    std::vector<Action> hides = std::exchange(closingHides_, {});
+    Tolm::Dialog::Hide([&hides] { RunHides(std::move(hides)); });
 }
 
 platform::Routine WaitingDialog::AutoHide(float time, Action cb) {

@@ -11,9 +11,13 @@
 // spinner sits at _orgLoadingPos); short mode the other way round (spinner at the centre). Every
 // layout puts the long screen's halves back at their start positions. Hiding the long screen hides
 // the medium-rectangle ad (through `mrecAds`, when set), hides the text, plays _animHide and, 0.6 s
-// of real time later, hides the dialog; the short overlay hides at once. Timed steps use real time,
+// of real time later, hides the dialog; the short overlay hides at once. A Show during those 0.6 s
+// cancels the pending close (the overlay stays up for the new caller) and runs the onHide actions
+// of the cancelled hide at once, so nobody waits for it; a Hide while the close is pending joins it. Timed steps use real time,
 // so they run while a dialog has stopped game time.
 #pragma once
+
+#include <vector>
 
 #include "framework/dialog/dialog.h"
 #include "home/i_mrec_ads.h"
@@ -55,6 +59,7 @@ public:
     // Remembers the time, switches to the spinner, lays out, then the dialog's show.
     void Show(Action onShow = {}) override;
     // The spinner hides at once; the long screen closes first (see above), then the dialog's hide.
+    // Show first cancels a pending close.
     void Hide(Action onHide = {}) override;
     // Sets the mode and lays out.
     void SetLongLoading(bool isLong);
@@ -64,9 +69,15 @@ public:
     // overlay is deactivated first; refused (with a warning) on an inactive overlay.
     void SetAutoHide(float time, Action cb = {});
 
+    void OnDisable() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
-    platform::Routine CloseLongScreen(Action onHide);
+    static void RunHides(std::vector<Action> hides);
+    platform::Routine CloseLongScreen();
+    void CancelClosing();
+
+    platform::RoutineHandle closing_;
+    std::vector<Action> closingHides_;
     platform::Routine AutoHide(float time, Action cb);
 };

@@ -17,6 +17,13 @@ using Keys = Const::MiniGame;
 
 }  // namespace
 
+DataMiniGameManager* DataMiniGameManager::Instance() {
+    if (DataMiniGameManager* store = Find()) return store;
+    throw std::logic_error(
+        "DataMiniGameManager: no mini-game progress store in the scene; the main scene creates it with the "
+        "shipped level tables before a mini-game reads it");
+}
+
 int32_t DataMiniGameManager::CardEvolutionLevel() const { return Get(Keys::CardEvolution, 1); }
 void DataMiniGameManager::SetCardEvolutionLevel(int32_t value) { Set(Keys::CardEvolution, value); }
 int32_t DataMiniGameManager::MemCardLevel() const { return Get(Keys::MemCardLevel, 1); }

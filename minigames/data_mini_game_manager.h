@@ -37,6 +37,11 @@ public:
     // Countdown of the games without a level table.
     static constexpr int32_t kDefaultTimeLevel = 60;
 
+    // The live store. Never makes one: a bare store would hold the built-in level tables instead
+    // of the shipped ones, so a lookup before the scene created it is a programming fault
+    // (std::logic_error).
+    static DataMiniGameManager* Instance();
+
     // ---- scene-set fields ----
     // Plays needed before a hub game unlocks, by EMiniGame value (the hub decides only
     // JigsawPuzzles by it). The default list stops before MatchPuzzle.

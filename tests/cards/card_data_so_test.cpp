@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
+
+#include "cards/data_manager.h"
+#include "platform/engine.h"
 
 namespace {
 
@@ -90,3 +94,13 @@ TEST(CardDataSOTest, ClassDisplayNamesAndAdvantageGroups) {
 }
 
 }  // namespace
+
+TEST(CardDataSOTest, FinalValuesBeforeTheStoreExistsRefuseWithoutMakingABareStoreOrRunningTheReset) {
+    platform::Engine engine;
+    CardDataSO card;
+    card.ID = "7";
+    EXPECT_THROW(card.GetAtkFinal(), std::logic_error);
+    EXPECT_TRUE(engine.FindObjectsOfType<DataManager>(true).empty());
+    // The daily reset writes the day; nothing ran it.
+    EXPECT_FALSE(engine.Settings().HasKey("current_day"));
+}

@@ -120,3 +120,27 @@ TEST_F(WaitingDialogTest, AutoHideRunsItsCallbackOnRealTimeThenHides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WaitingDialogTest, AShowDuringTheLongScreensCloseCancelsThatClose) {
+    wait->Show();
+    wait->SetLongLoading(true);
+    int hidden = 0;
+    wait->Hide([&] { ++hidden; });
+    Step(5);  // 0.25 s into the 0.6 s close
+    wait->Show();  // a new caller needs the overlay
+    EXPECT_EQ(hidden, 1);  // the cancelled hide's caller is told at once
+    wait->SetLongLoading(true);
+    Step(20);
+    EXPECT_TRUE(Active());  // the cancelled close never lands
+    EXPECT_EQ(hidden, 1);
+
+    // The next hide closes as usual.
+    wait->Hide([&] { ++hidden; });
+    Step(13);
+    EXPECT_FALSE(Active());
+    EXPECT_EQ(hidden, 2);
+}
+
+}  // namespace

@@ -78,6 +78,10 @@ public:
 class BaseMiniGameTest : public ::testing::Test {
 protected:
     BaseMiniGameTest() : engine(MakeOptions(clock)) {
+        // The stores the main scene creates; lookups never make bare ones.
+        auto* stores = platform::GameObject::Create("Stores");
+        stores->AddComponent<DataManager>();
+        stores->AddComponent<DataMiniGameManager>();
         auto* object = platform::GameObject::Create("SortCardController");
         game = object->AddComponent<SequenceGame>();
         game->links = {&screen, &winDialog, &analytics};

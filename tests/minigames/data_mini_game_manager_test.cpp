@@ -17,8 +17,14 @@ namespace {
 class DataMiniGameManagerTest : public ::testing::Test {
 protected:
     platform::Engine engine;
-    DataMiniGameManager* data = DataMiniGameManager::Instance();
+    DataMiniGameManager* data = platform::GameObject::Create("Store")->AddComponent<DataMiniGameManager>();
 };
+
+TEST(DataMiniGameManagerLookupTest, LookingUpBeforeTheSceneMadeTheStoreRefusesAndMakesNothing) {
+    platform::Engine engine;
+    EXPECT_THROW(DataMiniGameManager::Instance(), std::logic_error);
+    EXPECT_TRUE(engine.FindObjectsOfType<DataMiniGameManager>(true).empty());
+}
 
 TEST_F(DataMiniGameManagerTest, PropertiesStartAtTheirDefaultsAndWriteTheirOwnKeys) {
     using M = DataMiniGameManager;

@@ -1,0 +1,55 @@
+// OfferRewards: the rules of offer grants as plain functions: an offer's contents as a reward
+// bundle, the flags a taken offer sets, the end of the seven-day Description pass, the whole days
+// of subscription rewards due, and whether the player holds the right to play without ads.
+//
+//   RewardBundle bundle = OfferRewards::GetRewards(*catalogue.Find(EPackId::StarterPack));
+//   OfferRewards::SetPackData(EPackId::RemoveAd, offer, localNow, utcNow);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "cards/e_pack_id.h"
+#include "home/offer_catalogue.h"
+#include "home/reward_bundle.h"
+#include "platform/date_time.h"
+
+namespace OfferRewards {
+
+// The seven days of the Description pass.
+inline constexpr int32_t kDescriptionDays = 7;
+// Most days of subscription rewards granted at once.
+inline constexpr int32_t kMaxSubscriptionDays = 7;
+
+// The card entries (rarity 0..5, quantity) of the daily combo sold as `id`; none: no combo.
+using ComboLookup = std::function<std::optional<std::vector<std::pair<int32_t, int32_t>>>(EPackId id)>;
+
+// The offer's contents in content order: gems and gold add up; remove ads, CardVipPack and
+// CardBoxSpecial are set to 1; an item adds its quantity to the kind its trimmed name matches
+// (ignoring case: PackCommon..PackUltimate, CardVipPack, CardBoxSpecial, PackSub); "combopack"
+// adds the combo's packs by rarity; any other item or kind adds nothing.
+RewardBundle GetRewards(const OfferCatalogue::Offer& offer, const ComboLookup& combos = {});
+
+// The stored flags a taken offer sets (ResData). Description stores today's local date as
+// yyyymmdd; Subscription stores when it was taken (UTC) and the end of its period.
+void SetPackData(const OfferCatalogue::Offer& offer, platform::DateTime localNow, platform::DateTime utcNow);
+
+// Today as year x 10000 + month x 100 + day.
+int32_t DateNumber(platform::DateTime day);
+// The pass taken on `takenYmd` has run out on `today`: seven calendar days have passed, or the
+// stored date is not a date. A date after today (a clock set back) has not run out.
+bool IsDescriptionExpired(int32_t takenYmd, platform::DateTime today);
+
+// Whole days of subscription rewards due at `now` (UTC): from the last grant (or the time taken
+// less one minute, when the last grant lies before it) to the earlier of now and the end.
+int32_t SubscriptionDaysDue(platform::DateTime lastReward, platform::DateTime timeBought, platform::DateTime expire,
+                            platform::DateTime now);
+
+// Whether ads stay off once timed rights are counted: bought for good, or a pass still running
+// (the Description pass on `today`, the subscription at `nowUtc` when its contents remove ads).
+bool HoldsRemoveAds(platform::DateTime today, platform::DateTime nowUtc, bool subscriptionRemovesAds);
+
+}  // namespace OfferRewards
