@@ -159,13 +159,9 @@ platform::Routine AdsManager::CoInitialize() {
         co_yield platform::WaitForSeconds{kStep};
         waitTime -= kStep;
     }
-    waitTime = 5;
-    while (!RemoteConfigManager::IsInitialized().has_value() && waitTime > 0) {
-        co_yield platform::WaitForSeconds{kStep};
-        waitTime -= kStep;
-    }
-    g_isInitialized = reported();
-    // "Initialised" above also counts failed adapters; success has its own flag.
+    // Judged now: an adapter that reports during the remote wait was still too late.
+    const bool allReported = reported();
+    // "Initialised" counts failed adapters too; success has its own flag.
     bool succeeded = true;
     bool anyNetwork = false;
     for (AbstractNetworkManager* network : {_bannerNetwork.Get(), _intersNetwork.Get(), _rewardNetwork.Get(),
@@ -174,6 +170,12 @@ platform::Routine AdsManager::CoInitialize() {
         anyNetwork = true;
         if (network->IsInitialized() != true) succeeded = false;
     }
+    waitTime = 5;
+    while (!RemoteConfigManager::IsInitialized().has_value() && waitTime > 0) {
+        co_yield platform::WaitForSeconds{kStep};
+        waitTime -= kStep;
+    }
+    g_isInitialized = allReported;
     g_isStartSucceeded = anyNetwork && succeeded;
     isInitializing_ = false;
     OnInitializeCompleted();
