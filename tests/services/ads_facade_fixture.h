@@ -47,6 +47,7 @@ protected:
                                           Vexlo::Data::AdUnitSize size = Vexlo::Data::AdUnitSize::None) {
         Vexlo::Data::AdUnitConfig config = MakeAdUnitConfig(std::move(name), type, size);
         config.IsPreload = true;
+        config.Position = Vexlo::Data::AdUnitPosition::Bottom;
         config.IsReloadAfterShow = true;
         return config;
     }
