@@ -294,6 +294,8 @@ protected:
     void AddInterstitial(std::unique_ptr<AbstractInterstitial> ad);
     void AddRewarded(std::unique_ptr<AbstractRewarded> ad);
 
+    // Sets IsInitialized without notifying anyone (an adapter that answers its caller itself).
+    void MarkInitialized(bool isSuccess) { isInitialized_.store(isSuccess ? 1 : 0); }
     // Whether debug lines of the ad core are written.
     static bool IsDebugLog();
     // NetworkName() + text.
