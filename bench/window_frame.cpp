@@ -7,7 +7,9 @@
 // home screen does not exist yet) for 300 frames. "paced" runs at 60 frames per second as a
 // player's window does, so cpu_share is the part of one core the game takes; "unpaced" steps as
 // fast as it can, the cost of one frame alone. The counters count this process (every thread:
-// Mesa's GL drivers draw on their own) and, when it can be found, the X server that shows it.
+// Mesa's GL drivers draw on their own) from the opened window on, and, when it can be found, the
+// X server that shows it. On X11 SDL presents even its software renderer's frames through a GL
+// texture, so the software figures include an upload per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -87,8 +89,14 @@ void BM_WindowFrame(benchmark::State& state) {
         options.preferAcceleratedRenderer = accelerated;
         options.maxFrames = kFrames;
         if (!paced) options.fixedDeltaSeconds = 1.0 / 60;
-        const double cpu0 = ProcessCpuSeconds(), server0 = CpuSecondsOf(server);
-        const auto wall0 = std::chrono::steady_clock::now();
+        // From the open window on: opening it (and compiling Mesa's shaders) is no frame.
+        double cpu0 = 0, server0 = 0;
+        std::chrono::steady_clock::time_point wall0;
+        options.onOpened = [&] {
+            cpu0 = ProcessCpuSeconds();
+            server0 = CpuSecondsOf(server);
+            wall0 = std::chrono::steady_clock::now();
+        };
         if (platform::sdl::RunWindow(engine, options) != 0) {
             state.SkipWithError("the window did not open");
             return;
