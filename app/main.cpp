@@ -24,6 +24,7 @@
 #include "cards/card_config_loader.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
+#include "platform/ui/theme.h"
 #include "platform/audio/audio_system.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
@@ -71,6 +72,8 @@ int CheckData() {
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
         platform::AssetRoot::Resolve(RemoteConfigDefaultSettings::kDefaultPath));
     report("remote defaults", remote.ok() ? platform::Status() : platform::Status(remote.error()));
+    const auto theme = platform::ui::Theme::LoadFromFile(platform::AssetRoot::Resolve(platform::ui::Theme::kDefaultPath));
+    report("ui theme", theme.ok() ? platform::Status() : platform::Status(theme.error()));
     return problems == 0 ? 0 : 1;
 }
 

@@ -381,6 +381,8 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     for (const render::DrawCommand& command : list.Commands()) {
         if (auto* quads = std::get_if<render::QuadBatch>(&command))
             DrawQuads(*quads);
+        else if (auto* shapes = std::get_if<render::ShapeBatch>(&command))
+            for (const render::Shape& shape : shapes->shapes) shapes_.Draw(shape, width_, height_, frame_);
         else if (auto* glyphs = std::get_if<render::GlyphBatch>(&command))
             DrawGlyphs(*glyphs);
         else if (auto* clip = std::get_if<render::ClipChange>(&command))
@@ -392,6 +394,7 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
 
 void SdlRenderBackend::DropUnused() {
     if (frame_ % 60 != 0) return;
+    shapes_.DropUnused(frame_, kKeepUnusedFrames);
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) {
             if (auto src = textures_.find(it->second.sourceKey); src != textures_.end())
