@@ -122,6 +122,8 @@ platform::GameObject* BuildMiniGameDialog() {
     // scroll position i / (count - 1) centres item i.
     RectTransform* view = Tolm::Ui::Rect(root, "Carousel", {kViewWidth, 520});
     view->SetAnchoredPosition({0, 20});
+    // The track behind the cards also takes drags that start between two cards.
+    Tolm::Ui::Stretch(Tolm::Ui::Panel(view, "dark", "Track")->gameObject().GetComponent<RectTransform>(), 0);
     auto* scroll = view->gameObject().AddComponent<platform::ui::ScrollRect>();
     scroll->vertical = false;
     scroll->movementType = platform::ui::ScrollRect::MovementType::Clamped;
