@@ -69,6 +69,8 @@ void BaseMiniGame::Init(Callback onInit) {
 }
 
 void BaseMiniGame::StartGame(Callback onStart) {
+    // A new level: in MainMenu until the game opens play.
+    eGameState = EGameState::MainMenu;
     levelEnded_ = false;
     completionPending_ = false;
     PlayMusic();

@@ -124,8 +124,8 @@ public:
     // ---- IGameState, base behaviour ----
     // timePlay 0, not skipped, then onInit.
     void Init(Callback onInit = {}) override;
-    // A new level (not decided); music; CountPlayMiniGame + 1 and "level_num_start"; object
-    // active; MoveCam(); onStart.
+    // A new level (MainMenu, not decided); music; CountPlayMiniGame + 1 and "level_num_start";
+    // object active; MoveCam(); onStart.
     void StartGame(Callback onStart = {}) override;
     // Music stopped; CountPlayMiniGameEnd + 1 and "level_num_completed"; countdown stopped;
     // onEndGame.

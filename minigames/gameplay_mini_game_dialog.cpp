@@ -57,7 +57,7 @@ void GameplayMiniGameDialog::InitMiniGame(int32_t totalTime, float delay) {
     SetSkipVisible(false);
     if (imgBackground) {
         platform::Tweens::Kill(imgBackground.Get());
-        imgBackground->SetColor(platform::Color(0.0f, 0.0f, 0.0f, kBackgroundAlpha));
+        imgBackground->SetColor(platform::Color::white);  // untinted: the theme's dim at full strength
     }
     if (progressBar) progressBar->InitProcess(totalTime, delay);
     Invoke(kShowBarCall, kShowBarDelay, [this] { ShowProgressBar(); });

@@ -5,8 +5,9 @@
 // call PlayVFX and GetStarLevel.
 //
 //   InitMiniGame(60, 1.5f):
-//     now     the bar out of sight (scale 0, at (0, -1000, 0)), the skip hidden, the background
-//             black at alpha 125/255, the bar's countdown set up (counting allowed after 1.5 s)
+//     now     the bar out of sight (scale 0, at (0, -1000, 0)), the skip hidden, the dimmed
+//             background (the theme's overlay) shown, the bar's countdown set up (counting
+//             allowed after 1.5 s)
 //     +1 s    the bar's show animation; the background fades out over 0.25 s after 1.25 s more
 //     +5 s    the skip button shows, unless the level is decided by then
 //   (game time; a new InitMiniGame drops the steps still due of the one before)
@@ -32,7 +33,7 @@
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
+#include "platform/ui/graphic.h"
 
 class GameplayMiniGameDialog : public Tolm::Dialog, public IMiniGameScreen {
 public:
@@ -42,12 +43,11 @@ public:
     static constexpr float kShowSkipDelay = 5.0f;
     static constexpr float kBackgroundFadeDelay = 1.25f;
     static constexpr float kBackgroundFadeSeconds = 0.25f;
-    static constexpr float kBackgroundAlpha = 125.0f / 255.0f;
 
     // ---- template references ----
     platform::Ref<ProgressBar> progressBar;
     platform::Ref<platform::ui::Button> buttonSkip;
-    platform::Ref<platform::ui::Image> imgBackground;
+    platform::Ref<platform::ui::Graphic> imgBackground;  // its look comes from the theme
     platform::Ref<platform::ParticleSystem> vfx;  // the coin burst, a child of a UI rectangle
 
     GameplayMiniGameDialog() = default;

@@ -75,7 +75,11 @@ void MiniGameDialog::SetBattleUIStatus(bool isShow) {
 }
 
 void MiniGameDialog::ScrollToPos(float position) {
-    if (_scrollRectEx) _scrollRectEx->SetHorizontalNormalizedPosition(position);
+    if (!_scrollRectEx) return;
+    _scrollRectEx->SetHorizontalNormalizedPosition(position);
+    // The view reports its move late in the frame, and not at all on the frame it is shown, so the
+    // carousel hears of the jump at once.
+    if (_carousel) _carousel->OnScrollRectValueChanged({_scrollRectEx->HorizontalNormalizedPosition(), 0.0f});
 }
 
 void MiniGameDialog::GotoMiniGame(int32_t index) {

@@ -58,7 +58,7 @@ public:
 
     void SetBattleUIData(int32_t gold, int32_t gem, int32_t ticket, int32_t point);
     void SetBattleUIStatus(bool isShow);
-    // The carousel's horizontal position, 0 to 1.
+    // The carousel's horizontal position, 0 to 1; the carousel centres the item there at once.
     void ScrollToPos(float position);
     void Test(float position) { ScrollToPos(position); }
     // Hides the hub and clicks the game button of that index (0 to 3).

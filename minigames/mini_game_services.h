@@ -5,6 +5,7 @@
 //   services->shell = &homeShell;          // IMiniGameShell, the home shell
 //   services->ads = &adsFacade;            // IMiniGameAds, the kit's ad facade
 //   services->tournament = &tournament;    // IMiniGameTournament, the battle subsystem
+//   services->backHomeHand = handTemplate; // the home shell's back-home hand (TutBackToStore)
 //
 //   MiniGameServices::Shell().ShowInterstitial("minigame_victory", onDone);
 //
@@ -15,6 +16,8 @@
 #pragma once
 
 #include "framework/singleton_mono.h"
+#include "framework/tutorial/tutorial.h"
+#include "platform/object.h"
 
 class IMiniGameAds;
 class IMiniGameAnalytics;
@@ -27,6 +30,9 @@ public:
     IMiniGameAds* ads = nullptr;
     IMiniGameTournament* tournament = nullptr;
     IMiniGameAnalytics* analytics = nullptr;
+    // Template of the hand the win dialog shows on the way home, when its own is not set; none:
+    // no hand.
+    platform::Ref<Tutorial> backHomeHand;
 
     // The installed service, else its stand-in (see above).
     static IMiniGameShell& Shell();

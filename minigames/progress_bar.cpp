@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ui/ui_factory.h"
 #include "framework/utils/time_utils.h"
 #include "minigames/star_bar_rule.h"
 #include "platform/input/input.h"
@@ -75,7 +76,7 @@ void ProgressBar::UpdateText() {
 
 void ProgressBar::UpdateFill() {
     const float ratio = StarBarRule::Fill(currentTime, totalTime);
-    if (fill) fill->SetFillAmount(ratio);
+    if (fill) Tolm::Ui::ProgressBarView{.fill = fill.Get()}.SetValue(ratio);
     starShown_.resize(starActive.size(), false);
     for (size_t i = 0; i < starActive.size() && i < mileStonePercent.size(); ++i) {
         const bool shown = ratio >= mileStonePercent[i];

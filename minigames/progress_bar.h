@@ -26,6 +26,7 @@
 #include "platform/math/vector3.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 class ProgressBar : public platform::Component {
@@ -39,7 +40,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> milestone;
     std::vector<platform::Ref<platform::ui::Image>> starActive;
     float maxPosMileStone = 600.0f;
-    platform::Ref<platform::ui::Image> fill;
+    // The filled part of the bar: its right anchor follows current / total (hidden at 0).
+    platform::Ref<platform::ui::RectTransform> fill;
     // Played with the show animation when set.
     platform::Ref<platform::Timeline> animShow;
 

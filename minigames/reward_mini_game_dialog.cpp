@@ -70,9 +70,10 @@ platform::Routine RewardMiniGameDialog::ShowSequence() {
     SetShown(_btnClaim, true);
     DataManager* data = DataManager::Instance();
     SetShown(_btnNext, data->CountPlayMiniGame() >= kNextFromPlays);
-    if (leaving_ || !tutBackHome || data->CountPlayMiniGame() < kBackHomeHandPlays || data->ShowTutFirstWinPvp() != 0)
+    const platform::Ref<Tutorial> hand = tutBackHome ? tutBackHome : MiniGameServices::Instance()->backHomeHand;
+    if (leaving_ || !hand || data->CountPlayMiniGame() < kBackHomeHandPlays || data->ShowTutFirstWinPvp() != 0)
         co_return;
-    backHomeHand_ = platform::Instantiate(*tutBackHome, &transform());
+    backHomeHand_ = platform::Instantiate(*hand, &transform());
     if (!backHomeHand_) co_return;
     backHomeHand_->gameObject().SetActive(true);
     platform::Ref<RewardMiniGameDialog> self(this);

@@ -61,7 +61,8 @@ public:
     platform::Ref<platform::GameObject> rewardPanel;
     platform::Ref<platform::Timeline> animReward;        // optional, on the reward panel
     platform::AudioClipRef sfxWin, sfxStarActive, sfxRewardActive;
-    platform::Ref<Tutorial> tutBackHome;                 // template of the back-home hand (optional)
+    // Template of the back-home hand; MiniGameServices::backHomeHand when unset; none: no hand.
+    platform::Ref<Tutorial> tutBackHome;
     int32_t rewardMultiplier = 3;
     int32_t rewardAmount = 0;  // stored units
 

@@ -36,6 +36,8 @@ void ScrollViewController::ResetCurrIndex() {
             selectMiniGameButtons.emplace_back(child.gameObject().GetComponent<SelectMiniGameButton>());
         }
     }
+    // The view may have been moved before the lists existed (the hub's first-unlock jump).
+    if (scrollRect) currItemIndex = GetCurrentItemIndex();
     if (currItemIndex > Count() - 1) currItemIndex = Count() - 1;
     if (currItemIndex < 0) currItemIndex = 0;
     ScaleItem(currItemIndex, kCentredScale);

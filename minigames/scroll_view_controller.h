@@ -65,7 +65,8 @@ public:
 
     void Start() override;
 
-    // Rebuilds the lists; the index kept within them; the centred item at full size; Play refreshed.
+    // Rebuilds the lists; the index taken from the scroll position (and kept within the lists); the
+    // centred item at full size; Play refreshed.
     void ResetCurrIndex();
     void ScrollToNextItem();
     void ScrollToPreviousItem();

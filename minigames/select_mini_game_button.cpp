@@ -81,7 +81,9 @@ void SelectMiniGameButton::UpdateUnlock() {
         SetLockAnimation(false);
         return;
     }
-    if (IsLockPreviewUnlock() != 0) {
+    if (unlockOpening_) {
+        // the animation opens it
+    } else if (IsLockPreviewUnlock() != 0) {
         SetLockCover(false);
     } else {
         PlayFirstUnlock();
@@ -91,6 +93,7 @@ void SelectMiniGameButton::UpdateUnlock() {
 
 void SelectMiniGameButton::PlayFirstUnlock() {
     SetIsLockPreviewUnlock(1);
+    unlockOpening_ = true;
     if (hub) {
         if (_game == EMiniGame::MatchPair) hub->ScrollToPos(kMatchPairJump);
         if (_game == EMiniGame::SortPuzzle) hub->ScrollToPos(kSortPuzzleJump);
@@ -100,6 +103,7 @@ void SelectMiniGameButton::PlayFirstUnlock() {
         SetLockAnimation(true);
     });
     InvokeRealtime("UnlockOpen", kUnlockOpenDelay, [this] {
+        unlockOpening_ = false;
         if (_vfxUnlockLock) _vfxUnlockLock->Play();
         SetLockCover(false);
         if (tutorial) {

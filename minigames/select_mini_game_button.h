@@ -11,7 +11,8 @@
 // flag is stored; MatchPair makes the hub's carousel jump to 1, SortPuzzle to 0.75; then in real
 // time, 0.5 s later "ui_unlock_new_mode" plays and the lock animation runs, and 0.5 s after that
 // the burst plays, the cover hides, the hand shows with the border, and the hub refreshes its Play
-// button. Unlocked either way: the button is interactable.
+// button (a show while the lock is still opening leaves the cover to it). Unlocked either way:
+// the button is interactable.
 //
 // OnClickMiniGame refuses a locked game (the carousel's Play may still point at one); otherwise it
 // logs "minigame_select" with "game_mode" (the game's name in lower case) and "total_num_play",
@@ -88,4 +89,8 @@ protected:
 
 private:
     void PlayFirstUnlock();
+
+    // The first unlock's lock is still to open: a show in the meantime (the dialog manager shows a
+    // dialog it has just made twice) leaves the cover to the animation.
+    bool unlockOpening_ = false;
 };

@@ -1,0 +1,12 @@
+#include "minigames/mini_game_templates.h"
+
+namespace MiniGameTemplates {
+
+void Register(platform::Templates& templates) {
+    templates.Register(kGameplayPath, BuildGameplayMiniGameDialog);
+    templates.Register(kRewardPath, BuildRewardMiniGameDialog);
+    templates.Register(kFaildPath, BuildFaildMinigameDialog);
+    templates.Register(kHubPath, BuildMiniGameDialog);
+}
+
+}  // namespace MiniGameTemplates
