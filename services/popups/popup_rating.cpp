@@ -177,7 +177,7 @@ PopupRating* BuildPopupRating(PopupRating::Type type) {
     auto* rating = root->gameObject().AddComponent<PopupRating>();
     rating->_typePopup = type;
     rating->_panelRectTransform = rectOf(panelBox);
-    fromTop(rectOf(KitUi::Label(panel, "Enjoying the game?", "title", {380, 56})), 0, 50);
+    fromTop(rectOf(KitUi::Label(panel, "Enjoying the game?", "title", {340, 56})), 0, 50);
     rating->_closeButton = KitUi::MakeButton(panel, "X", "icon", {52, 52}, {}, "Close").button;
     fromTop(rectOf(rating->_closeButton.Get()), 195, 36);
     const auto message = [&](const char* text, const char* name) {
@@ -206,14 +206,17 @@ PopupRating* BuildPopupRating(PopupRating::Type type) {
         rating->_starImages.emplace_back(&filled->gameObject());
     }
     auto* fieldBox = KitUi::Panel(panel, "dark", {400, 80}, {}, "Feedback");
-    fromBottom(rectOf(fieldBox), 0, 135);
+    fromBottom(rectOf(fieldBox), 0, 170);
     auto* field = fieldBox->gameObject().AddComponent<platform::ui::InputField>();
     platform::ui::Text* typed = KitUi::Label(&fieldBox->transform(), "", "body", {380, 70}, {}, "Text");
     typed->alignment = platform::ui::TextAnchor::UpperLeft;
     field->textComponent = typed;
+    platform::ui::Text* hint = KitUi::Label(&fieldBox->transform(), "Tell us more (optional)", "body_muted", {380, 70}, {}, "Placeholder");
+    hint->alignment = platform::ui::TextAnchor::MiddleCenter;
+    field->placeholder = hint;
     field->characterLimit = 300;
     rating->_feedbackInput = field;
     rating->_submitButton = KitUi::MakeButton(panel, "Submit", "primary", {220, 70}, {}, "Submit").button;
-    fromBottom(rectOf(rating->_submitButton.Get()), 0, 50);
+    fromBottom(rectOf(rating->_submitButton.Get()), 0, 65);
     return rating;
 }
