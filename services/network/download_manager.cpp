@@ -164,7 +164,7 @@ bool DownloadManager::Run(DownloadItem item) {
     platform::net::HttpRequest request;
     request.url = item.Url;
     request.timeoutSeconds = requestTimeout;
-    request.maxBodyBytes = maxDownloadBytes;
+    request.maxBodyBytes = options.MaxBytes > 0 ? options.MaxBytes : maxDownloadBytes;
     auto running = std::make_shared<DownloadItem>(std::move(item));
     KitHttp::Send(std::move(request), platform::Ref<platform::Object>(this),
                   [this, running, path, folderUsable](platform::net::HttpResult answer) {

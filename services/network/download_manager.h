@@ -45,6 +45,7 @@ public:
         virtual ~DownloadOptions() = default;
         bool IsCache = true;     // store what was downloaded
         bool IsRefresh = false;  // ignore a cached copy and fetch again
+        std::size_t MaxBytes = 0;  // a larger answer is refused before decoding (0: MaxDownloadBytes())
     };
     struct DownloadImageOptions : DownloadOptions {
         int MaxWidth = 0;  // 0: no limit (both must be above 0 for a limit)

@@ -1,6 +1,7 @@
 #include "services/network/internet_checker_object.h"
 
 #include "platform/clone_map.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "services/network/internet_checker.h"
 #include "services/ui/kit_ui.h"
@@ -17,6 +18,7 @@ void InternetCheckerObject::RemapReferences(const platform::CloneMap& map) {
 }
 
 platform::GameObject* BuildInternetCheckerPopup() {
+    platform::Engine::ConstructionScope scope(platform::Engine::Current());  // Awake sees the wiring
     platform::ui::RectTransform* root = KitUi::OverlayCanvas("InternetCheckerPopup", 510);
     KitUi::Dimmer(root);
     auto* panel = KitUi::Panel(root, "popup", {440, 330});

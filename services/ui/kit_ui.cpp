@@ -1,5 +1,6 @@
 #include "services/ui/kit_ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -61,6 +62,11 @@ platform::ui::Text* Label(platform::Transform* parent, std::string text, std::st
     label->SetColor(platform::Color(style.color));
     label->SetFontSize(static_cast<int>(std::lround(style.size)));
     label->fontStyle = style.fontStyle;
+    // A text longer than its place shrinks to fit rather than being cut.
+    label->verticalOverflow = platform::ui::VerticalWrapMode::Truncate;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = label->FontSize();
+    label->resizeTextMinSize = std::max(10, label->FontSize() * 3 / 5);
     return label;
 }
 
