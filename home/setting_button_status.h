@@ -18,7 +18,7 @@ public:
     static constexpr float kOnX = 90.0f;
     static constexpr float kOffX = -90.0f;
 
-    platform::Ref<platform::ui::Image> _iconClick;  // the knob
+    platform::Ref<platform::ui::Graphic> _iconClick;  // the knob
     platform::Ref<platform::ui::Image> _iconBG;
     std::array<std::shared_ptr<const platform::ui::Sprite>, 2> _icons;  // 0 off, 1 on
     platform::Ref<platform::ui::Image> _icon;

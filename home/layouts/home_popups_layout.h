@@ -1,0 +1,18 @@
+// Templates of the hub's small popups: settings, the rating popup, the no-internet block and the
+// player-info popup. Each builds hidden under `parent` and returns its behaviour, wired.
+#pragma once
+
+#include "home/info_user_dialog.h"
+#include "home/no_internet_dialog.h"
+#include "home/rating_popup.h"
+#include "home/setting_panel.h"
+#include "platform/transform.h"
+
+namespace HomeLayouts {
+
+SettingPanel* BuildSettingPanel(platform::Transform* parent);
+RatingPopup* BuildRatingPopup(platform::Transform* parent);
+NoInternetDialog* BuildNoInternetDialog(platform::Transform* parent);
+InfoUserDialog* BuildInfoUserDialog(platform::Transform* parent);
+
+}  // namespace HomeLayouts
