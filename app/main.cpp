@@ -20,8 +20,10 @@
 #include <string>
 #include <thread>
 
+#include "app/start_game.h"
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
+#include "home/offer_catalogue.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
 #include "platform/ui/theme.h"
@@ -67,6 +69,7 @@ int CheckData() {
     report("card tables", CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards")));
     report("battle tables", CardAbilityConfigLoader::Check(platform::AssetRoot::Resolve("data")));
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
+    report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
@@ -123,6 +126,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The tables first: a bad one stops start-up before anything is made.
+    std::optional<ShippedTables> tables = LoadShippedTablesOrReport();
+    if (!tables) return 1;
+    GameStartUp game(std::move(*tables));  // outlives the engine and its scenes
+
     if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -132,7 +140,7 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed;
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
-    // Until the game's own scenes exist the engine runs on its empty start-up scene.
+    StartGame(engine, game);
 
     platform::sdl::RenderOptions render;
     render.fontPath = options.font;
