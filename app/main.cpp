@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed;
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
-    StartGame(engine, game);
+    StartGame(engine, game, options.frames.has_value() || options.seconds.has_value());
 
     platform::sdl::RenderOptions render;
     render.fontPath = options.font;

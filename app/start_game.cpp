@@ -13,7 +13,8 @@ std::optional<ShippedTables> LoadShippedTablesOrReport() {
     return std::move(*tables);
 }
 
-void StartGame(platform::Engine& engine, GameStartUp& game) {
+void StartGame(platform::Engine& engine, GameStartUp& game, bool fixedStep) {
+    if (fixedStep) GameStartUp::SettleServicesEachFrame(engine);
     game.Install(engine);
     game.Start(engine);
 }

@@ -5,7 +5,7 @@
 //   if (!tables) return 1;
 //   GameStartUp game(std::move(*tables));   // made before the engine, so it outlives its scenes
 //   platform::Engine engine(...);
-//   StartGame(engine, game);
+//   StartGame(engine, game, /*fixedStep=*/frames || seconds);
 #pragma once
 
 #include <optional>
@@ -17,5 +17,6 @@
 // Every shipped table, or none after one line on stderr naming the file, line and field.
 std::optional<ShippedTables> LoadShippedTablesOrReport();
 
-// Installs the scenes and loads the splash.
-void StartGame(platform::Engine& engine, GameStartUp& game);
+// Installs the scenes and loads the splash; `fixedStep` for runs stepped on a fixed frame (their
+// outside services are settled every frame, so the run repeats).
+void StartGame(platform::Engine& engine, GameStartUp& game, bool fixedStep);

@@ -60,6 +60,13 @@ void GameStartUp::Install(platform::Engine& engine) {
 
 void GameStartUp::Start(platform::Engine& engine) { engine.Scenes().LoadScene(kSplashScene); }
 
+void GameStartUp::SettleServicesEachFrame(platform::Engine& engine) {
+    engine.AddFrameHook(platform::FramePhase::EndOfFrame, 0, [] {
+        FirebaseManager::Service().WaitIdle();
+        RemoteConfigManager::Service().WaitIdle();
+    });
+}
+
 void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     platform::Templates& templates = engine.Templates();
     templates.Register("Dialog/HomeUI", [] { return HomeLayouts::BuildHomeUI(); });

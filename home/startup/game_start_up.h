@@ -35,6 +35,11 @@ public:
 
     void Install(platform::Engine& engine);
     void Start(platform::Engine& engine);
+    // For runs stepped on a fixed frame as fast as they go (--frames, --seconds, screenshots):
+    // at the end of every frame, waits until the outside services' stand-ins have answered what
+    // they were asked, so their answers land on the same frame every run and the splash's waits,
+    // counted in game time, do not run out before a worker thread was scheduled.
+    static void SettleServicesEachFrame(platform::Engine& engine);
 
     NoAds& Ads() { return ads_; }
     HomeShell& Shell() { return shell_; }
