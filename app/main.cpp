@@ -23,6 +23,7 @@
 #include "app/start_game.h"
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
+#include "framework/ui/icon_table.h"
 #include "home/offer_catalogue.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
@@ -77,6 +78,7 @@ int CheckData() {
     report("remote defaults", remote.ok() ? platform::Status() : platform::Status(remote.error()));
     const auto theme = platform::ui::Theme::LoadFromFile(platform::AssetRoot::Resolve(platform::ui::Theme::kDefaultPath));
     report("ui theme", theme.ok() ? platform::Status() : platform::Status(theme.error()));
+    report("icon table", IconTable::Check());
     return problems == 0 ? 0 : 1;
 }
 
@@ -140,6 +142,11 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed;
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
+    // Icons by name before any screen asks for one; drawn from the emoji font once drawing starts.
+    if (const platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
+        std::cerr << "cardgame: " << icons.error().message << "\n";
+        return 1;
+    }
     StartGame(engine, game, options.frames.has_value() || options.seconds.has_value());
 
     platform::sdl::RenderOptions render;

@@ -25,10 +25,6 @@ RectTransform* Place(RectTransform* rect, Vector2 min, Vector2 max) {
     return rect;
 }
 
-RectTransform* RectOf(platform::Component* component) {
-    return component->gameObject().GetComponent<RectTransform>();
-}
-
 Text* FittedLabel(Transform* parent, std::string_view style, Vector2 min, Vector2 max, std::string name) {
     Text* label = Label(parent, "", style, TextAnchor::MiddleCenter, std::move(name));
     Place(RectOf(label), min, max);
@@ -44,9 +40,16 @@ Text* StatPill(Transform* parent, std::string_view variation, Vector2 min, Vecto
     StyleBoxGraphic* pill = Box(parent, "stat", variation, name);
     pill->raycastTarget = false;
     Place(RectOf(pill), min, max);
-    Text* label = FittedLabel(RectOf(pill), "card_stat", {0, 0}, {1, 1}, name + "Value");
+    Text* label = FittedLabel(RectOf(pill), "card_stat", {0.07f, 0.05f}, {0.93f, 0.95f}, name + "Value");
     pill->label = label;
     return label;
+}
+
+// The first UTF-8 character of `text`.
+std::string FirstCharacter(const std::string& text) {
+    std::size_t end = 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return text.substr(0, end);
 }
 
 }  // namespace
@@ -65,7 +68,15 @@ void CardView::Set(const CardViewData& data) {
     data_ = data;
     const int rarity = std::clamp(data.rarity, 0, kRarities - 1);
     if (frame) frame->SetStyle("card_frame", "rarity_" + std::to_string(rarity));
-    if (portrait) portrait->SetSprite(data.portrait);
+    if (portrait) {
+        portrait->SetSprite(data.portrait);
+        const bool pictured = portrait->GetSprite() && !portrait->GetSprite()->IsPlaceholder();
+        portrait->SetEnabled(pictured);
+        if (monogram) {
+            monogram->SetText(pictured || data.name.empty() ? std::string() : FirstCharacter(data.name));
+            monogram->gameObject().SetActive(!pictured);
+        }
+    }
     if (nameLabel) nameLabel->SetText(data.name);
     if (starsLabel) starsLabel->SetText(StarText(data.stars));
     if (rarityLabel) {
@@ -81,6 +92,7 @@ void CardView::Set(const CardViewData& data) {
 void CardView::RemapReferences(const platform::CloneMap& map) {
     map.Remap(frame);
     map.Remap(portrait);
+    map.Remap(monogram);
     map.Remap(nameLabel);
     map.Remap(starsLabel);
     map.Remap(rarityLabel);
@@ -99,15 +111,17 @@ CardView* MakeCard(Transform* parent, const CardViewData& data, std::string name
 
     StyleBoxGraphic* well = Box(root, "card_portrait", {}, "PortraitWell");
     well->raycastTarget = false;
-    Place(RectOf(well), {0.07f, 0.40f}, {0.93f, 0.90f});
+    Place(RectOf(well), {0.07f, 0.425f}, {0.93f, 0.90f});
     RectTransform* picture = Rect(RectOf(well), "Portrait", {0, 0});
     Stretch(picture, 4);
     auto* image = picture->gameObject().AddComponent<platform::ui::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
     card->portrait = image;
+    card->monogram = Label(RectOf(well), "", "huge", TextAnchor::MiddleCenter, "Monogram");
+    Stretch(RectOf(card->monogram.Get()));
 
-    card->starsLabel = FittedLabel(root, "card_star", {0.05f, 0.315f}, {0.95f, 0.40f}, "Stars");
+    card->starsLabel = FittedLabel(root, "card_star", {0.05f, 0.31f}, {0.95f, 0.425f}, "Stars");
 
     StyleBoxGraphic* plate = Box(root, "card_plate", {}, "NamePlate");
     plate->raycastTarget = false;

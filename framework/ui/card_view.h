@@ -45,6 +45,8 @@ public:
 
     platform::Ref<platform::ui::StyleBoxGraphic> frame;
     platform::Ref<platform::ui::Image> portrait;
+    // Shown instead of the portrait while the card has no picture yet: the name's first letter.
+    platform::Ref<platform::ui::Text> monogram;
     platform::Ref<platform::ui::Text> nameLabel;
     platform::Ref<platform::ui::Text> starsLabel;
     platform::Ref<platform::ui::Text> rarityLabel;

@@ -29,7 +29,24 @@ float LineHeight(std::string_view textStyle) {
 RectTransform* Rect(Transform* parent, std::string name, Vector2 size) {
     RectTransform* rt = RectTransform::Create(std::move(name), parent);
     rt->SetSizeDelta(size);
+    // A new child sits at its parent's pivot; factory widgets start at their anchor (the middle).
+    rt->SetAnchoredPosition({0, 0});
     return rt;
+}
+
+void PlaceAt(RectTransform* rect, Vector2 topLeft) {
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({topLeft.x, -topLeft.y});
+}
+
+void PlaceAt(RectTransform* rect, Vector2 topLeft, Vector2 size) {
+    PlaceAt(rect, topLeft);
+    rect->SetSizeDelta(size);
+}
+
+RectTransform* RectOf(const platform::Component* component) {
+    return component->gameObject().GetComponent<RectTransform>();
 }
 
 void Stretch(RectTransform* rect, float inset) {
@@ -97,8 +114,13 @@ ButtonView MakeButton(Transform* parent, std::string text, std::string_view vari
     const platform::ui::StyleBox& box = view.box->CurrentBox();
     view.label = Label(view.rect, std::move(text), box.textStyle.empty() ? "button" : box.textStyle,
                        TextAnchor::MiddleCenter, "Label");
-    Stretch(view.label->gameObject().GetComponent<RectTransform>(), box.contentMargin);
-    view.label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+    Stretch(RectOf(view.label), box.contentMargin);
+    // Long labels shrink to fit rather than spill out of the button.
+    view.label->horizontalOverflow = platform::ui::HorizontalWrapMode::Wrap;
+    view.label->verticalOverflow = platform::ui::VerticalWrapMode::Overflow;
+    view.label->resizeTextForBestFit = true;
+    view.label->resizeTextMaxSize = view.label->FontSize();
+    view.label->resizeTextMinSize = std::max(10, view.label->FontSize() * 3 / 5);
     view.box->label = view.label;
     return view;
 }
@@ -125,7 +147,7 @@ ProgressBarView MakeProgressBar(Transform* parent, float fraction, std::string_v
     view.fillBox->SetStyle("bar_fill", std::string(fillVariation));
     view.fillBox->raycastTarget = false;
     view.label = Label(view.rect, "", "bar", TextAnchor::MiddleCenter, "Label");
-    Stretch(view.label->gameObject().GetComponent<RectTransform>());
+    Stretch(RectOf(view.label));
     view.label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
     view.label->verticalOverflow = platform::ui::VerticalWrapMode::Overflow;
     view.SetValue(fraction);
@@ -142,7 +164,7 @@ BadgeView MakeBadge(Transform* parent, std::string text, std::string_view variat
     const platform::ui::StyleBox& box = view.box->CurrentBox();
     view.label = Label(view.rect, std::move(text), box.textStyle.empty() ? "badge" : box.textStyle,
                        TextAnchor::MiddleCenter, "Label");
-    Stretch(view.label->gameObject().GetComponent<RectTransform>());
+    Stretch(RectOf(view.label));
     view.label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
     view.label->verticalOverflow = platform::ui::VerticalWrapMode::Overflow;
     // Wider than round for longer texts.

@@ -18,6 +18,7 @@ void StyleBoxGraphic::SetStyle(std::string kind, std::string variation) {
 }
 
 StyleState StyleBoxGraphic::CurrentState() const {
+    if (overrideState) return *overrideState;
     const Selectable* control = gameObject().GetComponent<Selectable>();
     if (!control) return state;
     switch (control->CurrentSelectionState()) {
@@ -42,35 +43,36 @@ void StyleBoxGraphic::Draw(UiDrawContext& ctx) {
         const TextStyle& style = Theme::Current().GetTextStyle(box.textStyle);
         text->SetColor(Color(style.color));
         text->SetFontSize(static_cast<int>(style.size));
+        if (text->resizeTextForBestFit) text->resizeTextMaxSize = static_cast<int>(style.size);
         text->fontStyle = style.fontStyle;
     }
     Rect rect = rectTransform().GetRect();
     if (rect.width <= 0 || rect.height <= 0) return;
-    const Color32 tint = render::Modulate(Color32(color_), Color32(tint_), ctx.alpha);
-    if (tint.a == 0) return;
+    const Color32 tint = render::Modulate(Color32(color_), Color32(tint_));
+    if (tint.a == 0 || ctx.alpha <= 0) return;
 
-    // First look: the backend's rounded panel, tinted by the box's colours.
-    float radius = std::min({box.cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
-    float border[4] = {radius, radius, radius, radius};
-    float borderUv[4] = {render::kPanelCornerUv, render::kPanelCornerUv, render::kPanelCornerUv,
-                         render::kPanelCornerUv};
-    auto panel = [&](Rect r, Color32 color) {
-        render::AddSliced(ctx.list, radius > 0 ? render::DrawSource::Panel() : render::DrawSource::Solid(),
-                          ctx.toScreen, r, Rect(0, 0, 1, 1), border, borderUv, render::Modulate(color, tint));
-    };
+    const float radius = std::min({box.cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
     if (box.HasShadow()) {
-        Rect s = rect;
-        s.x += box.shadowOffset.x;
-        s.y += box.shadowOffset.y;
-        panel(s, box.shadowColor);
+        Rect caster = rect;
+        caster.x += box.shadowOffset.x;
+        caster.y += box.shadowOffset.y;
+        render::Shape shadow = render::Shape::Shadow(caster, radius, render::Modulate(box.shadowColor, tint),
+                                                     box.shadowSize);
+        shadow.opacity = ctx.alpha;
+        // Under an opaque, unfaded box only the shadow's rim shows.
+        const bool opaque = tint.a == 255 && ctx.alpha >= 1 &&
+                            (box.gradient ? box.gradientTop.a == 255 && box.gradientBottom.a == 255
+                                          : box.background.a == 255);
+        if (opaque) shadow.cutout = rect;
+        render::AddShape(ctx.list, ctx.toScreen, shadow);
     }
-    Color32 fill = box.gradient ? Color32::Lerp(box.gradientTop, box.gradientBottom, 0.5f) : box.background;
-    if (box.HasBorder()) {
-        panel(rect, box.borderColor);
-        float w = box.borderWidth;
-        rect = Rect(rect.x + w, rect.y + w, std::max(0.f, rect.width - 2 * w), std::max(0.f, rect.height - 2 * w));
-    }
-    panel(rect, fill);
+    render::Shape shape = box.gradient
+                              ? render::Shape::Gradient(rect, render::Modulate(box.gradientTop, tint),
+                                                        render::Modulate(box.gradientBottom, tint), radius)
+                              : render::Shape::RoundedRect(rect, radius, render::Modulate(box.background, tint));
+    if (box.HasBorder()) shape = shape.WithBorder(render::Modulate(box.borderColor, tint), box.borderWidth);
+    shape.opacity = ctx.alpha;
+    render::AddShape(ctx.list, ctx.toScreen, shape);
 }
 
 }  // namespace platform::ui

@@ -10,6 +10,7 @@
 //     auto* box = rt->gameObject().AddComponent<StyleBoxGraphic>();
 //     box->SetStyle("button", "danger");
 
+#include <optional>
 #include <string>
 
 #include "platform/object.h"
@@ -24,6 +25,8 @@ class StyleBoxGraphic : public Graphic {
 public:
     // Used when no selectable on the object gives a state.
     StyleState state = StyleState::Normal;
+    // Shown instead of any control's state (style samplers, tutorial highlights).
+    std::optional<StyleState> overrideState;
     // Follows the box's text style (optional).
     Ref<Text> label;
 
