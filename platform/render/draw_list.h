@@ -83,18 +83,21 @@ struct Shape {
     float borderWidth = 0;
     float softness = 0;       // 0: a crisp edge
     float opacity = 1;        // fade (canvas groups), applied when drawn
+    // Left out: a rounded rectangle (of `radius`) that an opaque box drawn on top covers, so a
+    // shadow costs only its visible rim. Empty: nothing is left out.
+    Rect cutout;
 
     static Shape RoundedRect(const Rect& rect, float radius, Color32 fill) {
-        return {rect, radius, fill, fill, {}, 0, 0, 1};
+        return {rect, radius, fill, fill, {}, 0, 0, 1, {}};
     }
     static Shape Gradient(const Rect& rect, Color32 top, Color32 bottom, float radius = 0) {
-        return {rect, radius, top, bottom, {}, 0, 0, 1};
+        return {rect, radius, top, bottom, {}, 0, 0, 1, {}};
     }
     static Shape Circle(Vector2 centre, float radius, Color32 fill) {
-        return {Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius), radius, fill, fill, {}, 0, 0, 1};
+        return {Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius), radius, fill, fill, {}, 0, 0, 1, {}};
     }
     static Shape Shadow(const Rect& rect, float radius, Color32 color, float size) {
-        return {rect, radius, color, color, {}, 0, size, 1};
+        return {rect, radius, color, color, {}, 0, size, 1, {}};
     }
     Shape WithBorder(Color32 color, float width) const {
         Shape s = *this;

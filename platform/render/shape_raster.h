@@ -29,4 +29,15 @@ std::vector<Color32> RasterShape(const Shape& shape, const PixelBox& box);
 // What identifies the raster of a snapped shape: its size and look, not its place.
 std::uint64_t ShapeLookKey(const Shape& shape);
 
+// A part of a shape's raster (pixels from its top-left) and whether every pixel in it is opaque.
+struct RasterPiece {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool opaque = false;
+    friend bool operator==(const RasterPiece&, const RasterPiece&) = default;
+};
+// How to draw a raster with least blending: the rows that are opaque throughout are one copied
+// piece, and the part of a cutout that is clear throughout is not drawn; the rest is blended.
+// `box` is the raster's place, as RasterShape was given it.
+std::vector<RasterPiece> RasterPieces(const Shape& shape, const PixelBox& box, const std::vector<Color32>& pixels);
+
 }  // namespace platform::render

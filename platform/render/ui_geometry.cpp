@@ -200,6 +200,10 @@ void AddShape(DrawList& list, const Matrix4x4& toScreen, const Shape& local) {
                                             : (r.height > 0 ? (y1 - y0) / r.height : 1.f);
     Shape s = local;
     s.rect = Rect::MinMaxRect(x0, y0, x1, y1);
+    if (local.cutout.width > 0 && local.cutout.height > 0) {
+        const Vector2 a = ToScreen(toScreen, local.cutout.min()), b = ToScreen(toScreen, local.cutout.max());
+        s.cutout = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    }
     s.radius *= scale;
     s.borderWidth *= scale;
     s.softness *= scale;

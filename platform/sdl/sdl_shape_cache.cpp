@@ -31,6 +31,8 @@ void SdlShapeCache::Draw(const render::Shape& shape, int width, int height, std:
         render::Shape atOrigin = snapped;
         atOrigin.rect.x -= static_cast<float>(box.x);
         atOrigin.rect.y -= static_cast<float>(box.y);
+        atOrigin.cutout.x -= static_cast<float>(box.x);
+        atOrigin.cutout.y -= static_cast<float>(box.y);
         const std::vector<Color32> pixels = render::RasterShape(atOrigin, {0, 0, box.w, box.h});
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) return;
@@ -45,15 +47,22 @@ void SdlShapeCache::Draw(const render::Shape& shape, int width, int height, std:
         SDL_FreeSurface(surface);
         if (!texture) return;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = entries_.emplace(key, Entry{texture, frame}).first;
+        it = entries_.emplace(key, Entry{texture, render::RasterPieces(atOrigin, {0, 0, box.w, box.h}, pixels), frame})
+                 .first;
     }
     it->second.lastUsedFrame = frame;
     const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(shape.opacity, 0.f, 1.f) * 255));
     Uint8 now = 0;
     SDL_GetTextureAlphaMod(it->second.texture, &now);
     if (now != alpha) SDL_SetTextureAlphaMod(it->second.texture, alpha);
-    const SDL_Rect dst{box.x, height - (box.y + box.h), box.w, box.h};
-    SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
+    const int top = height - (box.y + box.h);
+    for (const render::RasterPiece& piece : it->second.pieces) {
+        const SDL_BlendMode mode = piece.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_SetTextureBlendMode(it->second.texture, mode);
+        const SDL_Rect src{piece.x, piece.y, piece.w, piece.h};
+        const SDL_Rect dst{box.x + piece.x, top + piece.y, piece.w, piece.h};
+        SDL_RenderCopy(renderer_, it->second.texture, &src, &dst);
+    }
 }
 
 void SdlShapeCache::DropUnused(std::uint64_t frame, std::uint64_t keepFrames) {

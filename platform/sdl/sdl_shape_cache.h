@@ -1,12 +1,16 @@
 #pragma once
 // SdlShapeCache: draws flat shapes (render::Shape) with an SDL renderer as plain blits of
-// pictures rasterised once per look and size (render::RasterShape). Pictures not drawn for a
-// while are dropped. Internal to the SDL render backend.
+// pictures rasterised once per look and size (render::RasterShape). Blending is what the software
+// renderer pays for, so rows that are opaque throughout are copied unblended and the clear middle
+// of a shadow's cutout is not drawn at all. Pictures not drawn for a while are dropped. Internal
+// to the SDL render backend.
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/shape_raster.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +33,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        std::vector<render::RasterPiece> pieces;  // opaque rows copied, a cutout's clear middle skipped
         std::uint64_t lastUsedFrame = 0;
     };
     SDL_Renderer* renderer_;

@@ -59,6 +59,11 @@ void StyleBoxGraphic::Draw(UiDrawContext& ctx) {
         render::Shape shadow = render::Shape::Shadow(caster, radius, render::Modulate(box.shadowColor, tint),
                                                      box.shadowSize);
         shadow.opacity = ctx.alpha;
+        // Under an opaque, unfaded box only the shadow's rim shows.
+        const bool opaque = tint.a == 255 && ctx.alpha >= 1 &&
+                            (box.gradient ? box.gradientTop.a == 255 && box.gradientBottom.a == 255
+                                          : box.background.a == 255);
+        if (opaque) shadow.cutout = rect;
         render::AddShape(ctx.list, ctx.toScreen, shadow);
     }
     render::Shape shape = box.gradient
