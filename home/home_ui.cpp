@@ -2,13 +2,20 @@
 
 #include <string>
 
+#include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 
 void HomeUI::Show(Action onShow) {
-    if (powerText && DataManager::Find()) powerText->SetText("Power " + std::to_string(DataManager::Find()->ScorePVP()));
+    if (const DataManager* data = DataManager::Find()) {
+        if (powerText) powerText->SetText("Power " + std::to_string(data->ScorePVP()));
+        if (collectionText && data->cardData) {
+            const std::size_t owned = data->cardData->ListCardsUnlock.size();
+            collectionText->SetText(std::to_string(owned) + (owned == 1 ? " card collected" : " cards collected"));
+        }
+    }
     Tolm::Dialog::Show(std::move(onShow));
     ActiveModelMain(true);
 }
@@ -27,4 +34,5 @@ void HomeUI::ActiveModelMainIfPresent(bool active) {
 void HomeUI::RemapReferences(const platform::CloneMap& map) {
     map.Remap(modelAnimalPreview);
     map.Remap(powerText);
+    map.Remap(collectionText);
 }

@@ -49,7 +49,7 @@ platform::ui::Button* ClickSound(Tolm::Ui::ButtonView view) {
 
 }  // namespace
 
-platform::GameObject* BuildHomeUI() {
+platform::GameObject* BuildHomeUI(std::function<void()> openCards) {
     RectTransform* root = ScreenRoot("HomeUI");
     auto* home = root->gameObject().AddComponent<HomeUI>();
     Header(root, "Home");
@@ -57,16 +57,26 @@ platform::GameObject* BuildHomeUI() {
     platform::ui::StyleBoxGraphic* showcase = Tolm::Ui::Panel(root, "light", "Showcase");
     showcase->rectTransform().SetSizeDelta({440, 360});
     showcase->rectTransform().SetAnchoredPosition({0, 70});
-    home->modelAnimalPreview = &Tolm::Ui::Icon(&showcase->rectTransform(), "card_vip_pack", 200, "Model")->gameObject();
+    Tolm::Ui::Icon(&showcase->rectTransform(), "icon_collection", 150, "Collection")
+        ->rectTransform()
+        .SetAnchoredPosition({0, 40});
+    // The VIP showcase model stands beside the collection once the player holds it.
+    platform::ui::Image* model = Tolm::Ui::Icon(&showcase->rectTransform(), "icon_vip_pack", 96, "Model");
+    model->rectTransform().SetAnchoredPosition({150, 110});
+    home->modelAnimalPreview = &model->gameObject();
     home->powerText = Tolm::Ui::Label(&showcase->rectTransform(), "Power 0", "heading", TextAnchor::MiddleCenter, "Power");
-    home->powerText->rectTransform().SetAnchoredPosition({0, -140});
+    home->powerText->rectTransform().SetAnchoredPosition({0, -110});
+    home->collectionText =
+        Tolm::Ui::Label(&showcase->rectTransform(), "", "body_muted", TextAnchor::MiddleCenter, "Collection");
+    home->collectionText->rectTransform().SetAnchoredPosition({0, -150});
+    home->onOpenCards = std::move(openCards);
 
-    Tolm::Ui::ButtonView play = Tolm::Ui::MakeButton(root, "Play", "primary", "PlayButton");
-    play.rect->SetSizeDelta({320, 88});
-    play.rect->SetAnchoredPosition({0, -230});
+    Tolm::Ui::ButtonView cards = Tolm::Ui::MakeButton(root, "My Cards", "primary", "CardsButton");
+    cards.rect->SetSizeDelta({320, 88});
+    cards.rect->SetAnchoredPosition({0, -230});
     platform::Ref<HomeUI> self(home);
-    ClickSound(play)->onClick.AddListener([self] {
-        if (self && self->onPlay) self->onPlay();
+    ClickSound(cards)->onClick.AddListener([self] {
+        if (self && self->onOpenCards) self->onOpenCards();
     });
     root->gameObject().SetActive(false);
     return &root->gameObject();
@@ -109,6 +119,7 @@ platform::GameObject* BuildIngameCardBoxDialog(ICardBoxShell* shell, IGameAds* a
     back.rect->SetPivot({0, 0});
     back.rect->SetAnchoredPosition({Tolm::Ui::Constant("screen_margin"), 8});
     controls->_btnBack = ClickSound(back);
+    if (shell) controls->AddOnBackClick([shell] { shell->BackHome(); });
     box->bottomBar = &bar->gameObject();
     root->gameObject().SetActive(false);
     return &root->gameObject();

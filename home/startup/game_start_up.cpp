@@ -69,7 +69,7 @@ void GameStartUp::SettleServicesEachFrame(platform::Engine& engine) {
 
 void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     platform::Templates& templates = engine.Templates();
-    templates.Register("Dialog/HomeUI", [] { return HomeLayouts::BuildHomeUI(); });
+    templates.Register("Dialog/HomeUI", [this] { return HomeLayouts::BuildHomeUI([this] { shell_.OpenCardBox(); }); });
     templates.Register("Dialog/IngameCardBoxDialog",
                        [this] { return HomeLayouts::BuildIngameCardBoxDialog(&shell_, &ads_); });
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });

@@ -1,5 +1,6 @@
 // HomeShell: the home shell as the subsystems below it reach it, through the narrow interfaces
-// they declare (today the card box screen's ICardBoxShell). Start-up installs it.
+// they declare (today the card box screen's ICardBoxShell), and the moves between the first
+// screens. Start-up installs it.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,10 @@ public:
     std::function<void()> openMiniGameHub;
 
     void OpenMiniGameHub() override;
+    // The home screen, every other dialog hidden, then the counters again.
+    void BackHome() override;
+    // The card box screen with its shelves, every other dialog hidden, then the counters again.
+    void OpenCardBox();
     // The floating gift-box button arrives with the gift box; nothing to show yet.
     void ShowGiftBoxButton(bool) override {}
 };

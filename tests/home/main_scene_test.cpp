@@ -95,3 +95,28 @@ TEST_F(MainSceneTest, TheCountryCodeIsStoredOnceFromTheDevicesRegion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, HomeLeadsToTheCardBoxAndItsBackButtonReturnsHome) {
+    LoadMain();
+    HomeUI* home = Registered<HomeUI>();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->collectionText->GetText(), "0 cards collected");
+    auto* cardsButton = home->GetComponentInChildren<platform::ui::Button>();
+    ASSERT_TRUE(cardsButton);
+    cardsButton->Press();
+    Step();
+    ASSERT_TRUE(Shown<IngameCardBoxDialog>());
+    EXPECT_FALSE(Shown<HomeUI>());
+    EXPECT_TRUE(Shown<GoldUI>());
+    IngameCardBoxDialog* box = Registered<IngameCardBoxDialog>();
+    ASSERT_TRUE(box->bottomBar->ActiveSelf());
+    box->bottomBar->GetComponentInChildren<platform::ui::Button>()->Press();
+    Step();
+    EXPECT_TRUE(Shown<HomeUI>());
+    EXPECT_FALSE(Shown<IngameCardBoxDialog>());
+    EXPECT_TRUE(Shown<GemUI>());
+}
+
+}  // namespace
