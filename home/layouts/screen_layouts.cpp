@@ -89,20 +89,21 @@ platform::GameObject* BuildIngameCardBoxDialog(ICardBoxShell* shell, IGameAds* a
     Header(root, "Card Box");
 
     platform::ui::StyleBoxGraphic* shelf = Tolm::Ui::Panel(root, "dark", "CardShelfBox");
-    shelf->rectTransform().SetSizeDelta({480, 420});
-    shelf->rectTransform().SetAnchoredPosition({0, 20});
+    // Below the place the play button takes on a first start.
+    shelf->rectTransform().SetSizeDelta({480, 400});
+    shelf->rectTransform().SetAnchoredPosition({0, -50});
     Tolm::Ui::Label(&shelf->rectTransform(), "Your cards", "heading", TextAnchor::MiddleCenter, "Caption")
         ->rectTransform()
-        .SetAnchoredPosition({0, 170});
+        .SetAnchoredPosition({0, 160});
     box->cardShelfBox = &shelf->gameObject();
 
     Tolm::Ui::ButtonView first = Tolm::Ui::MakeButton(root, "Open Packs", "secondary", "FirstButton");
-    first.rect->SetAnchoredPosition({0, -250});
+    first.rect->SetAnchoredPosition({0, -310});
     box->btnFirst = &first.rect->gameObject();
 
     Tolm::Ui::ButtonView play = Tolm::Ui::MakeButton(root, "Play", "primary", "PlayButton");
     play.rect->SetSizeDelta({260, 80});
-    play.rect->SetAnchoredPosition({0, -340});
+    play.rect->SetAnchoredPosition({0, -310});
     box->btnPlay = ClickSound(play);
     play.rect->gameObject().SetActive(false);
 
