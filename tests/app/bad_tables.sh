@@ -16,7 +16,7 @@ case "$case_name" in
   assets_nowhere) assets="$work/nowhere"; expect="nowhere/data does not exist" ;;
   missing_catalogue) rm "$work/data/cards/catalogue.csv"; expect="catalogue.csv: cannot be opened" ;;
   empty_catalogue) : > "$work/data/cards/catalogue.csv"; expect="catalogue.csv: no header row" ;;
-  bad_catalogue_row) sed -i '3s/,0,1,11,29,0,1$/,9,1,11,29,0,1/' "$work/data/cards/catalogue.csv"
+  bad_catalogue_row) sed -i '3s/,0,1,11,29,0,1/,9,1,11,29,0,1/' "$work/data/cards/catalogue.csv"
                      expect="catalogue.csv:3: field 'Rarity'" ;;
   bad_ability_row) sed -i '2s/,Shield,/,Shout,/' "$work/data/battle/card_abilities.csv"
                    expect="card_abilities.csv:2: field 'EAbility'" ;;

@@ -81,7 +81,17 @@ for _ in $(seq 20); do
     sleep 0.15
 done
 settle "$work/before.png"
-point=$("$probe" find-button "$work/before.png") ||
+# A program may open on a splash before its first screen (the game's takes about 4 s): look for
+# the button for up to 12 s.
+point=
+for _ in $(seq 40); do
+    point=$("$probe" find-button "$work/before.png") && break
+    point=
+    sleep 0.3
+    import -window root "$work/before.png" 2>/dev/null
+    settle "$work/before.png"
+done
+[ -n "$point" ] ||
     skip "$title shows no button in the theme's primary colours on its first screen ($work/before.png)"
 read -r x y <<<"$point"
 # Hover first, so the comparison after the click sees the click's effect, not the hover look.
