@@ -10,6 +10,7 @@
 #include "cards/res_data.h"
 #include "home/ads_break_dialog.h"
 #include "home/bottom_controls.h"
+#include "home/bottom_remove_banner.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
 #include "home/offer_events.h"
@@ -146,6 +147,32 @@ TEST_F(AdWidgetsTest, TheBottomBarLaysOutAgainHalfASecondAfterATakenOffer) {
     bar->AddOnBackClick({});
     bar->_btnBack->Press();
     EXPECT_EQ(back, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdWidgetsTest, TheBannerSpacerGrowsByTheInsetWhileBannersShowAndDropsOnceTheyAreOff) {
+    platform::ScreenMetrics::SetSize(1080, 1920);
+    platform::ScreenMetrics::SetSafeArea(platform::Rect(0, 40, 1080, 1840));
+    auto makePanel = [](const char* name, float lowerOffset) {
+        auto* rect = platform::ui::RectTransform::Create(name, Tolm::DialogManager::Instance()->canvas.Get());
+        rect->SetAnchors({0, 0}, {1, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({0, 200});
+        rect->SetAnchoredPosition({0, lowerOffset});
+        rect->gameObject().AddComponent<BottomRemoveBanner>();
+        return rect;
+    };
+    platform::ui::RectTransform* onEdge = makePanel("OnEdge", 0);
+    EXPECT_FLOAT_EQ(onEdge->SizeDelta().y, 240.0f);  // banners on: the inset is added once
+
+    DataSdkManager::SetRemoveAd(true);
+    platform::ui::RectTransform* raised = makePanel("Raised", 300);
+    EXPECT_FLOAT_EQ(raised->OffsetMin().y, 300.0f - 150.0f - 40.0f);
+    platform::ui::RectTransform* low = makePanel("Low", 5);
+    EXPECT_EQ(low->SizeDelta(), platform::Vector2(0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // MainSceneFixture: the game's real main scene (GameStartUp over the shipped tables) on a fixed
 // day, loaded without the splash: the kit's data manager stands in for the splash scene's kit.
-// Stepped in 0.1 s frames. Set stored values before LoadMain to start as that player.
+// Stepped in 0.1 s frames; taps go through the real input path. Set stored values before LoadMain to start as that player.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/game_object.h"
+#include "platform/input/input.h"
 #include "platform/services/device_info.h"
 #include "platform/services/screen_metrics.h"
 #include "services/data/data_sdk_manager.h"
@@ -64,6 +65,17 @@ protected:
     bool Shown() const {
         T* dialog = Registered<T>();
         return dialog && dialog->gameObject().ActiveInHierarchy();
+    }
+
+    // A tap through the real input path at the middle of `target` (the canvas's world space is
+    // screen pixels).
+    void TapOn(const platform::Component& target) {
+        const platform::Vector3 at = target.transform().Position();
+        platform::Input::State().SetMousePosition({at.x, at.y});
+        platform::Input::State().PressMouseButton(0);
+        Step();
+        platform::Input::State().ReleaseMouseButton(0);
+        Step();
     }
 
     platform::FakeClock* clock = nullptr;

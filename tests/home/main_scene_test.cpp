@@ -2,6 +2,10 @@
 // counters, the country code, the frame rate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/ingame_card_box_dialog.h"
@@ -14,7 +18,10 @@
 #include "home/home_ui.h"
 #include "main_scene_fixture.h"
 #include "minigames/data_mini_game_manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs.h"
+#include "platform/ui/button.h"
 #include "platform/time.h"
 
 namespace {
@@ -71,8 +78,7 @@ TEST_F(MainSceneTest, LittleGoldAndFewMiniGamesOpenTheCardBoxWithOnlyThePlayButt
     EXPECT_EQ(Registered<GoldUI>()->goldText->GetText(), "40");
 
     // Its play button leads on (home until the mini-game hub is installed).
-    box->btnPlay->Press();
-    Step();
+    TapOn(*box->btnPlay);
     EXPECT_TRUE(Shown<HomeUI>());
     EXPECT_TRUE(Shown<GoldUI>());
 }
@@ -99,21 +105,25 @@ TEST_F(MainSceneTest, TheCountryCodeIsStoredOnceFromTheDevicesRegion) {
 namespace {
 
 TEST_F(MainSceneTest, HomeLeadsToTheCardBoxAndItsBackButtonReturnsHome) {
+    auto* audio = &platform::AudioSystem::Current().UseBackend(std::make_unique<platform::RecordingAudioBackend>());
+    auto clicks = [audio] {
+        const auto started = audio->StartedClips();
+        return std::count(started.begin(), started.end(), std::string("ui_click"));
+    };
     LoadMain();
     HomeUI* home = Registered<HomeUI>();
     ASSERT_TRUE(home);
     EXPECT_EQ(home->collectionText->GetText(), "0 cards collected");
     auto* cardsButton = home->GetComponentInChildren<platform::ui::Button>();
     ASSERT_TRUE(cardsButton);
-    cardsButton->Press();
-    Step();
+    TapOn(*cardsButton);
+    EXPECT_EQ(clicks(), 1);  // the click-sound button
     ASSERT_TRUE(Shown<IngameCardBoxDialog>());
     EXPECT_FALSE(Shown<HomeUI>());
     EXPECT_TRUE(Shown<GoldUI>());
     IngameCardBoxDialog* box = Registered<IngameCardBoxDialog>();
     ASSERT_TRUE(box->bottomBar->ActiveSelf());
-    box->bottomBar->GetComponentInChildren<platform::ui::Button>()->Press();
-    Step();
+    TapOn(*box->bottomBar->GetComponentInChildren<platform::ui::Button>());
     EXPECT_TRUE(Shown<HomeUI>());
     EXPECT_FALSE(Shown<IngameCardBoxDialog>());
     EXPECT_TRUE(Shown<GemUI>());
