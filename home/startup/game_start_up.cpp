@@ -14,6 +14,7 @@
 #include "home/layouts/screen_layouts.h"
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/ui_canvas.h"
+#include "home/waiting_dialog.h"
 #include "home/startup/kit_start_up.h"
 #include "home/startup/pack_reveal_stand_in.h"
 #include "minigames/data_mini_game_manager.h"
@@ -75,7 +76,11 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
     templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
     templates.Register("Dialog/TicketUI", [] { return HomeLayouts::BuildTicketUI(); });
-    templates.Register("Dialog/WaitingDialog", [] { return HomeLayouts::BuildWaitingDialog(); });
+    templates.Register("Dialog/WaitingDialog", [this] {
+        platform::GameObject* root = HomeLayouts::BuildWaitingDialog();
+        root->GetComponent<WaitingDialog>()->mrecAds = &ads_;
+        return root;
+    });
     templates.Register("Dialog/AdsBreakDialog", [] { return HomeLayouts::BuildAdsBreakDialog(); });
     templates.Register(std::string(Tolm::DialogManager::kNotificationPath),
                        [] { return HomeLayouts::BuildNotificationDialog(); });
