@@ -22,10 +22,12 @@
 #include <string>
 #include <thread>
 
+#include "app/start_game.h"
 #include "battle/battle_rows_loader.h"
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
+#include "home/offer_catalogue.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
 #include "platform/ui/theme.h"
@@ -82,6 +84,7 @@ int CheckData() {
     const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
     report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
+    report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
@@ -164,6 +167,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The tables first: a bad one stops start-up before anything is made.
+    std::optional<ShippedTables> tables = LoadShippedTablesOrReport();
+    if (!tables) return 1;
+    GameStartUp game(std::move(*tables));  // outlives the engine and its scenes
+
     if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -178,7 +186,7 @@ int main(int argc, char** argv) {
         std::cerr << "cardgame: " << icons.error().message << "\n";
         return 1;
     }
-    // Until the game's own scenes exist the engine runs on its empty start-up scene.
+    StartGame(engine, game, options.frames.has_value() || options.seconds.has_value());
 
     platform::sdl::RenderOptions render;
     render.fontPath = options.font;

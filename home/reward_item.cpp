@@ -38,19 +38,19 @@ constexpr const char* kRarityWords[] = {"common", "rare", "unique", "epic", "leg
 }  // namespace
 
 std::string RewardItem::IconName(Type type) {
-    if (auto rarity = RewardKinds::PackRarity(type)) return std::string("pack_") + kRarityWords[static_cast<int>(*rarity)];
-    if (auto rarity = RewardKinds::CardRarity(type)) return std::string("card_") + kRarityWords[static_cast<int>(*rarity)];
-    if (auto rarity = RewardKinds::BoxRarity(type)) return std::string("box_") + kRarityWords[static_cast<int>(*rarity)];
+    if (auto rarity = RewardKinds::PackRarity(type)) return std::string("icon_pack_") + kRarityWords[static_cast<int>(*rarity)];
+    if (auto rarity = RewardKinds::CardRarity(type)) return std::string("icon_card_") + kRarityWords[static_cast<int>(*rarity)];
+    if (auto rarity = RewardKinds::BoxRarity(type)) return std::string("icon_box_") + kRarityWords[static_cast<int>(*rarity)];
     switch (type) {
         case Type::RemoveAd: return "icon_remove_ads";
         case Type::Gem: return "icon_gem";
         case Type::Gold: return "icon_gold";
-        case Type::CardSpin: return "card_spin";
+        case Type::CardSpin: return "icon_spin";
         case Type::CardVipPack:
-        case Type::CardPackSamsara: return "card_vip_pack";
+        case Type::CardPackSamsara: return "icon_vip_pack";
         case Type::CardSubscription:
-        case Type::PackSub: return "card_subscription";
-        case Type::CardBoxSpecial: return "card_box_special";
+        case Type::PackSub: return "icon_subscription";
+        case Type::CardBoxSpecial: return "icon_box_special";
         case Type::SpinTicket: return "icon_ticket";
         default: return {};
     }

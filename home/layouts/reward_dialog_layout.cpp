@@ -34,6 +34,9 @@ RewardItem* BuildCell(platform::Transform* row, int index) {
     item->_imageIcon = Tolm::Ui::Icon(&slot->transform(), "", kFrameSize - 18, "Icon");
     item->_text = Tolm::Ui::Label(cell, "", "number", platform::ui::TextAnchor::MiddleCenter, "Amount");
     item->_text->rectTransform().SetSizeDelta({kCellWidth, 30});
+    item->_text->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;  // "Remove Ad"
+    item->_text->resizeTextForBestFit = true;
+    item->_text->resizeTextMinSize = 14;
     item->_text->rectTransform().SetAnchoredPosition({0, -42});
     for (int kind = 0; kind < RewardKinds::kCount; ++kind) {
         const std::string name = RewardItem::IconName(static_cast<RewardType>(kind));

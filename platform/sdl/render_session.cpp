@@ -20,6 +20,8 @@ RenderSession::RenderSession(SDL_Renderer* renderer, int width, int height, cons
     if (font_ && emoji_) font_->SetEmojiFont(emoji_);
     if (font_) ui::SetFontMetrics(std::make_shared<SdlFontMetrics>(font_));
     if (!options.spritesDirectory.empty()) ui::SpriteLibrary::SetDirectory(options.spritesDirectory);
+    // A rasteriser installed before (the SDL font or another) keeps drawing the pictures.
+    installedEmoji_ = installedEmoji_ && !ui::SpriteLibrary::GetEmojiRasterizer();
     if (installedEmoji_) ui::SpriteLibrary::SetEmojiRasterizer(emoji_);
     backend_ = std::make_unique<SdlRenderBackend>(renderer, width, height, font_);
     render::Renderer::Current().SetBackend(backend_.get());

@@ -14,11 +14,11 @@
 namespace platform::ui {
 
 // Side of the square an emoji is drawn in, in ems of the label's font size.
-inline constexpr float kEmojiEm = 1.0f;
+inline constexpr float kEmojiEm = 0.9f;
 // Horizontal advance of an emoji in a line, in ems.
-inline constexpr float kEmojiAdvanceEm = 1.1f;
+inline constexpr float kEmojiAdvanceEm = 1.0f;
 // Height of the emoji square's centre above the baseline, in ems (about the middle of capitals).
-inline constexpr float kEmojiCentreEm = 0.34f;
+inline constexpr float kEmojiCentreEm = 0.33f;
 
 // A pictograph that the emoji font is asked for first (animals, faces, objects, symbols and the
 // dingbats with an emoji form). Whether the font really has it is the font's business.

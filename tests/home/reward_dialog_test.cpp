@@ -33,9 +33,9 @@ TEST_F(RewardDialogTest, CellsShowAmountsIconsFramesAndTilt) {
     const Case cases[] = {
         {"x120", "icon_gold", false, "", false},        // gold shown x10
         {"Remove Ad", "icon_remove_ads", false, "", false},
-        {"x3", "pack_rare", true, "rarity_1", true},
-        {"x2", "box_epic", true, "rarity_3", false},    // boxes stand upright
-        {"x1", "card_ultimate", true, "rarity_5", true},
+        {"x3", "icon_pack_rare", true, "rarity_1", true},
+        {"x2", "icon_box_epic", true, "rarity_3", false},    // boxes stand upright
+        {"x1", "icon_card_ultimate", true, "rarity_5", true},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].text);

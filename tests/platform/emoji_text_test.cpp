@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -84,7 +85,7 @@ TEST_F(EmojiTextTest, TheUiFontHandsEmojiToTheEmojiFontAndSelectorsTakeNoRoom) {
     // The glyph's cell: as wide as its advance, as tall as the UI font's line, coloured inside.
     SDL_Surface* cell = text->RenderGlyph(U'\U0001F98A', 40, FontStyle::Normal);  // an orange fox
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->w, 44);
+    EXPECT_EQ(cell->w, static_cast<int>(std::lround(kEmojiAdvanceEm * 40)));
     SDL_Surface* letter = text->RenderGlyph(U'A', 40, FontStyle::Normal);
     ASSERT_NE(letter, nullptr);
     EXPECT_EQ(cell->h, letter->h);

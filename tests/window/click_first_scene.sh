@@ -43,7 +43,7 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     display=$(tr -dc '0-9' <"$work/display")
     [ -n "$display" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -74,8 +74,24 @@ settle() {
     return 0
 }
 
+# The first frames may take a while on a busy machine: wait (a few seconds at most) for the
+# window to show more than a plain fill, then for it to settle.
+for _ in $(seq 20); do
+    import -window root "$work/before.png" 2>/dev/null && "$probe" drawn "$work/before.png" && break
+    sleep 0.15
+done
 settle "$work/before.png"
-point=$("$probe" find-button "$work/before.png") ||
+# A program may open on a splash before its first screen (the game's takes about 4 s): look for
+# the button for up to 12 s.
+point=
+for _ in $(seq 40); do
+    point=$("$probe" find-button "$work/before.png") && break
+    point=
+    sleep 0.3
+    import -window root "$work/before.png" 2>/dev/null
+    settle "$work/before.png"
+done
+[ -n "$point" ] ||
     skip "$title shows no button in the theme's primary colours on its first screen ($work/before.png)"
 read -r x y <<<"$point"
 # Hover first, so the comparison after the click sees the click's effect, not the hover look.

@@ -42,7 +42,7 @@ void Sheet(gallery::PageContext& page, const std::string& title, std::vector<std
         if (y + cell + label > 960) break;
         StyleBoxGraphic* frame = Box(page.root, "icon_frame", {}, "Frame_" + names[i]);
         PlaceAt(RectOf(frame), {x, y}, {cell, cell});
-        RectOf(Icon(RectOf(frame), names[i], cell - 10))->SetAnchoredPosition({0, 0});  // the frame's middle
+        Icon(RectOf(frame), names[i], cell - 10);
         // The last part of the name, the rest being the same for a whole row.
         const std::string shown = names[i].substr(names[i].rfind('/') == std::string::npos ? 0 : names[i].rfind('/') + 1);
         Text* name = Label(page.root, shown.rfind("icon_", 0) == 0 ? shown.substr(5) : shown, "small",

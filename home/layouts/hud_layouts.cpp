@@ -1,0 +1,183 @@
+#include "home/layouts/hud_layouts.h"
+
+#include <string>
+
+#include "framework/dialog/notification_dialog.h"
+#include "framework/tween/fill_text.h"
+#include "framework/ui/ui_factory.h"
+#include "home/layouts/ui_canvas.h"
+#include "home/ads_break_dialog.h"
+#include "home/gem_ui.h"
+#include "home/gold_ui.h"
+#include "home/ticket_ui.h"
+#include "home/waiting_dialog.h"
+#include "platform/anim/particle_system.h"
+#include "platform/anim/timeline.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace HomeLayouts {
+
+namespace {
+
+using platform::ui::RectTransform;
+using platform::ui::TextAnchor;
+
+constexpr float kCounterWidth = 168;
+constexpr float kCounterHeight = 52;
+
+// The parts a counter's behaviour receives.
+struct CounterView {
+    RectTransform* root = nullptr;
+    platform::ui::Text* text = nullptr;
+    Tolm::FillText* fill = nullptr;
+    RectTransform* icon = nullptr;
+    platform::GameObject* changeLabel = nullptr;
+    platform::ParticleSystem* effect = nullptr;
+};
+
+platform::ParticleSystem* QuietEffect(platform::Transform* parent, const char* name) {
+    RectTransform* rect = Tolm::Ui::Rect(parent, name, {0, 0});
+    auto* system = rect->gameObject().AddComponent<platform::ParticleSystem>();
+    system->playOnAwake = false;
+    system->loop = false;
+    return system;
+}
+
+// A pill along the top edge at `x` from the left (or, when negative, from the right).
+CounterView BuildCounter(const std::string& name, const std::string& iconName, const char* textStyle, float x) {
+    CounterView view;
+    view.root = TemplateRoot(name.c_str());
+    const float margin = Tolm::Ui::Constant("screen_margin");
+
+    platform::ui::StyleBoxGraphic* pill = Tolm::Ui::Box(view.root, "badge", "muted", "Pill");
+    RectTransform& pillRect = pill->rectTransform();
+    const bool fromRight = x < 0;
+    pillRect.SetAnchors({fromRight ? 1.0f : 0.0f, 1}, {fromRight ? 1.0f : 0.0f, 1});
+    pillRect.SetPivot({fromRight ? 1.0f : 0.0f, 1});
+    pillRect.SetSizeDelta({kCounterWidth, kCounterHeight});
+    pillRect.SetAnchoredPosition({fromRight ? x - margin : x + margin, -margin});
+    pill->raycastTarget = false;
+
+    platform::ui::Image* icon = Tolm::Ui::Icon(&pillRect, iconName, kCounterHeight + 8, "Icon");
+    view.icon = &icon->rectTransform();
+    view.icon->SetAnchors({0, 0.5f}, {0, 0.5f});
+    view.icon->SetAnchoredPosition({10, 0});
+
+    view.text = Tolm::Ui::Label(&pillRect, "0", textStyle, TextAnchor::MiddleRight, "Amount");
+    RectTransform& textRect = view.text->rectTransform();
+    Tolm::Ui::Stretch(&textRect);
+    textRect.SetSizeDelta({-(kCounterHeight + 24), 0});
+    textRect.SetAnchoredPosition({(kCounterHeight + 24) / 2 - 8, 0});
+    view.fill = view.text->gameObject().AddComponent<Tolm::FillText>();
+
+    // The floating "+N" label: a template the counter copies for each change.
+    RectTransform* change = Tolm::Ui::Rect(&pillRect, "ChangeLabel", {kCounterWidth, 40});
+    change->SetAnchoredPosition({0, -kCounterHeight});
+    Tolm::Ui::Stretch(&Tolm::Ui::Label(change, "", textStyle, TextAnchor::MiddleCenter, "Text")->rectTransform());
+    change->gameObject().SetActive(false);
+    view.changeLabel = &change->gameObject();
+    view.effect = QuietEffect(&pillRect, "Effect");
+    view.root->gameObject().SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+platform::GameObject* BuildGoldUI() {
+    CounterView view = BuildCounter("GoldUI", "icon_gold", "gold", 0);
+    auto* gold = view.root->gameObject().AddComponent<GoldUI>();
+    gold->goldText = view.text;
+    gold->fillText = view.fill;
+    gold->posIcon = view.icon;
+    gold->_uiUpdate = view.changeLabel;
+    gold->goldEffect = view.effect;
+    gold->VFXCoin = QuietEffect(view.root, "CoinBurst");
+    gold->targetCoin = Tolm::Ui::Rect(view.root, "CoinTarget", {0, 0});
+    return &view.root->gameObject();
+}
+
+platform::GameObject* BuildGemUI() {
+    CounterView view = BuildCounter("GemUI", "icon_gem", "gem", -1);
+    auto* gem = view.root->gameObject().AddComponent<GemUI>();
+    gem->gemText = view.text;
+    gem->fillText = view.fill;
+    gem->posIcon = view.icon;
+    gem->_uiUpdate = view.changeLabel;
+    gem->gemEffect = view.effect;
+    return &view.root->gameObject();
+}
+
+platform::GameObject* BuildTicketUI() {
+    CounterView view = BuildCounter("TicketUI", "icon_ticket", "number", kCounterWidth + 12);
+    auto* ticket = view.root->gameObject().AddComponent<TicketUI>();
+    ticket->ticketText = view.text;
+    ticket->fillText = view.fill;
+    ticket->posIcon = view.icon;
+    ticket->_uiUpdate = view.changeLabel;
+    ticket->ticketEffect = view.effect;
+    ticket->VFXTicket = QuietEffect(view.root, "TicketBurst");
+    ticket->targetTicket = Tolm::Ui::Rect(view.root, "TicketTarget", {0, 0});
+    return &view.root->gameObject();
+}
+
+platform::GameObject* BuildWaitingDialog() {
+    RectTransform* root = TemplateRoot("WaitingDialog");
+    auto* wait = root->gameObject().AddComponent<WaitingDialog>();
+
+    platform::ui::StyleBoxGraphic* shortBack = Tolm::Ui::Panel(root, "overlay", "BgShort");
+    Tolm::Ui::Stretch(&shortBack->rectTransform());
+    wait->_bgShortLoading = &shortBack->gameObject();
+    platform::ui::StyleBoxGraphic* spinner = Tolm::Ui::Box(root, "badge", "accent", "Spinner");
+    spinner->rectTransform().SetSizeDelta({72, 72});
+    wait->_rectShortLoading = &spinner->rectTransform();
+
+    platform::ui::StyleBoxGraphic* longBack = Tolm::Ui::Background(root);
+    longBack->gameObject().SetName("BgLong");
+    wait->_bgLongLoading = &longBack->gameObject();
+    for (int side = 0; side < 2; ++side) {
+        platform::ui::StyleBoxGraphic* half = Tolm::Ui::Panel(&longBack->rectTransform(), "dark", side == 0 ? "Left" : "Right");
+        half->rectTransform().SetAnchors({side * 0.5f, 0}, {side * 0.5f + 0.5f, 1});
+        half->rectTransform().SetSizeDelta({0, 0});
+        (side == 0 ? wait->_bgLongLeft : wait->_bgLongRight) = &half->rectTransform();
+    }
+    platform::ui::Text* text = Tolm::Ui::Label(root, "Loading...", "heading", TextAnchor::MiddleCenter, "LongText");
+    text->rectTransform().SetAnchoredPosition({0, -260});
+    wait->_longLoadingText = &text->gameObject();
+    wait->_animHide = root->gameObject().AddComponent<platform::Timeline>();
+    root->gameObject().SetActive(false);
+    return &root->gameObject();
+}
+
+platform::GameObject* BuildAdsBreakDialog() {
+    RectTransform* root = TemplateRoot("AdsBreakDialog");
+    auto* adBreak = root->gameObject().AddComponent<AdsBreakDialog>();
+    Tolm::Ui::Stretch(&Tolm::Ui::Panel(root, "overlay", "Dim")->rectTransform());
+    platform::ui::StyleBoxGraphic* card = Tolm::Ui::Panel(root, "popup", "Card");
+    card->rectTransform().SetSizeDelta({420, 220});
+    Tolm::Ui::Label(&card->rectTransform(), "Ad Break", "title", TextAnchor::MiddleCenter, "Title")
+        ->rectTransform()
+        .SetAnchoredPosition({0, 40});
+    Tolm::Ui::Label(&card->rectTransform(), "A short ad is coming up", "body_muted", TextAnchor::MiddleCenter, "Text")
+        ->rectTransform()
+        .SetAnchoredPosition({0, -30});
+    adBreak->_adBreak = &card->rectTransform();
+    root->gameObject().SetActive(false);
+    return &root->gameObject();
+}
+
+platform::GameObject* BuildNotificationDialog() {
+    RectTransform* root = TemplateRoot("NotificationDialog");
+    root->gameObject().AddComponent<platform::ui::CanvasGroup>()->blocksRaycasts = false;
+    auto* toast = root->gameObject().AddComponent<Tolm::NotificationDialog>();
+    platform::ui::StyleBoxGraphic* panel = Tolm::Ui::Panel(root, "dark", "Panel");
+    panel->rectTransform().SetSizeDelta({480, 84});
+    panel->raycastTarget = false;
+    toast->pivotTransform = &panel->rectTransform();
+    toast->messageLabel = Tolm::Ui::Label(&panel->rectTransform(), "", "body", TextAnchor::MiddleCenter, "Message");
+    Tolm::Ui::Stretch(&toast->messageLabel->rectTransform(), 12);
+    root->gameObject().SetActive(false);
+    return &root->gameObject();
+}
+
+}  // namespace HomeLayouts

@@ -1,0 +1,176 @@
+#include "home/startup/game_start_up.h"
+
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
+#include "cards/ingame_card_box_dialog.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/dialog/dialog_manager.h"
+#include "framework/tween/tweener.h"
+#include "home/cache_start.h"
+#include "home/game_manager.h"
+#include "home/global_manager.h"
+#include "home/check_internet_connection.h"
+#include "home/daily_notification.h"
+#include "home/layouts/home_popups_layout.h"
+#include "home/layouts/home_ui_layout.h"
+#include "home/layouts/hud_layouts.h"
+#include "home/layouts/player_infor_layout.h"
+#include "home/layouts/reward_dialog_layout.h"
+#include "home/layouts/screen_layouts.h"
+#include "home/layouts/splash_layout.h"
+#include "home/layouts/test_game_layout.h"
+#include "home/layouts/ui_canvas.h"
+#include "home/waiting_dialog.h"
+#include "home/startup/kit_start_up.h"
+#include "home/startup/pack_reveal_stand_in.h"
+#include "minigames/data_mini_game_manager.h"
+#include "platform/audio/audio_channel.h"
+#include "platform/game_object.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/appsflyer_manager.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/core/main_thread_executor.h"
+#include "services/data/data_sdk_manager.h"
+#include "services/remote/remote_config_manager.h"
+
+namespace {
+
+using platform::GameObject;
+
+// Sounds the home shell plays by name, with their nominal lengths.
+constexpr struct {
+    const char* name;
+    float seconds;
+} kEffects[] = {{"ui_click", 0.2f},  {"ui_confirm", 0.4f}, {"ui_shop_claim", 0.8f}, {"CoinsAdd", 0.6f},
+                {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f}};
+constexpr float kMainMusicSeconds = 90.0f;
+// Draw order of the main scene's canvases: screens and HUD, then the reward popup above them.
+constexpr int kScreensSortingOrder = 0;
+constexpr int kPopupSortingOrder = 50;
+
+platform::ui::RectTransform* Layer(platform::Transform* parent, const char* name) {
+    auto* rect = platform::ui::RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+}  // namespace
+
+GameStartUp::GameStartUp(ShippedTables tables) : tables_(std::move(tables)) {}
+
+void GameStartUp::Install(platform::Engine& engine) {
+    RegisterTemplates(engine);
+    engine.Scenes().Register(kSplashScene, [this](platform::Scene&) { BuildSplashScene(); });
+    engine.Scenes().Register(kMainScene, [this](platform::Scene&) { BuildMainScene(); });
+}
+
+void GameStartUp::Start(platform::Engine& engine) { engine.Scenes().LoadScene(kSplashScene); }
+
+void GameStartUp::SettleServicesEachFrame(platform::Engine& engine) {
+    engine.AddFrameHook(platform::FramePhase::EndOfFrame, 0, [] {
+        FirebaseManager::Service().WaitIdle();
+        RemoteConfigManager::Service().WaitIdle();
+    });
+}
+
+void GameStartUp::RegisterTemplates(platform::Engine& engine) {
+    platform::Templates& templates = engine.Templates();
+    templates.Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
+    templates.Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
+    templates.Register("Dialog/RatingPopup", [] { return &HomeLayouts::BuildRatingPopup(nullptr)->gameObject(); });
+    templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });
+    templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
+    templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
+    templates.Register("Dialog/IngameCardBoxDialog",
+                       [this] { return HomeLayouts::BuildIngameCardBoxDialog(&shell_, &ads_); });
+    templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
+    templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
+    templates.Register("Dialog/TicketUI", [] { return HomeLayouts::BuildTicketUI(); });
+    templates.Register("Dialog/WaitingDialog", [this] {
+        platform::GameObject* root = HomeLayouts::BuildWaitingDialog();
+        root->GetComponent<WaitingDialog>()->mrecAds = &ads_;
+        return root;
+    });
+    templates.Register("Dialog/AdsBreakDialog", [] { return HomeLayouts::BuildAdsBreakDialog(); });
+    templates.Register(std::string(Tolm::DialogManager::kNotificationPath),
+                       [] { return HomeLayouts::BuildNotificationDialog(); });
+}
+
+void GameStartUp::BuildSplashScene() {
+    // The services kit, kept across loads by its managers.
+    GameObject* kit = GameObject::Create("ServicesKit");
+    kit->AddComponent<MainThreadExecutor>();
+    kit->AddComponent<DataSdkManager>(tables_.kitSettings);
+    auto* firebase = kit->AddComponent<FirebaseManager>();
+    auto* appsflyer = kit->AddComponent<AppsflyerManager>();
+    kit->AddComponent<AnalyticsManager>(firebase, appsflyer);
+    kit->AddComponent<RemoteConfigManager>(firebase, tables_.remoteDefaults);
+    kit->AddComponent<KitStartUp>();
+
+    _Game::Scripts::Manager::SplashManager* splash = HomeLayouts::BuildSplash();
+    splash->ads = &ads_;
+    splash->kit = &kit_;
+    // The kit has no age-gate popup yet: no path, no gate.
+    splash->_popupAgeConsentPath.clear();
+}
+
+void GameStartUp::BuildMainScene() {
+    // 1. The persistent stores.
+    GameObject* stores = GameObject::Create("GameData");
+    auto* cards = stores->AddComponent<CardDataManager>();
+    cards->dataCardStatsSO = tables_.cards.dataCardStatsSO;
+    cards->rateUnlockCardSoExcel = tables_.cards.rateUnlockCardSoExcel;
+    cards->SO_CardAbility = tables_.abilities;
+    cards->LoadDataItemPackShop();
+    cards->LoadSpriteTables();
+    stores->AddComponent<DataManager>()->cardData = cards;
+    auto* miniGames = stores->AddComponent<DataMiniGameManager>();
+    miniGames->LvData_MemCard = tables_.levels.memCard;
+    miniGames->LvData_CombineCard = tables_.levels.combineCard;
+    miniGames->LvData_SortCard = tables_.levels.sortCard;
+
+    // 2. Audio, the framework's tweens and the pack presenter.
+    GameObject* audioObject = GameObject::Create("AudioManager");
+    auto* audio = audioObject->AddComponent<AudioManager>();
+    audio->curMusic = GameObject::Create("Music")->AddComponent<platform::AudioChannel>();
+    audio->curVFX = GameObject::Create("Effects")->AddComponent<platform::AudioChannel>();
+    audio->curMusic->transform().SetParent(&audioObject->transform());
+    audio->curVFX->transform().SetParent(&audioObject->transform());
+    audio->mainMusic = platform::AudioClip::Make("main_music", kMainMusicSeconds);
+    for (const auto& effect : kEffects) audio->effects.push_back(platform::AudioClip::Make(effect.name, effect.seconds));
+    GameObject::Create("Tweener")->AddComponent<Tolm::Tweener>();
+    auto* presenter = GameObject::Create("PackPresenter")->AddComponent<PackRevealStandIn>();
+
+    // 3. The canvases.
+    HomeLayouts::CanvasView screens = HomeLayouts::MakeCanvas("Canvas", kScreensSortingOrder);
+    auto* dialogs = screens.root->gameObject().AddComponent<Tolm::DialogManager>();
+    dialogs->canvas = screens.root;
+    dialogs->canvasUI = screens.canvas;
+    dialogs->parrentAllDialog = Layer(screens.root, "Dialogs");
+    dialogs->parrentPromoPopup = Layer(screens.root, "Popups");
+    HomeLayouts::CanvasView popups = HomeLayouts::MakeCanvas("PopupCanvas", kPopupSortingOrder);
+    RewardDialog* rewardDialog = HomeLayouts::BuildRewardDialog(popups.root);
+    rewardDialog->packPresenter = presenter;
+    rewardDialog->showCardBoxScreen = [] { Tolm::DialogManager::Show<IngameCardBoxDialog>(true); };
+
+    // 4. The app-level manager.
+    auto* global = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    global->_rewardDialog = rewardDialog;
+    global->offers = tables_.offers;
+    global->purchases = &purchases_;
+    global->ads = &ads_;
+
+    // 5. The small app managers; GameManager's start opens the first screen.
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<HUDManager>()->Dialog = dialogs;
+    managers->AddComponent<TutorialManager>();
+    managers->AddComponent<RewardManager>();
+    managers->AddComponent<TargetFPS>();
+    managers->AddComponent<CheckInternetConnection>();
+    managers->AddComponent<DailyNotification>();
+#if CARDGAME_DEVELOPER
+    HomeLayouts::BuildTestGame(popups.root);
+#endif
+}

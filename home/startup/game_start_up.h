@@ -1,0 +1,58 @@
+// GameStartUp: the game's two scenes and everything they are made of, over the shipped tables.
+//
+//   platform::Result<ShippedTables> tables = ShippedTables::Load(platform::AssetRoot::Path());
+//   GameStartUp game(std::move(*tables));
+//   game.Install(engine);   // the dialog templates, scene 0 "Splash" and scene 1 "Main"
+//   game.Start(engine);     // loads the splash; it loads the main scene itself
+//
+// Splash scene: the services kit's objects (kept across loads) and the splash sequence.
+// Main scene, created in this order (each object's creation step runs before any start step):
+//   1. the persistent stores: the card catalogue service (catalogue, pack tables, abilities,
+//      shelf layout, picture tables), the player progress store (it runs the daily reset) and the
+//      mini-game progress store (level tables); ResData needs no object;
+//   2. the audio service, the framework's tween engine and the pack presenter;
+//   3. the UI canvas with the dialog manager, and the popup canvas with the reward popup;
+//   4. GlobalManager (reward queue, pacing, offers; kept across loads);
+//   5. GameManager, HUDManager, TutorialManager, RewardManager and TargetFPS; GameManager's start
+//      opens the first screen.
+// The stand-ins of outside services (ads facade, store, pack presenter) live here, as long as
+// the game runs; this object must outlive the engine's scenes.
+#pragma once
+
+#include "home/no_ads.h"
+#include "home/no_payment_purchase_service.h"
+#include "home/startup/home_shell.h"
+#include "home/startup/kit_splash_services.h"
+#include "home/startup/shipped_tables.h"
+#include "platform/engine.h"
+
+class GameStartUp {
+public:
+    static constexpr const char* kSplashScene = "Splash";
+    static constexpr const char* kMainScene = "Main";
+
+    explicit GameStartUp(ShippedTables tables);
+
+    void Install(platform::Engine& engine);
+    void Start(platform::Engine& engine);
+    // For runs stepped on a fixed frame as fast as they go (--frames, --seconds, screenshots):
+    // at the end of every frame, waits until the outside services' stand-ins have answered what
+    // they were asked, so their answers land on the same frame every run and the splash's waits,
+    // counted in game time, do not run out before a worker thread was scheduled.
+    static void SettleServicesEachFrame(platform::Engine& engine);
+
+    NoAds& Ads() { return ads_; }
+    HomeShell& Shell() { return shell_; }
+    const ShippedTables& Tables() const { return tables_; }
+
+private:
+    void RegisterTemplates(platform::Engine& engine);
+    void BuildSplashScene();
+    void BuildMainScene();
+
+    ShippedTables tables_;
+    NoAds ads_;
+    NoPaymentPurchaseService purchases_;
+    KitSplashServices kit_;
+    HomeShell shell_;
+};

@@ -1,0 +1,35 @@
+#include "home/startup/shipped_tables.h"
+
+#include <system_error>
+
+#include "battle/card_ability_config_loader.h"
+
+platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path& assetRoot) {
+    std::error_code ec;
+    const std::filesystem::path data = assetRoot / "data";
+    if (!std::filesystem::is_directory(data, ec)) {
+        return platform::Error{platform::ErrorCode::NotFound,
+                               "the game's data folder " + data.string() +
+                                   " does not exist (set CARDGAME_ASSETS to the folder that holds data/)"};
+    }
+    ShippedTables tables;
+    platform::Result<CardConfigAssets> cards = CardConfigLoader::Load(data / "cards");
+    if (!cards) return cards.error();
+    tables.cards = *cards;
+    auto abilities = CardAbilityConfigLoader::Load(data / "battle", *tables.cards.dataCardStatsSO);
+    if (!abilities) return abilities.error();
+    tables.abilities = *abilities;
+    auto levels = MiniGameLevelLoader::Load(data / MiniGameLevelLoader::kFolder);
+    if (!levels) return levels.error();
+    tables.levels = *levels;
+    auto kit = SdkSettings::LoadFromFile(assetRoot / SdkSettings::kDefaultPath);
+    if (!kit) return kit.error();
+    tables.kitSettings = std::make_shared<const SdkSettings>(*kit);
+    auto remote = RemoteConfigDefaultSettings::LoadFromFile(assetRoot / RemoteConfigDefaultSettings::kDefaultPath);
+    if (!remote) return remote.error();
+    tables.remoteDefaults = std::make_shared<const RemoteConfigDefaultSettings>(*remote);
+    auto offers = OfferCatalogue::Load(data / OfferCatalogue::kFolder);
+    if (!offers) return offers.error();
+    tables.offers = std::make_shared<const OfferCatalogue>(*offers);
+    return tables;
+}

@@ -1,0 +1,33 @@
+// ShippedTables: every table the game ships, read and checked once before anything of the game is
+// made: the card catalogue and pack tables, the battle abilities, the mini-game levels, the kit's
+// settings, the remote defaults and the offers.
+//
+//   platform::Result<ShippedTables> tables = ShippedTables::Load(platform::AssetRoot::Path());
+//   if (!tables) { std::cerr << tables.error().message; return 1; }   // file, line and field
+//
+// The first problem found stops the load: a missing asset folder (CARDGAME_ASSETS pointing
+// nowhere), a missing or empty file, a bad row. Nothing is half-read.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "battle/so_card_ability.h"
+#include "cards/card_config_loader.h"
+#include "home/offer_catalogue.h"
+#include "minigames/mini_game_level_loader.h"
+#include "platform/result.h"
+#include "services/data/sdk_settings.h"
+#include "services/remote/remote_config_default_settings.h"
+
+struct ShippedTables {
+    CardConfigAssets cards;
+    std::shared_ptr<SO_CardAbility> abilities;
+    MiniGameLevelTables levels;
+    std::shared_ptr<const SdkSettings> kitSettings;
+    std::shared_ptr<const RemoteConfigDefaultSettings> remoteDefaults;
+    std::shared_ptr<const OfferCatalogue> offers;
+
+    // Reads everything below `assetRoot` (the folder holding data/).
+    [[nodiscard]] static platform::Result<ShippedTables> Load(const std::filesystem::path& assetRoot);
+};

@@ -1,0 +1,132 @@
+// The main scene's start: the stores and managers it creates, the first-screen rule, the
+// counters, the country code, the frame rate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
+#include "cards/ingame_card_box_dialog.h"
+#include "cards/res_data.h"
+#include "home/first_screen.h"
+#include "home/game_manager.h"
+#include "home/gem_ui.h"
+#include "home/global_manager.h"
+#include "home/gold_ui.h"
+#include "home/home_ui.h"
+#include "main_scene_fixture.h"
+#include "minigames/data_mini_game_manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/time.h"
+
+namespace {
+
+TEST(FirstScreenTest, GoldAboveFourGoesHomeElseTheCardBoxUntilTwoMiniGames) {
+    struct Case {
+        int gold, played;
+        FirstScreen screen;
+    } const cases[] = {{10, 0, FirstScreen::Home}, {5, 0, FirstScreen::Home},   {4, 1, FirstScreen::CardBox},
+                       {4, 2, FirstScreen::Home},  {0, 0, FirstScreen::CardBox}, {5, 7, FirstScreen::Home}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold * 100 + c.played);
+        EXPECT_EQ(ChooseFirstScreen(c.gold, c.played, DataManager::LevelBackToMain), c.screen);
+    }
+}
+
+class MainSceneTest : public MainSceneFixture {};
+
+TEST_F(MainSceneTest, ANewPlayerStartsHomeWithTheCountersAndEveryStoreLoaded) {
+    LoadMain();
+    EXPECT_TRUE(Shown<HomeUI>());
+    EXPECT_FALSE(Shown<IngameCardBoxDialog>());
+    ASSERT_TRUE(Shown<GoldUI>());
+    EXPECT_EQ(Registered<GoldUI>()->goldText->GetText(), "100");
+    ASSERT_TRUE(Shown<GemUI>());
+    EXPECT_EQ(Registered<GemUI>()->gemText->GetText(), "0");
+
+    // The stores hold the shipped tables, and the daily reset ran once.
+    CardDataManager* cards = DataManager::Instance()->cardData;
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->dataCardStatsSO, game.Tables().cards.dataCardStatsSO);
+    EXPECT_EQ(cards->SO_CardAbility, game.Tables().abilities);
+    EXPECT_FALSE(cards->dataItemPack.empty());
+    EXPECT_FALSE(cards->IconRarity.empty());
+    EXPECT_EQ(DataMiniGameManager::Instance()->LvData_SortCard.levelDatas.size(),
+              game.Tables().levels.sortCard.levelDatas.size());
+    EXPECT_EQ(DataManager::Instance()->Day(), 15);
+    EXPECT_NE(GlobalManager::Instance(), nullptr);
+    EXPECT_EQ(platform::Time::TargetFrameRate(), 60);
+    EXPECT_FALSE(GlobalManager::Instance()->Queue().IsOpen());  // the splash opens it
+}
+
+TEST_F(MainSceneTest, LittleGoldAndFewMiniGamesOpenTheCardBoxWithOnlyThePlayButton) {
+    ResData::SetGold(4);
+    platform::Prefs::SetInt("CountPlayMiniGame", 1);
+    LoadMain();
+    ASSERT_TRUE(Shown<IngameCardBoxDialog>());
+    EXPECT_FALSE(Shown<HomeUI>());
+    IngameCardBoxDialog* box = Registered<IngameCardBoxDialog>();
+    EXPECT_TRUE(box->btnPlay->gameObject().ActiveSelf());
+    EXPECT_FALSE(box->btnFirst->ActiveSelf());
+    EXPECT_FALSE(box->bottomBar->ActiveSelf());
+    EXPECT_TRUE(box->cardShelfBox->ActiveSelf());
+    EXPECT_EQ(Registered<GoldUI>()->goldText->GetText(), "40");
+
+    // Its play button leads on (home until the mini-game hub is installed).
+    TapOn(*box->btnPlay);
+    EXPECT_TRUE(Shown<HomeUI>());
+    EXPECT_TRUE(Shown<GoldUI>());
+}
+
+TEST_F(MainSceneTest, TheCountryCodeIsStoredOnceFromTheDevicesRegion) {
+    struct Case {
+        const char* culture;
+        const char* code;
+    } const cases[] = {{"en-GB", "gb"}, {"zh-Hans-CN", "cn"}, {"en", "us"}, {"", "us"}, {"sr-Latn", "us"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.culture);
+        EXPECT_EQ(GameManager::CountryCodeOf(c.culture), c.code);
+    }
+    platform::DeviceInfo::SetCultureName("fr-FR");
+    LoadMain();
+    EXPECT_EQ(platform::Prefs::GetString(GameManager::kCountryCodeKey, ""), "fr");
+    platform::DeviceInfo::SetCultureName("de-DE");
+    GameManager::Instance()->Awake();  // a later start keeps the stored code
+    EXPECT_EQ(platform::Prefs::GetString(GameManager::kCountryCodeKey, ""), "fr");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, HomeLeadsToTheCardBoxAndItsBackButtonReturnsHome) {
+    auto* audio = &platform::AudioSystem::Current().UseBackend(std::make_unique<platform::RecordingAudioBackend>());
+    auto clicks = [audio] {
+        const auto started = audio->StartedClips();
+        return std::count(started.begin(), started.end(), std::string("ui_click"));
+    };
+    LoadMain();
+    HomeUI* home = Registered<HomeUI>();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->collectionText->GetText(), "0 cards collected");
+    auto* cardsButton = home->GetComponentInChildren<platform::ui::Button>();
+    ASSERT_TRUE(cardsButton);
+    TapOn(*cardsButton);
+    EXPECT_EQ(clicks(), 1);  // the click-sound button
+    ASSERT_TRUE(Shown<IngameCardBoxDialog>());
+    EXPECT_FALSE(Shown<HomeUI>());
+    EXPECT_TRUE(Shown<GoldUI>());
+    IngameCardBoxDialog* box = Registered<IngameCardBoxDialog>();
+    ASSERT_TRUE(box->bottomBar->ActiveSelf());
+    TapOn(*box->bottomBar->GetComponentInChildren<platform::ui::Button>());
+    EXPECT_TRUE(Shown<HomeUI>());
+    EXPECT_FALSE(Shown<IngameCardBoxDialog>());
+    EXPECT_TRUE(Shown<GemUI>());
+}
+
+}  // namespace
