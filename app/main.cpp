@@ -12,10 +12,12 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -46,7 +48,7 @@ struct Options {
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::string dataDir;
-    std::uint32_t seed = 0;
+    std::optional<std::uint32_t> seed;
     bool checkData = false;
     std::string screenshot;
     std::string font = platform::sdl::RenderOptions().fontPath;
@@ -63,8 +65,17 @@ int CheckData() {
             std::cerr << "error: " << what << ": " << status.error().message << "\n";
         }
     };
-    report("card tables", CardConfigLoader::Check(platform::AssetRoot::Resolve("data/cards")));
-    report("battle tables", CardAbilityConfigLoader::Check(platform::AssetRoot::Resolve("data")));
+    // The battle tables are checked against the catalogue read here, so a bad card table is
+    // reported once, not again as the battle check's own error.
+    const auto cards = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards"));
+    report("card tables", cards.ok() ? platform::Status() : platform::Status(cards.error()));
+    if (cards.ok()) {
+        const auto battle =
+            CardAbilityConfigLoader::Load(platform::AssetRoot::Resolve("data/battle"), *cards->dataCardStatsSO);
+        report("battle tables", battle.ok() ? platform::Status() : platform::Status(battle.error()));
+    } else {
+        std::cout << "skipped: battle tables (they are checked against the card tables)\n";
+    }
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
@@ -74,19 +85,44 @@ int CheckData() {
     return problems == 0 ? 0 : 1;
 }
 
+// `text` as a decimal whole number of type T within min..max (leading zeros allowed and still
+// decimal: "010" is ten), else nothing. CLI11's own conversion reads "010" as octal and "0x10"
+// as hexadecimal, and lets a --frames beyond 2^64-1 through.
+template <class T>
+std::optional<T> ParseDecimal(const std::string& text, T min, T max) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// Reads a decimal whole number option into `target`, refusing what ParseDecimal refuses.
+template <class T>
+CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, std::optional<T>& target, T min,
+                              const std::string& help) {
+    return app
+        .add_option_function<std::string>(
+            name,
+            [&target, name, min](const std::string& text) {
+                const std::optional<T> value = ParseDecimal<T>(text, min, std::numeric_limits<T>::max());
+                if (!value) {
+                    throw CLI::ValidationError(name, "must be a decimal whole number from " + std::to_string(min) +
+                                                         " to " + std::to_string(std::numeric_limits<T>::max()) +
+                                                         ", not '" + text + "'");
+                }
+                target = value;
+            },
+            help)
+        ->type_name(min > 0 ? "N>0" : "N");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"cardgame: a collectible card game"};
     app.add_flag("--headless", options.headless, "run without a window");
-    const CLI::Validator positiveInteger(
-        [](std::string& text) {
-            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-            return digits && text.find_first_not_of('0') != std::string::npos ? std::string()
-                                                                              : "must be a whole number above 0, not '" + text + "'";
-        },
-        "N>0");
     const CLI::Validator positiveSeconds(
         [](std::string& text) {
             try {
@@ -98,11 +134,11 @@ int main(int argc, char** argv) {
             return "must be a number of seconds above 0, not '" + text + "'";
         },
         "S>0");
-    app.add_option("--frames", options.frames, "stop by itself after N frames")->check(positiveInteger);
+    AddDecimalOption<std::uint64_t>(app, "--frames", options.frames, 1, "stop by itself after N frames");
     app.add_option("--seconds", options.seconds, "stop by itself after S seconds of game time")
         ->check(positiveSeconds);
     app.add_option("--data-dir", options.dataDir, "keep the player's data in DIR");
-    app.add_option("--seed", options.seed, "seed of the engine's random source");
+    AddDecimalOption<std::uint32_t>(app, "--seed", options.seed, 0, "seed of the engine's random source");
     app.add_flag("--check-data", options.checkData, "check every shipped data table and exit");
     app.add_option("--screenshot", options.screenshot,
                    "draw offscreen (no display needed) and write frame N of --frames as a PNG to FILE");
@@ -126,7 +162,7 @@ int main(int argc, char** argv) {
 
     platform::Engine::Options engineOptions;
     engineOptions.settings = platform::SqliteSettingsStore::OpenInDataFolder();
-    engineOptions.seed = options.seed;
+    engineOptions.seed = options.seed.value_or(0);
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
     // Until the game's own scenes exist the engine runs on its empty start-up scene.

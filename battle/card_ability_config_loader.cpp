@@ -49,9 +49,11 @@ void ReadAbilities(const CheckedCsvTable& table, const DataCardStatsSO& catalogu
     for (size_t r = 0; r < table.RowCount(); ++r) {
         const std::string id = table.Text(r, "ID");
         const CardDataSO* card = FindCard(catalogue, id);
-        if (!card) table.Fail(r, "ID", "card '" + id + "' is not in the catalogue");
+        if (!card) table.Fail(r, "ID", "card " + CSVParser::Quote(id) + " is not in the catalogue");
         const std::string nameId = table.Text(r, "NameID");
-        if (nameId != card->NameID) table.Fail(r, "NameID", "'" + nameId + "' but card " + id + " is '" + card->NameID + "'");
+        if (nameId != card->NameID) {
+            table.Fail(r, "NameID", CSVParser::Quote(nameId) + " but card " + id + " is " + CSVParser::Quote(card->NameID));
+        }
         // The lookup matches id and class, so a row of another class would never be found.
         const int32_t cls = static_cast<int32_t>(table.Enum<ECardClass>(r, "Class"));
         if (cls != card->Class) {

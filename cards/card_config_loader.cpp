@@ -12,6 +12,8 @@
 
 namespace {
 
+std::string Quote(std::string_view cell) { return CSVParser::Quote(cell); }
+
 bool IsAssetName(std::string_view name) {
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -40,13 +42,13 @@ std::shared_ptr<DataCardStatsSO> ReadCatalogue(const CheckedCsvTable& table) {
     for (size_t r = 0; r < table.RowCount(); ++r) {
         auto card = std::make_shared<CardDataSO>();
         card->ID = table.Text(r, "ID");
-        if (!IsCanonicalId(card->ID)) table.Fail(r, "ID", "'" + card->ID + "' is not a positive decimal id");
-        if (!ids.insert(card->ID).second) table.Fail(r, "ID", "id '" + card->ID + "' is used twice");
+        if (!IsCanonicalId(card->ID)) table.Fail(r, "ID", Quote(card->ID) + " is not a positive decimal id");
+        if (!ids.insert(card->ID).second) table.Fail(r, "ID", "id " + Quote(card->ID) + " is used twice");
         card->NameID = table.Text(r, "NameID");
         if (!IsAssetName(card->NameID)) {
-            table.Fail(r, "NameID", "'" + card->NameID + "' may hold only letters, digits, '_' and '-'");
+            table.Fail(r, "NameID", Quote(card->NameID) + " may hold only letters, digits, '_' and '-'");
         }
-        if (!nameIds.insert(card->NameID).second) table.Fail(r, "NameID", "'" + card->NameID + "' is used twice");
+        if (!nameIds.insert(card->NameID).second) table.Fail(r, "NameID", Quote(card->NameID) + " is used twice");
         card->Class = table.Int(r, "Class", 0, 11);
         card->NameCard = table.Text(r, "NameCard");
         card->Description = table.Text(r, "Description");
@@ -79,7 +81,7 @@ void ReadRemovedCards(const CheckedCsvTable& table, DataCardStatsSO& asset) {
         auto card = std::make_shared<CardDataSO>();
         card->ID = table.Text(r, "ID");
         // Matched by text against catalogue and stored ids, so it must be written as they are.
-        if (!IsCanonicalId(card->ID)) table.Fail(r, "ID", "'" + card->ID + "' is not a positive decimal id");
+        if (!IsCanonicalId(card->ID)) table.Fail(r, "ID", Quote(card->ID) + " is not a positive decimal id");
         card->themeCard = table.Int(r, "themeCard", 1, CardConfigLoader::kCollectionCount);
         asset.DataCardRemoved.push_back(std::move(card));
     }
@@ -117,9 +119,9 @@ void ReadSpecialCards(const CheckedCsvTable& table, const DataCardStatsSO& catal
         if (slotName == "FirstIAP") target = &asset.cardFirstIAP;
         if (slotName == "FinalRewardSpin") target = &asset.cardFinalRewardSpin;
         if (!target) {
-            table.Fail(r, "slot", "'" + slotName + "' is not VipPack, SpecialBox, FirstIAP or FinalRewardSpin");
+            table.Fail(r, "slot", Quote(slotName) + " is not VipPack, SpecialBox, FirstIAP or FinalRewardSpin");
         }
-        if (!singles.insert(slotName).second) table.Fail(r, "slot", "'" + slotName + "' is given twice");
+        if (!singles.insert(slotName).second) table.Fail(r, "slot", Quote(slotName) + " is given twice");
         *target = ReadSlot(table, r, "", 0, catalogue);
     }
     if (vipCards != 4) table.FailTable("slot", "the VIP pack needs four VipPack rows, found " + std::to_string(vipCards));

@@ -87,7 +87,8 @@ public:
     static constexpr const char* C_ListCardBattleMode = "ListCardBattleMode";
     static constexpr const char* C_ListRarityStarUnpack = "C_ListRarityStarUnpack";
     static constexpr const char* C_SaveCurrentPackCardUnlock = "SaveCurrentPackCardUnlock";
-    // A stored list that cannot be read is kept under its key + "_unreadable" and starts empty.
+    // A stored list that cannot be read is kept under its key + "_unreadable" (then "_2", "_3"...)
+    // and starts empty; items with a rarity or star out of range are dropped (cards/internal/stored_record.h).
 
     // ---- icon addresses ----
     static constexpr const char* kIconAddressStem = "Assets/_Games/_Content/Data/";

@@ -15,10 +15,11 @@ namespace {
 
 using platform::Prefs;
 
-// The items stored under `key`: none when the key is missing, empty when unreadable.
+// The items stored under `key`: none when the key is missing, empty when unreadable, without
+// the items whose rarity or star is out of range.
 template <class T>
 std::optional<std::vector<T>> ReadItems(std::string_view key) {
-    auto record = cards_internal::ReadStoredRecord<CardDataManager::SerializationWrapper<T>>(key);
+    auto record = cards_internal::ReadStoredList(key, &CardDataManager::SerializationWrapper<T>::items);
     if (!record) return std::nullopt;
     return std::move(record->items);
 }

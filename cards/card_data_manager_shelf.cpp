@@ -41,7 +41,7 @@ std::vector<ItemPackShopData> CardDataManager::GetItemPackShopList(int32_t rarit
 int32_t CardDataManager::GetPrice(int32_t rarity) { return CardStoreShelf::GetPrice(rarity); }
 
 std::vector<ItemPackShopData> CardDataManager::GetListCardBoughtItemShop() const {
-    auto record = cards_internal::ReadStoredRecord<Wrapper>(BoughtListKey());
+    auto record = cards_internal::ReadStoredList(BoughtListKey(), &Wrapper::list);
     return record ? std::move(record->list) : std::vector<ItemPackShopData>{};
 }
 

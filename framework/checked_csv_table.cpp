@@ -21,7 +21,7 @@ CheckedCsvTable::CheckedCsvTable(std::string file, std::string_view text,
     try {
         rows_ = CSVParser::ParseCSV(text, ',', &lines_);
     } catch (const CSVParser::Error& error) {
-        throw Failure(file_ + ": " + error.what());
+        throw Failure(file_ + (error.line > 0 ? ":" + std::to_string(error.line) : std::string()) + ": " + error.what());
     }
     if (rows_.empty()) throw Failure(file_ + ": no header row");
     const CSVParser::Row& header = rows_.front();
@@ -57,6 +57,9 @@ std::string CheckedCsvTable::Text(size_t row, std::string_view field, bool allow
         Fail(row, field, "missing");
     }
     if (cells[column].empty() && !allowEmpty) Fail(row, field, "empty");
+    if (const size_t bad = CSVParser::FindInvalidUtf8(cells[column]); bad != std::string::npos) {
+        Fail(row, field, CSVParser::Quote(cells[column]) + " holds invalid UTF-8 at byte " + std::to_string(bad + 1));
+    }
     return cells[column];
 }
 
@@ -65,9 +68,9 @@ int32_t CheckedCsvTable::Int(size_t row, std::string_view field, int32_t min, in
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        Fail(row, field, "'" + text + "' is not a whole number");
+        Fail(row, field, CSVParser::Quote(text) + " is not a whole number");
     if (value < min || value > max) {
-        Fail(row, field, "'" + text + "' is not in " + std::to_string(min) + ".." + std::to_string(max));
+        Fail(row, field, CSVParser::Quote(text) + " is not in " + std::to_string(min) + ".." + std::to_string(max));
     }
     return value;
 }
@@ -78,10 +81,10 @@ float CheckedCsvTable::Real(size_t row, std::string_view field, float min, float
     try {
         CSVParser::ConvertInto(value, text);
     } catch (const CSVParser::Error&) {
-        Fail(row, field, "'" + text + "' is not a number");
+        Fail(row, field, CSVParser::Quote(text) + " is not a number");
     }
     if (!std::isfinite(value) || value < min || value > max) {
-        Fail(row, field, "'" + text + "' is not in " + Format(min) + ".." + Format(max));
+        Fail(row, field, CSVParser::Quote(text) + " is not in " + Format(min) + ".." + Format(max));
     }
     return value;
 }
@@ -91,18 +94,19 @@ void CheckedCsvTable::Fail(size_t row, std::string_view field, const std::string
 }
 
 void CheckedCsvTable::FailTable(std::string_view field, const std::string& problem) const {
-    throw Failure(file_ + ": field '" + std::string(field) + "': " + problem);
+    throw Failure(file_ + ": field " + CSVParser::Quote(field) + ": " + problem);
 }
 
+// The field is quoted like a cell: an unknown header is text from the file.
 void CheckedCsvTable::FailLine(size_t parsedRow, std::string_view field, const std::string& problem) const {
-    throw Failure(file_ + ":" + std::to_string(lines_[parsedRow]) + ": field '" + std::string(field) +
-                  "': " + problem);
+    throw Failure(file_ + ":" + std::to_string(lines_[parsedRow]) + ": field " + CSVParser::Quote(field) + ": " +
+                  problem);
 }
 
 size_t CheckedCsvTable::Column(std::string_view field) const {
     const auto found = columns_.find(std::string(field));
     if (found == columns_.end()) {
-        throw std::logic_error("CheckedCsvTable: '" + std::string(field) + "' is not a declared column of " +
+        throw std::logic_error("CheckedCsvTable: " + CSVParser::Quote(field) + " is not a declared column of " +
                                file_);
     }
     return found->second;

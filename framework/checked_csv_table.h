@@ -13,7 +13,8 @@
 //       cards"
 //   } catch (const CheckedCsvTable::Failure& failure) { /* failure.what() */ }
 //
-// The header must name exactly the declared columns, in any order, each once. A data row may be
+// Cells are quoted in messages by CSVParser::Quote (at most 80 characters, control bytes and
+// invalid UTF-8 escaped). The header must name exactly the declared columns, in any order, each once. A data row may be
 // shorter than the header (its last cells are "missing") but never longer. Line numbers are those
 // of the text, so a quoted cell holding line breaks does not shift the rows after it.
 #pragma once
@@ -46,7 +47,7 @@ public:
     int Line(size_t row) const;
 
     // The cell of data row `row` under `field`; a missing or empty cell fails unless `allowEmpty`,
-    // which reads both as "".
+    // which reads both as "". A cell that is not valid UTF-8 fails.
     std::string Text(size_t row, std::string_view field, bool allowEmpty = false) const;
     // A whole number in min..max: digits with an optional '-', nothing else (no spaces, '+' or fraction).
     int32_t Int(size_t row, std::string_view field, int32_t min, int32_t max) const;
@@ -62,7 +63,7 @@ public:
         if (Tolm::Utils::EnumUtils::TryParse(text, false, value)) {
             for (E known : Tolm::Utils::EnumUtils::GetValues<E>()) declared = declared || known == value;
         }
-        if (!declared) Fail(row, field, "'" + text + "' is not a known value");
+        if (!declared) Fail(row, field, CSVParser::Quote(text) + " is not a known value");
         return value;
     }
 

@@ -1,5 +1,7 @@
 #include "framework/csv_parser.h"
 
+#include <utf8.h>
+
 #include "framework/internal/rounding.h"
 #include "platform/log.h"
 
@@ -10,16 +12,20 @@
 //   unquoted: CR or LF ends the row (an empty last cell and an empty row are dropped), the
 //             separator ends the cell (kept even when empty), " opens quoting (what the cell
 //             holds stays), anything else joins the cell.
-// So "a,b," gives two cells, "a,,b" three, blank lines and CR LF pairs add no row.
+// So "a,b," gives two cells, "a,,b" three, blank lines and CR LF pairs add no row. The end of
+// the text inside a quote is an error: the rest of the file would silently become one cell.
 CSVParser::Rows CSVParser::ParseCSV(std::string_view text, char separator, std::vector<int>* rowLines) {
     Rows rows;
     Row row;
     std::string cell;
     bool quoted = false;
     int line = 1;
+    int quoteLine = 1;
     int rowLine = 1;
     bool rowStarted = false;
     if (rowLines) rowLines->clear();
+    // Spreadsheet tools write a byte-order mark; it is not part of the first header.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
 
     auto addRow = [&] {
         if (row.empty()) return;
@@ -62,10 +68,15 @@ CSVParser::Rows CSVParser::ParseCSV(std::string_view text, char separator, std::
             cell.clear();
         } else if (c == '"') {
             quoted = true;
+            quoteLine = line;
         } else {
             cell.push_back(c);
         }
         if (lineBreak) ++line;
+    }
+    if (quoted) {
+        throw Error(ErrorKind::Format, "a quote opened on line " + std::to_string(quoteLine) + " is never closed", -1,
+                    {}, quoteLine);
     }
     if (!cell.empty()) row.push_back(std::move(cell));
     addRow();
@@ -118,7 +129,51 @@ void CSVParser::LogMiss(const char* fieldName) {
 }
 
 void CSVParser::ThrowFormat(std::string_view text, const char* typeName) {
-    throw Error(ErrorKind::Format, "'" + std::string(text) + "' is not a valid " + typeName);
+    throw Error(ErrorKind::Format, Quote(text) + " is not a valid " + typeName);
+}
+
+size_t CSVParser::FindInvalidUtf8(std::string_view text) {
+    const auto at = utf8::find_invalid(text.begin(), text.end());
+    return at == text.end() ? std::string_view::npos : static_cast<size_t>(at - text.begin());
+}
+
+std::string CSVParser::Quote(std::string_view cell) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto escapeByte = [](std::string& out, unsigned char byte) {
+        out += "\\x";
+        out.push_back(kHex[byte >> 4]);
+        out.push_back(kHex[byte & 0xf]);
+    };
+    std::string out = "'";
+    size_t characters = 0;
+    auto it = cell.begin();
+    while (it != cell.end()) {
+        if (characters == kQuotedCharacters) {
+            out += "...";
+            break;
+        }
+        ++characters;
+        const unsigned char byte = static_cast<unsigned char>(*it);
+        if (byte < 0x80) {
+            if (byte == '\n') out += "\\n";
+            else if (byte == '\r') out += "\\r";
+            else if (byte == '\t') out += "\\t";
+            else if (byte < 0x20 || byte == 0x7f) escapeByte(out, byte);
+            else out.push_back(static_cast<char>(byte));
+            ++it;
+            continue;
+        }
+        auto next = it;
+        if (utf8::internal::validate_next(next, cell.end()) == utf8::internal::UTF8_OK) {
+            out.append(it, next);
+            it = next;
+        } else {
+            escapeByte(out, byte);  // one bad byte at a time, so the rest still shows
+            ++it;
+        }
+    }
+    out += "'";
+    return out;
 }
 
 std::optional<bool> CSVParser::ParseBool(std::string_view text) {

@@ -64,19 +64,31 @@ public:
     };
 
     // The one failure of this parser. `row` is the index in the parsed rows (-1 when unknown),
-    // `field` the record field being filled (empty when none).
+    // `field` the record field being filled (empty when none), `line` the 1-based text line
+    // when the failure is in the text itself (-1 otherwise).
     class Error : public std::runtime_error {
     public:
-        Error(ErrorKind kind, const std::string& message, int row = -1, std::string field = {})
-            : std::runtime_error(message), kind(kind), row(row), field(std::move(field)) {}
+        Error(ErrorKind kind, const std::string& message, int row = -1, std::string field = {}, int line = -1)
+            : std::runtime_error(message), kind(kind), row(row), field(std::move(field)), line(line) {}
         ErrorKind kind;
         int row;
         std::string field;
+        int line;
     };
 
-    // Splits `text` into rows of cells (quoting rules in the .cpp). When `rowLines` is given it
-    // receives, for every row, the 1-based line of the text on which that row starts.
+    // Splits `text` into rows of cells (quoting rules in the .cpp). A UTF-8 byte-order mark at
+    // the start is skipped. A quote never closed is a Format error whose `line` is the line on
+    // which it opened. When `rowLines` is given it receives, for every row, the 1-based line of
+    // the text on which that row starts.
     static Rows ParseCSV(std::string_view text, char separator = ',', std::vector<int>* rowLines = nullptr);
+
+    // A cell as messages quote it: in single quotes, at most kQuotedCharacters characters (then
+    // "..."), line breaks, other control bytes and invalid UTF-8 escaped (\n, \x01, \xff), so a
+    // bad cell can neither flood nor garble a log line.
+    static constexpr size_t kQuotedCharacters = 80;
+    static std::string Quote(std::string_view cell);
+    // The byte offset of the first invalid UTF-8 sequence in `text`, or npos when it is valid.
+    static size_t FindInvalidUtf8(std::string_view text);
 
     // ParseCSV with "," and then CreateArray.
     template <class T>

@@ -55,18 +55,19 @@ public:
         WriteError("_LogError: " + internal::TextForm(message));
     }
 
-    // Info: the value as indented JSON (two spaces per level).
+    // Info: the value as indented JSON (two spaces per level). Invalid UTF-8 in a text is
+    // replaced (platform::DumpJson), never thrown on.
     template <class T>
     static void LogSerializeObject(const T& message) {
         if (!isLog) return;
-        WriteInfo(platform::Json(message).dump(2));
+        WriteInfo(platform::DumpJson(platform::ToJson(message), 2));
     }
 
-    // Info: one line per element, each the element as compact JSON.
+    // Info: one line per element, each the element as compact JSON (invalid UTF-8 replaced).
     template <class Range>
     static void LogSerializeObjects(const Range& list) {
         if (!isLog) return;
-        for (const auto& element : list) WriteInfo(platform::Json(element).dump());
+        for (const auto& element : list) WriteInfo(platform::DumpJson(platform::ToJson(element)));
     }
 
     // Error: the platform's report of the exception.

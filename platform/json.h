@@ -16,13 +16,22 @@
 // keeps its member defaults, and ReadJsonInto(json, existing) updates an existing object in
 // place. A field present with the wrong type is an error (the target is left as it was).
 // Fields that are private use PLATFORM_JSON_RECORD_FRIEND(Type, ...) inside the class.
-// The JSON key of a field is its member name.
+// The JSON key of a field is its member name. Numeric fields are read strictly: a whole-number
+// field takes only a whole number within its type's range (3.5 or 1e10 into an int32 is an
+// error, never a truncated value), a float field only a finite number within float range, an
+// enumeration only a whole number within its underlying type.
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -36,7 +45,13 @@ using Json = nlohmann::ordered_json;
 // are written through it; use it when putting a float into a Json by hand.
 double FloatForJson(float value);
 
-// Parses `text`; bad text gives an Error (code Parse) naming the byte where it went wrong.
+// Deepest nesting of arrays and objects ParseJson accepts: deeper text is refused before it is
+// parsed, so no reader (nor the value's own recursive copy, dump and compare) can run out of stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses `text`; any malformed text (bad syntax, invalid UTF-8, a number beyond double range,
+// nesting deeper than kMaxJsonDepth) gives an Error (code Parse) naming where it went wrong.
+// Never throws for bad input.
 [[nodiscard]] Result<Json> ParseJson(std::string_view text);
 
 // Compact text (no spaces or line breaks), or indented by `indent` spaces when indent >= 0.
@@ -66,6 +81,8 @@ template <class T>
     target = std::move(updated);
     return Status::Ok();
   } catch (const nlohmann::json::exception& e) {
+    return Error{ErrorCode::Parse, e.what()};
+  } catch (const std::out_of_range& e) {  // a strict numeric field (json_detail::ReadValue)
     return Error{ErrorCode::Parse, e.what()};
   }
 }
@@ -114,11 +131,96 @@ const T& ToJsonValue(const T& value) {
 }
 inline double ToJsonValue(float value) { return FloatForJson(value); }
 
+template <class>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+// A whole number of type I from `json`; anything else (a fraction, a value out of I's range, a
+// non-number) throws, so a record never receives a silently wrong number.
+template <class I>
+I ReadWhole(const Json& json, const char* name) {
+  auto refuse = [&](const char* why) -> I {
+    throw std::out_of_range(std::string("field '") + name + "': " + why + " (" + DumpJson(json).substr(0, 40) + ")");
+  };
+  if (json.is_number_unsigned()) {
+    const std::uint64_t value = json.get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return refuse("number out of range");
+    return static_cast<I>(value);
+  }
+  if (json.is_number_integer()) {
+    const std::int64_t value = json.get<std::int64_t>();
+    if constexpr (std::is_signed_v<I>) {
+      if (value < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+          value > static_cast<std::int64_t>(std::numeric_limits<I>::max()))
+        return refuse("number out of range");
+    } else {
+      if (value < 0 || static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+        return refuse("number out of range");
+    }
+    return static_cast<I>(value);
+  }
+  if (json.is_number_float()) {
+    const double value = json.get<double>();
+    // Bounds as doubles that are exact (min is a power of two, max + 1 too).
+    const double low = static_cast<double>(std::numeric_limits<I>::min());
+    const double high = (static_cast<double>(std::numeric_limits<I>::max() / 2 + 1)) * 2.0;
+    if (!(value >= low && value < high)) return refuse("number out of range");
+    if (value != std::floor(value)) return refuse("not a whole number");
+    return static_cast<I>(value);
+  }
+  return refuse("expected a whole number");
+}
+
+// Whether `value` is finite and rounds to a finite F (the shortest text of FLT_MAX reads as a
+// double slightly above it, and still rounds to it).
+template <class F>
+bool FitsFloating(double value) {
+  if (!std::isfinite(value)) return false;
+  if constexpr (sizeof(F) >= sizeof(double)) {
+    return true;
+  } else {
+    constexpr int digits = std::numeric_limits<F>::digits;
+    constexpr int maxExponent = std::numeric_limits<F>::max_exponent;
+    // Below max + half an ulp: a tie rounds to the even neighbour, which is infinity.
+    const double limit = std::ldexp(1.0, maxExponent) - std::ldexp(1.0, maxExponent - digits - 1);
+    return std::fabs(value) < limit;
+  }
+}
+
+// Reads `json` into `out`: numbers strictly (see the header comment), lists element by element,
+// everything else (texts, records, maps) by the library's conversion.
+template <class T>
+void ReadValue(const Json& json, const char* name, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out = json.get<bool>();
+  } else if constexpr (std::is_integral_v<T>) {
+    out = ReadWhole<T>(json, name);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!json.is_number()) throw std::out_of_range(std::string("field '") + name + "': expected a number");
+    const double value = json.get<double>();
+    if (!FitsFloating<T>(value)) throw std::out_of_range(std::string("field '") + name + "': number out of range");
+    out = static_cast<T>(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    out = static_cast<T>(ReadWhole<std::underlying_type_t<T>>(json, name));
+  } else if constexpr (IsVector<T>::value) {
+    if (!json.is_array()) {
+      throw nlohmann::json::type_error::create(302, std::string("type must be array, but is ") + json.type_name(), &json);
+    }
+    T values;
+    values.reserve(json.size());
+    for (const Json& item : json) ReadValue(item, name, values.emplace_back());
+    out = std::move(values);
+  } else {
+    json.get_to(out);
+  }
+}
+
 // Reads one member when present; a missing member leaves the field alone.
 template <class T>
 void ReadField(const Json& json, const char* name, T& field) {
   auto it = json.find(name);
-  if (it != json.end()) it->get_to(field);
+  if (it != json.end()) ReadValue(*it, name, field);
 }
 // Refuses a non-object up front, so a list or number is an error rather than an empty record.
 inline void RequireObject(const Json& json) {

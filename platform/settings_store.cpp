@@ -110,7 +110,7 @@ void SettingsStore::Commit(CommitKind kind) {
   if (!status) {
     // Keep everything pending: the next commit tries again, and nothing the game set is lost.
     // Only the first failure of a run of them is logged, so a full disk does not log every frame.
-    if (failedCommits_++ == 0) {
+    if (failedCommits_++ == 0 && !failureAlreadyReported_) {
       Log::Error("Stored settings could not be written (" + std::string(ToString(status.error().code)) +
                  "): " + status.error().message + "; the changes are kept and retried at every commit");
     }
@@ -120,6 +120,7 @@ void SettingsStore::Commit(CommitKind kind) {
     Log::Info("Stored settings written again after " + std::to_string(failedCommits_) + " failed attempt(s)");
     failedCommits_ = 0;
   }
+  failureAlreadyReported_ = false;
   pending_.clear();
   clearPending_ = false;
 }

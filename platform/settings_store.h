@@ -84,6 +84,8 @@ class SettingsStore {
   virtual void OnExplicitSave() {}
   // Replaces the in-memory values (a backend calls this once, after loading from disk).
   void LoadValues(std::unordered_map<std::string, SettingValue> values);
+  // The next run of failed commits is not logged: the backend has already said why writes wait.
+  void SuppressFirstWriteFailureLog() { failureAlreadyReported_ = true; }
 
  private:
   struct StringHash {
@@ -100,6 +102,7 @@ class SettingsStore {
   PendingMap pending_;       // key -> new value, or nullopt for a deletion
   bool clearPending_ = false;  // DeleteAll since the last commit
   int failedCommits_ = 0;      // commits failed in a row (only the first is logged)
+  bool failureAlreadyReported_ = false;  // see SuppressFirstWriteFailureLog
 };
 
 }  // namespace platform

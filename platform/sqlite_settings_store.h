@@ -10,12 +10,25 @@
 // Durability: the database runs in WAL mode. A commit survives the process being killed the
 // moment it returns; an explicit Save() is also synced to the device, so it survives a power
 // cut as well.
-// A database that cannot be read (not a database, corrupt, wrong layout, unreadable file) is
-// moved aside as "<name>.corrupt-<UTC yyyyMMddTHHmmss>" (then "-2", "-3"... so no earlier
-// moved file is ever replaced; its -wal/-shm files go along), one error
-// line says so, and the store starts empty. When even a fresh database cannot be opened (no
-// writable folder, a lock held elsewhere) the store keeps working in memory only, logged once;
-// the game never crashes on its settings.
+//
+// What happens to a file that does not open cleanly depends on what SQLite says of it:
+//   - Corrupt or not a database (also a settings table of another layout): the file is moved
+//     aside as "<name>.corrupt-<UTC yyyyMMddTHHmmss>" (then "-2", "-3"... so no earlier moved
+//     file is ever replaced; its -wal/-shm files go along), one error line says so, and the
+//     store starts empty.
+//   - Cut short (its size is not a whole number of pages) but otherwise readable: one error line
+//     says so, a copy is kept aside under the same naming, and the store goes on with what
+//     SQLite reads.
+//   - Anything else (an I/O error, a full disk, a lock held elsewhere, a side file that cannot
+//     be opened such as a folder named "<name>-wal"): the file is left exactly as it is. The
+//     values are read without writing (SQLite's immutable mode) when that works, the store runs
+//     in memory, and every commit keeps its changes pending and tries to open the database
+//     again, writing them once it opens. One error line says so. When the values cannot be read
+//     at all, the store runs on empty settings in memory only and never writes to that file
+//     this run (writing a fresh start over the player's settings would lose them).
+// When there is no file and none can be created (no writable folder) the store keeps working
+// in memory only, logged once. A write that fails during play (a full disk) keeps every change
+// pending and retries at every commit (SettingsStore). The game never crashes on its settings.
 
 #include <filesystem>
 #include <memory>
@@ -41,27 +54,39 @@ class SqliteSettingsStore final : public SettingsStore {
   ~SqliteSettingsStore() override;
 
   const std::filesystem::path& FilePath() const { return path_; }
-  // False when the store fell back to memory only (nothing will reach the disk).
+  // False while the store works in memory (nothing reaches the disk until a retry opens it).
   bool IsPersistent() const { return db_ != nullptr; }
+  // True while the database is not open but commits keep trying to open it (see above).
+  bool IsRetryingOpen() const { return retryOpen_; }
   // Where an unreadable database was moved on opening; empty when none was.
   const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
+  // Where a copy of a cut-short database was kept on opening; empty when none was.
+  const std::filesystem::path& CopiedAsidePath() const { return copiedAside_; }
 
  protected:
   Status Persist(const ChangeSet& changes, CommitKind kind) override;
 
  private:
   enum class OpenOutcome { Ok, Unreadable, Unavailable };
-  OpenOutcome TryOpen(std::string& reason);
+  // Opens the database read-write in WAL mode with its statements prepared; with `load` also
+  // reads every value into the store (and checks a cut-short file on the first open).
+  OpenOutcome TryOpen(std::string& reason, bool load);
+  // Reads the values without writing anything (immutable mode); false when that fails too.
+  bool LoadWithoutWriting(std::string& reason);
   void Close();
   void MoveAside(const std::string& reason);
+  // A free "<name>.corrupt-<stamp>[-n]" path beside the database.
+  std::filesystem::path AsidePath() const;
   Status Exec(const char* sql);
 
   std::filesystem::path path_;
   std::filesystem::path movedAside_;
+  std::filesystem::path copiedAside_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
+  bool retryOpen_ = false;
 };
 
 }  // namespace platform

@@ -43,7 +43,14 @@ void Apply(const Preset& preset, Tolm::RenderPipelineAsset& pipeline) {
 
 void QualityControls::Awake() {
     platform::DontDestroyOnLoad(&gameObject());
-    if (BtnApply) BtnApply->onClick.AddListener([this] { ApplySetting(); });
+    // The button may outlive the panel (another object, or a click queued in the same frame):
+    // the listener holds a weak reference, so a click after the panel is gone does nothing.
+    if (BtnApply) {
+        platform::Ref<QualityControls> self(this);
+        BtnApply->onClick.AddListener([self] {
+            if (self) self->ApplySetting();
+        });
+    }
 }
 
 void QualityControls::ApplySetting() {

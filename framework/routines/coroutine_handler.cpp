@@ -28,6 +28,12 @@ CoroutineHandler::CoroutineHandler(platform::Routine routine) : routine_(std::mo
     if (!routine_.Valid()) throw std::invalid_argument("CoroutineHandler: the routine is missing");
 }
 
+std::shared_ptr<CoroutineHandler> CoroutineHandler::Create(platform::Routine routine) {
+    // Not make_shared: the constructor is private, so no handle can exist outside a shared_ptr
+    // (Start's shared_from_this would throw bad_weak_ptr).
+    return std::shared_ptr<CoroutineHandler>(new CoroutineHandler(std::move(routine)));
+}
+
 void CoroutineHandler::Start() {
     if (running_ || !routine_.Valid()) return;
     running_ = true;
@@ -71,7 +77,7 @@ platform::Routine CoroutineHandler::Wrap(std::shared_ptr<CoroutineHandler> self)
 }
 
 std::shared_ptr<CoroutineHandler> CoroutineExtention::Run(platform::Routine enumerator) {
-    auto handle = std::make_shared<CoroutineHandler>(std::move(enumerator));
+    auto handle = CoroutineHandler::Create(std::move(enumerator));
     handle->Start();
     return handle;
 }

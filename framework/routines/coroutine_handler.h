@@ -2,7 +2,8 @@
 // completion event, and its driver, one scene object that lives across scene loads, so
 // framework code can run routines that belong to no feature's object.
 //
-//   auto handle = Tolm::CoroutineExtention::Run(FadeOut(panel));
+//   auto handle = Tolm::CoroutineExtention::Run(FadeOut(panel));   // made and started
+//   auto later = Tolm::CoroutineHandler::Create(FadeOut(panel));    // made, started by Start()
 //   handle->OnComplete([](bool stopped) { ... });    // chained calls return the handle
 //   handle->Pause(); handle->Resume(); handle->Stop();
 //
@@ -46,9 +47,10 @@ public:
         void Awake() override;
     };
 
-    // Throws std::invalid_argument when `routine` holds nothing. Handles are shared: use
-    // std::make_shared (CoroutineExtention::Run does).
-    explicit CoroutineHandler(platform::Routine routine);
+    // A new handle, not started. Throws std::invalid_argument when `routine` holds nothing.
+    // Handles are always shared (the running wrapper keeps its handle alive), so this factory
+    // is the only way to make one.
+    static std::shared_ptr<CoroutineHandler> Create(platform::Routine routine);
 
     // The routine being driven; empty once the handle has finished.
     const platform::Routine& Routine() const { return routine_; }
@@ -70,6 +72,7 @@ public:
     void Finish();
 
 private:
+    explicit CoroutineHandler(platform::Routine routine);
     static platform::Routine Wrap(std::shared_ptr<CoroutineHandler> self);
 
     platform::Routine routine_;

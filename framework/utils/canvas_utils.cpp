@@ -56,8 +56,12 @@ platform::Vector2 CanvasUtils::SwitchToRectTransform(const platform::ui::RectTra
 }
 
 platform::Camera* CanvasUtils::GetCanvasCamera(const platform::Transform& canvasChild) {
-    platform::ui::Canvas* canvas = GetCanvas(canvasChild);
-    if (!canvas || canvas->renderMode == platform::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+    const platform::ui::Canvas* found = GetCanvas(canvasChild);
+    if (!found) return nullptr;
+    // A nested canvas draws with its root's mode and camera.
+    const platform::ui::Canvas& canvas = found->RootCanvas();
+    if (canvas.renderMode == platform::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (platform::Camera* own = canvas.worldCamera.Get()) return own;
     return platform::Camera::Main();
 }
 

@@ -37,9 +37,9 @@ public:
     // The position of `from` in the anchored-position space of `to`.
     static platform::Vector2 SwitchToRectTransform(const platform::ui::RectTransform& from,
                                                    const platform::ui::RectTransform& to);
-    // The camera that draws the canvas of `canvasChild`: none without a canvas or for a screen
-    // overlay; the main camera for a canvas in camera or world mode (canvases carry no camera of
-    // their own here).
+    // The camera that draws the canvas of `canvasChild` (its root canvas's): none without a
+    // canvas or for a screen overlay; for a canvas in camera or world mode its own worldCamera,
+    // or the main camera when it names none.
     static platform::Camera* GetCanvasCamera(const platform::Transform& canvasChild);
     // The first canvas on the transform or its parents, walking up; none at the top.
     static platform::ui::Canvas* GetCanvas(const platform::Transform& transform);

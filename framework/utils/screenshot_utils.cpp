@@ -17,8 +17,21 @@ void TakeScreenShotUtils::ShareScreenshot() {
     StartRoutine(CaptureScreenshot());
 }
 
+namespace {
+// Clears the busy flag however the capture ends: at its end, or when the routine is stopped
+// with it waiting (its object deactivated or destroyed mid-capture destroys the routine's frame,
+// while the component still exists).
+struct BusyFlag {
+    explicit BusyFlag(bool& flag) : flag(flag) { flag = true; }
+    ~BusyFlag() { flag = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+    bool& flag;
+};
+}  // namespace
+
 platform::Routine TakeScreenShotUtils::CaptureScreenshot() {
-    isProcessing = true;
+    BusyFlag busy(isProcessing);
     co_yield platform::WaitForEndOfFrame{};
 
     const platform::Texture screen = platform::render::Renderer::Current().CaptureFrame();
@@ -33,11 +46,9 @@ platform::Routine TakeScreenShotUtils::CaptureScreenshot() {
                     : platform::Files::WriteBytes(relative, png);
     if (!written) {
         platform::Log::Error("screenshot not saved: " + written.error().message);
-        isProcessing = false;
         co_return;
     }
     Share(folder / name);
-    isProcessing = false;
 }
 
 void TakeScreenShotUtils::Share(const std::filesystem::path& file) {

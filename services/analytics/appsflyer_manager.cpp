@@ -4,38 +4,27 @@
 
 #include "services/analytics/sdk_event_utils.h"
 #include "services/consent/google_ump_manager.h"
-#include "services/core/sdk_engine_reset.h"
+#include "services/core/sdk_service_slot.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/utils/sdk_logger.h"
 
 namespace {
 
 using platform::AttributionService;
 
-std::shared_ptr<AttributionService> g_service;
+SdkServiceSlot<AttributionService> g_service;
 
-SdkEngineReset& ServiceReset() {
-    static SdkEngineReset reset([] { g_service.reset(); });
-    return reset;
-}
-
-bool DebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Analytics::IsDebugLogEnabled(); }
+bool DebugOn() { return SdkDebugOn(SdkDebugSwitch::Analytics); }
 
 bool ConsentPassed() { return !DataSdkManager::IsSdkAutoUmp() || GoogleUmpManager::CanRequestAds(); }
 
 } // namespace
 
-platform::AttributionService& AppsflyerManager::Service() {
-    if (!g_service) {
-        ServiceReset().Arm();
-        g_service = std::make_shared<AttributionService>();
-    }
-    return *g_service;
-}
+platform::AttributionService& AppsflyerManager::Service() { return g_service.Get(); }
 
 void AppsflyerManager::UseService(std::shared_ptr<platform::AttributionService> service) {
-    ServiceReset().Arm();
-    g_service = std::move(service);
+    g_service.Use(std::move(service));
 }
 
 platform::AttributionService::MediationKind AppsflyerManager::GetNetworkType(Vexlo::Data::AdNetwork adNetwork) {
@@ -58,8 +47,7 @@ void AppsflyerManager::Initialize(std::function<void()> onInitialized, std::func
         return;
     }
     SdkLogger::Log("AppsflyerManager: Initializing");
-    Service();  // makes the stand-in when none is installed
-    service_ = g_service;
+    service_ = g_service.Shared();
     service_->SetDebug(DataSdkManager::Appsflyer::IsDebug());
     service_->Configure(DataSdkManager::Appsflyer::DevKey(), DataSdkManager::Appsflyer::AppId(), this);
     service_->SetConsentStringReading(true);
@@ -164,17 +152,22 @@ void AppsflyerManager::LogAdRevenue(std::string_view monetizationNetwork, Vexlo:
     }
 }
 
+// The callbacks come from the service this sink configured, and are written to that service's
+// log: never to whatever the global lookup would make or hold by now.
+void AppsflyerManager::WriteToServiceLog(const std::string& line) {
+    if (service_) service_->WriteLog(line);
+}
 void AppsflyerManager::OnConversionDataSuccess(const std::string& data) {
-    Service().WriteLog("didReceiveConversionData: " + data);
+    WriteToServiceLog("didReceiveConversionData: " + data);
 }
 void AppsflyerManager::OnConversionDataFail(const std::string& error) {
-    Service().WriteLog("didReceiveConversionDataWithError: " + error);
+    WriteToServiceLog("didReceiveConversionDataWithError: " + error);
 }
 void AppsflyerManager::OnAppOpenAttribution(const std::string& data) {
-    Service().WriteLog("onAppOpenAttribution: " + data);
+    WriteToServiceLog("onAppOpenAttribution: " + data);
 }
 void AppsflyerManager::OnAppOpenAttributionFailure(const std::string& error) {
-    Service().WriteLog("onAppOpenAttributionFailure: " + error);
+    WriteToServiceLog("onAppOpenAttributionFailure: " + error);
 }
 
 void AppsflyerManager::OnDestroy() {

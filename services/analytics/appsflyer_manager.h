@@ -72,7 +72,8 @@ public:
     static platform::AttributionService& Service();
     static void UseService(std::shared_ptr<platform::AttributionService> service);
 
-    // The service's conversion callbacks: written to the service's own log only.
+    // The service's conversion callbacks: written to the configured service's own log only
+    // (nothing before Initialize configured one).
     void OnConversionDataSuccess(const std::string& data) override;
     void OnConversionDataFail(const std::string& error) override;
     void OnAppOpenAttribution(const std::string& data) override;
@@ -86,6 +87,7 @@ private:
     void StartService();
     void CompleteInitialize();
     void CompleteStart();
+    void WriteToServiceLog(const std::string& line);
 
     std::optional<bool> isInitialized_;
     std::optional<bool> isStarted_;

@@ -1,13 +1,14 @@
 #include "services/analytics/facebook_manager.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "services/analytics/sdk_param_value.h"
 #include "services/core/main_thread_executor.h"
-#include "services/core/sdk_engine_reset.h"
-#include "services/data/data_sdk_manager.h"
+#include "services/core/sdk_service_slot.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/utils/sdk_logger.h"
 
 namespace {
@@ -15,17 +16,10 @@ namespace {
 using platform::SocialAdsService;
 
 constexpr std::string_view kPrefix = "FacebookManager: ";
-// What a non-positive revenue becomes with the debug switch on, so test impressions show up.
-constexpr double kDebugRevenue = 0.0001;
 
-std::shared_ptr<SocialAdsService> g_service;
+SdkServiceSlot<SocialAdsService> g_service;
 
-SdkEngineReset& ServiceReset() {
-    static SdkEngineReset reset([] { g_service.reset(); });
-    return reset;
-}
-
-bool DebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Facebook::IsDebugLogEnabled(); }
+bool DebugOn() { return SdkDebugOn(SdkDebugSwitch::Facebook); }
 
 void Always(std::string_view message) { SdkLogger::Log(std::string(kPrefix) + std::string(message)); }
 void Debug(std::string_view message) {
@@ -35,10 +29,14 @@ void DebugWarning(std::string_view message) {
     if (DebugOn()) SdkLogger::LogWarning(std::string(kPrefix) + std::string(message));
 }
 
+// Sends the impression; a revenue that is not a positive finite number is dropped (with a debug
+// line), never changed into another value.
 void Send(double revenue, std::string_view currency, std::string_view adNetwork, std::string_view adFormat,
           std::string_view adUnitId) {
-    if (revenue <= 0 && DebugOn()) revenue = kDebugRevenue;
-    if (revenue <= 0) return;
+    if (!(std::isfinite(revenue) && revenue > 0)) {
+        Debug("LogAdRevenue: revenue " + SdkParamText(revenue) + " is not above 0, not reported");
+        return;
+    }
     FacebookManager::Service().LogAppEvent("AdImpression", static_cast<float>(revenue),
                                            {{"ad_network", std::string(adNetwork)},
                                             {"ad_format", std::string(adFormat)},
@@ -48,17 +46,10 @@ void Send(double revenue, std::string_view currency, std::string_view adNetwork,
 
 } // namespace
 
-platform::SocialAdsService& FacebookManager::Service() {
-    if (!g_service) {
-        ServiceReset().Arm();
-        g_service = std::make_shared<SocialAdsService>();
-    }
-    return *g_service;
-}
+platform::SocialAdsService& FacebookManager::Service() { return g_service.Get(); }
 
 void FacebookManager::UseService(std::shared_ptr<platform::SocialAdsService> service) {
-    ServiceReset().Arm();
-    g_service = std::move(service);
+    g_service.Use(std::move(service));
 }
 
 FacebookManager::~FacebookManager() { Uninstall(); }

@@ -38,7 +38,8 @@ public:
     // Starts the service; `onInitialized` joins OnInitialized, or runs at once after a good start.
     void Initialize(std::function<void()> onInitialized = {});
 
-    // One ad impression with its revenue; dropped without an instance or before a good start.
+    // One ad impression with its revenue; dropped without an instance, before a good start, or
+    // when the revenue is not a finite number above 0 (never sent as another value).
     static void LogAdRevenue(double revenue, std::string_view currency, std::string_view adNetwork,
                              std::string_view adFormat, std::string_view adUnitId);
 

@@ -5,25 +5,19 @@
 
 #include "services/analytics/sdk_event_utils.h"
 #include "services/core/main_thread_executor.h"
-#include "services/core/sdk_engine_reset.h"
-#include "services/data/data_sdk_manager.h"
+#include "services/core/sdk_service_slot.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/data/sdk_keys.h"
 #include "services/utils/sdk_logger.h"
+#include "services/utils/sdk_text.h"
 
 namespace {
 
 using platform::AnalyticsService;
 
-std::shared_ptr<AnalyticsService> g_service;
+SdkServiceSlot<AnalyticsService> g_service;
 
-SdkEngineReset& ServiceReset() {
-    static SdkEngineReset reset([] { g_service.reset(); });
-    return reset;
-}
-
-bool DebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Analytics::IsDebugLogEnabled(); }
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool DebugOn() { return SdkDebugOn(SdkDebugSwitch::Analytics); }
 
 // Length in 16-bit text units, as the service counts characters.
 std::size_t TextUnits(std::string_view text) {
@@ -58,17 +52,10 @@ std::optional<bool> FirebaseManager::IsInitialized() const {
     return value == 1;
 }
 
-platform::AnalyticsService& FirebaseManager::Service() {
-    if (!g_service) {
-        ServiceReset().Arm();
-        g_service = std::make_shared<AnalyticsService>();
-    }
-    return *g_service;
-}
+platform::AnalyticsService& FirebaseManager::Service() { return g_service.Get(); }
 
 void FirebaseManager::UseService(std::shared_ptr<platform::AnalyticsService> service) {
-    ServiceReset().Arm();
-    g_service = std::move(service);
+    g_service.Use(std::move(service));
 }
 
 void FirebaseManager::Initialize(std::function<void()> onInitialized) {
@@ -92,8 +79,7 @@ void FirebaseManager::Initialize(std::function<void()> onInitialized) {
 void FirebaseManager::OnDependencies(AnalyticsService::DependencyStatus status) {
     checking_ = false;
     if (status == AnalyticsService::DependencyStatus::Available) {
-        Service();  // makes the stand-in when none is installed
-        app_ = g_service;
+        app_ = g_service.Shared();
         app_->SetReportUncaughtExceptionsAsFatal(true);
         isInitialized_.store(1);
     } else {
@@ -109,9 +95,11 @@ void FirebaseManager::Complete() {
         SdkLogger::Log(std::string("FirebaseManager: Initialization ") +
                        (IsInitialized() == true ? "succeeded" : "failed"));
     }
+    // Queued events go first: a listener of the start may log events of its own, which must
+    // not overtake the ones that waited.
+    Replay();
     OnInitialized.Raise();
     OnInitialized.Clear();
-    Replay();
 }
 
 void FirebaseManager::Replay() {
@@ -186,10 +174,7 @@ void FirebaseManager::SetUserProperty(std::string_view name, std::string_view va
 
 std::string FirebaseManager::TrimParamValue(std::string_view value) {
     if (TextUnits(value) <= LimitLengthParamValue) return std::string(value);
-    std::size_t begin = 0, end = value.size();
-    while (begin < end && IsSpace(value[begin])) ++begin;
-    while (end > begin && IsSpace(value[end - 1])) --end;
-    std::string_view trimmed = value.substr(begin, end - begin);
+    std::string_view trimmed = SdkText::Trim(value);
     if (TextUnits(trimmed) < LimitLengthParamValue - 1) return std::string(trimmed);
     return std::string(PrefixUnits(trimmed, LimitLengthParamValue - 1));
 }

@@ -5,8 +5,8 @@
 //
 // A scene component the analytics facade is given (not a kit singleton). The service starts
 // asynchronously: Initialize asks it to check its dependencies, and the answer (on the
-// service's thread) is handed to the main thread, where IsInitialized is set, OnInitialized is
-// raised once and cleared, and the events queued meanwhile are sent in arrival order. Events
+// service's thread) is handed to the main thread, where IsInitialized is set, the events queued
+// meanwhile are sent in arrival order, and then OnInitialized is raised once and cleared. Events
 // logged before the start has ended (or after it failed) wait in a queue of at most 100; a
 // further one is dropped with a warning. User properties are not queued: before the start they
 // are refused with an error line.

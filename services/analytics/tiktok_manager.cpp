@@ -1,6 +1,7 @@
 #include "services/analytics/tiktok_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -9,28 +10,22 @@
 #include "services/consent/app_tracking_manager.h"
 #include "services/consent/google_ump_manager.h"
 #include "services/core/main_thread_executor.h"
-#include "services/core/sdk_engine_reset.h"
+#include "services/core/sdk_service_slot.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/utils/sdk_logger.h"
+#include "services/utils/sdk_text.h"
 
 namespace {
 
 using platform::AdAttributionService;
 
 constexpr std::string_view kPrefix = "TiktokManager: ";
-// What a non-positive revenue becomes with the service's debug mode on, so test reports show up.
-constexpr double kDebugRevenue = 0.0001;
 
-std::shared_ptr<AdAttributionService> g_service;
+SdkServiceSlot<AdAttributionService> g_service;
 
-SdkEngineReset& ServiceReset() {
-    static SdkEngineReset reset([] { g_service.reset(); });
-    return reset;
-}
-
-bool DebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Tiktok::IsDebugLogEnabled(); }
-bool ServiceDebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Tiktok::IsDebugEnabled(); }
+bool DebugOn() { return SdkDebugOn(SdkDebugSwitch::Tiktok); }
 
 std::string Line(std::string_view message) { return std::string(kPrefix) + std::string(message); }
 void Debug(std::string_view message) {
@@ -40,14 +35,7 @@ void DebugWarning(std::string_view message) {
     if (DebugOn()) SdkLogger::LogWarning(Line(message));
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string Trim(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsSpace(text[begin])) ++begin;
-    while (end > begin && IsSpace(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
+std::string Trim(std::string_view text) { return std::string(SdkText::Trim(text)); }
 
 void AddDistinct(std::vector<std::string>& ids, std::string id) {
     if (id.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) return;
@@ -67,7 +55,7 @@ std::string Join(const std::vector<std::string>& ids) {
 int Steps(float budget) { return static_cast<int>(budget / TiktokManager::kWaitStepSeconds + 0.5f); }
 
 // The map's "revenue" as a number; empty when it is missing or not a number.
-SdkParamValue* RevenueEntry(SdkParams& params) {
+const SdkParamValue* RevenueEntry(const SdkParams& params) {
     for (auto& [name, value] : params) {
         if (name == "revenue") return &value;
     }
@@ -97,31 +85,26 @@ AdAttributionService::Properties ToProperties(const SdkParams& params) {
     return properties;
 }
 
-void SendRevenue(std::optional<SdkParams>& params) {
+// Sends the map as it is; without a "revenue" that is a positive finite number nothing is sent
+// (with a debug line): the revenue is never changed into another value.
+void SendRevenue(const std::optional<SdkParams>& params) {
     if (!params) return;
-    SdkParamValue* entry = RevenueEntry(*params);
+    const SdkParamValue* entry = RevenueEntry(*params);
     std::optional<double> revenue = entry ? AsNumber(*entry) : std::nullopt;
-    if (revenue && *revenue <= 0 && ServiceDebugOn()) {
-        *entry = kDebugRevenue;
-        revenue = kDebugRevenue;
+    if (!revenue || !(std::isfinite(*revenue) && *revenue > 0)) {
+        Debug("LogAdRevenue: revenue " + (entry ? SdkParamText(*entry) : std::string("missing")) +
+              " is not above 0, not reported");
+        return;
     }
-    if (!revenue || *revenue <= 0) return;
     TiktokManager::Service().TrackAdRevenue(ToProperties(*params), "");
 }
 
 } // namespace
 
-platform::AdAttributionService& TiktokManager::Service() {
-    if (!g_service) {
-        ServiceReset().Arm();
-        g_service = std::make_shared<AdAttributionService>();
-    }
-    return *g_service;
-}
+platform::AdAttributionService& TiktokManager::Service() { return g_service.Get(); }
 
 void TiktokManager::UseService(std::shared_ptr<platform::AdAttributionService> service) {
-    ServiceReset().Arm();
-    g_service = std::move(service);
+    g_service.Use(std::move(service));
 }
 
 std::optional<bool> TiktokManager::IsInitSuccess() const {
@@ -206,14 +189,15 @@ void TiktokManager::Configure() {
     service.Configure(std::move(config));
     platform::Ref<platform::Object> self(this);
     service.Start([self, this](bool success, int, const std::string&) {
-        // On the service's thread: record the answer, hand the rest over.
-        isInitSuccess_.store(success ? 1 : 0);
-        MainThreadExecutor::Execute(self, [this] { OnStarted(); });
+        // On the service's thread: only hand the answer over. The sink counts as started only
+        // once the user is identified, so no report goes out for an unknown user.
+        MainThreadExecutor::Execute(self, [this, success] { OnStarted(success); });
     });
 }
 
-void TiktokManager::OnStarted() {
-    if (IsInitSuccess() == true) Service().Identify({DataSdkManager::UserId(), "", "", ""});
+void TiktokManager::OnStarted(bool success) {
+    if (success) Service().Identify({DataSdkManager::UserId(), "", "", ""});
+    isInitSuccess_.store(success ? 1 : 0);
     Complete();
 }
 

@@ -16,8 +16,8 @@
 //   TiktokManager::LogAdImpression();
 //   TiktokManager::LogAdRevenue(SdkParams{{"revenue", 0.002}, {"currency", "USD"}});
 //
-// The service answers its start on its own thread: only the success flag is recorded there;
-// identification and completion are handed to the main thread (MainThreadExecutor). The
+// The service answers its start on its own thread; the answer is handed to the main thread
+// (MainThreadExecutor), where the user is identified before the sink counts as started. The
 // access token is never written to the log. Log lines start "TiktokManager: "; debug lines only
 // with TIKTOK_DEBUG_LOG_ENABLE on.
 
@@ -69,8 +69,8 @@ public:
     // The service's standard ad impression and ad click events.
     static void LogAdImpression();
     static void LogAdClick();
-    // The service's ad revenue event carrying the whole map; its "revenue" (a real) must be
-    // above 0. An absent map sends nothing.
+    // The service's ad revenue event carrying the whole map, unchanged; its "revenue" must be a
+    // finite number above 0, else nothing is sent (debug line). An absent map sends nothing.
     static void LogAdRevenue(std::optional<SdkParams> adRevenueValue);
 
     // The settings' ids (trimmed, empty ones and repeats left out) and token, unless the remote
@@ -87,13 +87,13 @@ public:
 private:
     platform::Routine InitRoutine();
     void Configure();
-    void OnStarted();
+    void OnStarted(bool success);
     void Complete();
     static bool IsReady();
     static void LogBaseEvent(platform::AdAttributionService::StandardEvent event);
 
     std::optional<bool> isInitialized_;
-    // Written on the service's thread: -1 unset, 0 false, 1 true.
+    // -1 unset, 0 false, 1 true (set on the main thread, after identification).
     std::atomic<int> isInitSuccess_{-1};
     bool starting_ = false;
 };

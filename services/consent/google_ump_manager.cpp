@@ -5,6 +5,7 @@
 
 #include "services/analytics/i_analytics_logger.h"
 #include "services/core/main_thread_executor.h"
+#include "services/core/sdk_service_slot.h"
 #include "services/data/data_sdk_manager.h"
 #include "services/data/sdk_keys.h"
 #include "services/utils/sdk_logger.h"
@@ -15,13 +16,10 @@ using platform::ConsentService;
 using Event = SdkKeys::Event;
 
 std::atomic<bool> g_cachedCanRequestAds{false};
-std::shared_ptr<ConsentService> g_service;
+SdkServiceSlot<ConsentService> g_service;
 
 SdkEngineReset& StaticsReset() {
-    static SdkEngineReset reset([] {
-        g_cachedCanRequestAds.store(false);
-        g_service.reset();  // joins the stand-in's worker when nothing else holds it
-    });
+    static SdkEngineReset reset([] { g_cachedCanRequestAds.store(false); });
     return reset;
 }
 
@@ -64,16 +62,11 @@ void GoogleUmpManager::SetCanRequestAds(bool value) {
 platform::ConsentService& GoogleUmpManager::Service() {
     // The default is made on the main thread (first use comes from the kit's start-up); service
     // threads only read it afterwards.
-    if (!g_service) {
-        StaticsReset().Arm();
-        g_service = std::make_shared<ConsentService>();
-    }
-    return *g_service;
+    return g_service.Get();
 }
 
 void GoogleUmpManager::UseService(std::shared_ptr<platform::ConsentService> service) {
-    StaticsReset().Arm();
-    g_service = std::move(service);
+    g_service.Use(std::move(service));
 }
 
 void GoogleUmpManager::UpdateConsentStatus(std::function<void()> onUpdateCompleted) {

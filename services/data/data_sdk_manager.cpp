@@ -94,11 +94,12 @@ std::optional<std::string> DataSdkManager::MakeInstallUserId(std::string_view de
 std::vector<std::string> DataSdkManager::SplitPrefsGenKeys(std::string_view keys) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
-    while (start <= keys.size()) {
-        std::size_t end = keys.find("\r\n", start);
+    while (start < keys.size()) {
+        std::size_t end = keys.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = keys.size();
         if (end > start) pieces.emplace_back(keys.substr(start, end - start));
-        start = end + 2;
+        // CR LF is one break; a lone CR or LF is one too.
+        start = end + (keys.substr(end).starts_with("\r\n") ? 2 : 1);
     }
     return pieces;
 }

@@ -173,7 +173,7 @@ public:
     // (decimal, no separators), upper-case hex, first 32 characters; empty when the digest fails.
     static std::optional<std::string> MakeInstallUserId(std::string_view deviceId, std::int64_t utcTicks,
                                                         int randomNumber);
-    // PREFS_GEN_KEYS split at every CR LF pair, empty pieces dropped.
+    // PREFS_GEN_KEYS split into lines (ended by CR LF, LF or CR), empty pieces dropped.
     static std::vector<std::string> SplitPrefsGenKeys(std::string_view keys);
 
     // This instance's settings.

@@ -46,11 +46,18 @@ std::optional<std::string> ReadValue(const Json& json, std::int32_t& out) {
     return std::string("expected a whole number, got ") + (json.is_number() ? "a fraction" : json.type_name());
 }
 
-std::optional<std::string> ReadValue(const Json& json, float& out) {
+// A finite number that a float can hold; 1e39 would otherwise load as infinity.
+std::optional<std::string> ReadReal(const Json& json, float& out) {
     if (!json.is_number()) return std::string("expected a number, got ") + json.type_name();
-    out = json.get<float>();
+    const double value = json.get<double>();
+    if (!platform::json_detail::FitsFloating<float>(value)) {
+        return "the number " + platform::DumpJson(json) + " is out of range for a float";
+    }
+    out = static_cast<float>(value);
     return std::nullopt;
 }
+
+std::optional<std::string> ReadValue(const Json& json, float& out) { return ReadReal(json, out); }
 
 std::optional<std::string> ReadValue(const Json& json, std::string& out) {
     if (!json.is_string()) return std::string("expected a text, got ") + json.type_name();
@@ -71,10 +78,12 @@ std::optional<std::string> ReadValue(const Json& json, std::vector<std::string>&
 
 std::optional<std::string> ReadValue(const Json& json, platform::Color& out) {
     if (!json.is_array() || json.size() != 4) return std::string("expected a colour [r, g, b, a]");
-    for (const Json& item : json) {
-        if (!item.is_number()) return std::string("expected a colour [r, g, b, a] of numbers");
+    float channels[4] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!json[i].is_number()) return std::string("expected a colour [r, g, b, a] of numbers");
+        if (auto error = ReadReal(json[i], channels[i])) return "channel " + std::to_string(i) + ": " + *error;
     }
-    out = platform::Color(json[0].get<float>(), json[1].get<float>(), json[2].get<float>(), json[3].get<float>());
+    out = platform::Color(channels[0], channels[1], channels[2], channels[3]);
     return std::nullopt;
 }
 

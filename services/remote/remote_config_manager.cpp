@@ -9,33 +9,45 @@
 #include "platform/prefs.h"
 #include "services/core/main_thread_executor.h"
 #include "services/core/sdk_engine_reset.h"
-#include "services/data/data_sdk_manager.h"
+#include "services/core/sdk_service_slot.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/data/sdk_keys.h"
 #include "services/utils/sdk_logger.h"
 #include "services/utils/sdk_number_utils.h"
+#include "services/utils/sdk_text.h"
 
 namespace {
 
 using platform::RemoteConfigService;
 
 std::optional<bool> g_isInitialized;
-std::shared_ptr<RemoteConfigService> g_service;
+SdkServiceSlot<RemoteConfigService> g_service;
 
 SdkEngineReset& StaticsReset() {
-    static SdkEngineReset reset([] {
-        g_isInitialized.reset();
-        g_service.reset();
-    });
+    static SdkEngineReset reset([] { g_isInitialized.reset(); });
     return reset;
 }
 
-bool DebugOn() { return DataSdkManager::Instance() != nullptr && DataSdkManager::Analytics::IsDebugLogEnabled(); }
+bool DebugOn() { return SdkDebugOn(SdkDebugSwitch::Analytics); }
 
-std::string_view Trim(std::string_view text) {
-    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
+std::string_view Trim(std::string_view text) { return SdkText::Trim(text); }
+
+// Whether the value under `key` is a credential (an access token, a secret, a key, a password):
+// such values are used live but never stored at rest. Matched by the "_"-separated words of the
+// key, so "app_tiktok_access_token" is one and "ad_inters_step" is not.
+bool IsSecretKey(std::string_view key) {
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        std::size_t end = key.find('_', start);
+        if (end == std::string_view::npos) end = key.size();
+        std::string word;
+        for (char c : key.substr(start, end - start)) word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        if (word == "token" || word == "secret" || word == "key" || word == "password" || word == "apikey" ||
+            word == "credential" || word == "credentials")
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 // A whole number with an optional sign, white space around it.
@@ -102,17 +114,10 @@ RemoteConfigManager::~RemoteConfigManager() {
 
 std::optional<bool> RemoteConfigManager::IsInitialized() { return g_isInitialized; }
 
-platform::RemoteConfigService& RemoteConfigManager::Service() {
-    if (!g_service) {
-        StaticsReset().Arm();
-        g_service = std::make_shared<RemoteConfigService>();
-    }
-    return *g_service;
-}
+platform::RemoteConfigService& RemoteConfigManager::Service() { return g_service.Get(); }
 
 void RemoteConfigManager::UseService(std::shared_ptr<platform::RemoteConfigService> service) {
-    StaticsReset().Arm();
-    g_service = std::move(service);
+    g_service.Use(std::move(service));
 }
 
 RemoteConfigManager::Defaults RemoteConfigManager::BuildDefaults(const RemoteConfigDefaultSettings& settings) {
@@ -176,8 +181,7 @@ void RemoteConfigManager::AfterAnalytics() {
         Finish(false);
         return;
     }
-    Service();  // makes the stand-in when none is installed
-    remoteConfig_ = g_service;
+    remoteConfig_ = g_service.Shared();
     platform::Ref<platform::Object> self(this);
     // Whatever the outcome of handing over the defaults, fetch anew.
     remoteConfig_->SetDefaults(valDefaults_, [self, this] {
@@ -214,7 +218,17 @@ void RemoteConfigManager::Finish(bool succeeded) {
     OnInitialized.Raise();
     if (!succeeded || !remoteConfig_) return;
     for (const auto& [key, value] : remoteConfig_->AllValues()) {
-        if (value) platform::Prefs::SetString(SdkKeys::Prefs::ConvertKeyRemote(key), *value);
+        if (!value) continue;
+        const std::string stored = SdkKeys::Prefs::ConvertKeyRemote(key);
+        // A credential is not kept at rest, and a value that is only the shipped default needs
+        // no copy (the asset has it); an older copy of either is dropped, so it cannot outlive
+        // the fetch that replaced it.
+        const DefaultValue* asset = FindDefault(key);
+        if (IsSecretKey(key) || (asset && *value == RemoteConfigService::DefaultText(*asset))) {
+            platform::Prefs::DeleteKey(stored);
+            continue;
+        }
+        platform::Prefs::SetString(stored, *value);
     }
 }
 

@@ -9,7 +9,10 @@
 // and activates. Each answer of the service (on the service's thread) is handed to the main
 // thread, where the next step runs; the end of the attempt sets IsInitialized, raises
 // OnInitialized and, after a good start, stores the text of every value the service lists
-// under "rc_" + key, so the next run (offline, or before its own fetch ends) sees them.
+// under "rc_" + key, so the next run (offline, or before its own fetch ends) sees them; except
+// credentials (a key whose "_"-separated words hold token, secret, key or password, such as
+// "app_tiktok_access_token"), which are never stored, and values that equal the shipped
+// default, which need no copy. A stored copy of either is deleted.
 //
 //   if (RemoteConfigManager::GetBoolean("ad_break_active", true)) ...
 //   auto interval = RemoteConfigManager::GetDouble("ad_inters_time_interval");

@@ -12,6 +12,7 @@
 #include "services/data/data_sdk_manager.h"
 #include "services/data/sdk_keys.h"
 #include "services/utils/sdk_logger.h"
+#include "services/utils/sdk_text.h"
 
 namespace {
 
@@ -106,10 +107,7 @@ void SubscribeFailed(const Names& names, bool unitFirst) {
 }
 
 std::string CleanCountry(std::string_view code) {
-    std::size_t begin = 0, end = code.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(code[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(code[end - 1]))) --end;
-    std::string country(code.substr(begin, end - begin));
+    std::string country(SdkText::Trim(code));
     for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return country;
 }
@@ -124,7 +122,8 @@ int AdsManagerTrackingEvent::RoundTime(float time) {
 
 bool AdsManagerTrackingEvent::IsInvalidRevenue(double revenue, std::string_view countryCode) {
     std::string country = CleanCountry(countryCode);
-    return revenue < 0 || (revenue > 0.9 && (country == "CN" || country == "CHN"));
+    // NaN and infinity fail the first test too: no sink ever receives them.
+    return !(std::isfinite(revenue) && revenue > 0) || (revenue > 0.9 && (country == "CN" || country == "CHN"));
 }
 
 void AdsManagerTrackingEvent::OnPaid(const AdData& ad, const AdPaid& paid) {

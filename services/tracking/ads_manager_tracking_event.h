@@ -34,6 +34,7 @@ public:
     // The paid-event handler of every format: reports valid revenue, refuses the rest with an
     // error line.
     static void OnPaid(const Vexlo::Data::AdData& ad, const Vexlo::Data::AdPaid& paid);
-    // Whether a revenue from `countryCode` (as received) is refused.
+    // Whether a revenue from `countryCode` (as received) is refused: anything but a finite number
+    // above 0, and above 0.9 from China.
     static bool IsInvalidRevenue(double revenue, std::string_view countryCode);
 };

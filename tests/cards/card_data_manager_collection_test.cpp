@@ -4,6 +4,7 @@
 
 #include "card_service_fixture.h"
 #include "cards/const.h"
+#include "cards/internal/stored_record.h"
 #include "platform/capturing_log_sink.h"
 
 namespace {
@@ -102,6 +103,69 @@ TEST_F(CardCollectionTest, AnUnreadableStoredListStartsEmptyAndKeepsItsText) {
     EXPECT_TRUE(cards.AddCardUnlock(MakeCard("4", 0)));
     EXPECT_EQ(Start().ListCardsUnlock.size(), 1u);
     EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable"), R"({"items":[{"ID":"1",)");
+}
+
+TEST_F(CardCollectionTest, TextsBeyondRangeTooDeepOrTooBigAreUnreadableNeverAnAbort) {
+    const std::string deep = R"({"items":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string huge = R"({"items":[{"ID":")" + std::string(cards_internal::kMaxStoredTextBytes, '1') + R"("}]})";
+    const std::string cases[] = {R"({"items":[{"ID":"1","Rarity":1e400}]})", R"({"items":[{"ID":"1","Star":1e10}]})",
+                                 R"({"items":[{"ID":"1","ATK":2.5}]})", deep, huge};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 48));
+        Prefs::DeleteAll();
+        Prefs::SetString(CardDataManager::C_ListCardsUnlock, text);
+        platform::CapturingLogSink log;
+        CardDataManager& cards = Start();
+        EXPECT_TRUE(cards.ListCardsUnlock.empty());
+        EXPECT_TRUE(Prefs::GetString("C_ListCardsUnlock_unreadable") == text);
+        ASSERT_FALSE(log.Messages(platform::LogLevel::Error).empty());
+        EXPECT_LT(log.Messages(platform::LogLevel::Error)[0].size(), 600u);  // the text is not quoted whole
+    }
+}
+
+TEST_F(CardCollectionTest, EachUnreadableTextIsKeptAsideOnceNeverOverwritingAnEarlierCopy) {
+    Prefs::SetString(CardDataManager::C_ListCardsUnlock, "first damage");
+    Start();
+    Start();  // read again before anything rewrote the list: the same text is not kept twice
+    EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable"), "first damage");
+    EXPECT_FALSE(Prefs::HasKey("C_ListCardsUnlock_unreadable_2"));
+    Prefs::SetString(CardDataManager::C_ListCardsUnlock, "second damage");
+    Start();
+    Prefs::SetString(CardDataManager::C_ListCardsUnlock, "third damage");
+    Start();
+    EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable"), "first damage");
+    EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable_2"), "second damage");
+    EXPECT_EQ(Prefs::GetString("C_ListCardsUnlock_unreadable_3"), "third damage");
+}
+
+TEST_F(CardCollectionTest, StoredItemsWithRarityOrStarOutOfRangeAreDroppedWithOneLogLine) {
+    Prefs::SetString(CardDataManager::C_ListCardsUnlock,
+                     R"({"items":[{"ID":"1","Rarity":0,"Star":1},{"ID":"2","Rarity":6,"Star":1},)"
+                     R"({"ID":"3","Rarity":2,"Star":0},{"ID":"4","Rarity":-1,"Star":9},{"ID":"5","Rarity":5,"Star":5}]})");
+    Prefs::SetString(CardDataManager::C_ListRarityStarUnpack,
+                     R"({"items":[{"id":"1","rarity":3,"star":4},{"id":"5","rarity":2,"star":6}]})");
+    platform::CapturingLogSink log;
+    CardDataManager& cards = Start();
+    ASSERT_EQ(cards.ListCardsUnlock.size(), 2u);
+    EXPECT_EQ(cards.ListCardsUnlock[0]->ID, "1");
+    EXPECT_EQ(cards.ListCardsUnlock[1]->ID, "5");
+    ASSERT_EQ(cards.ListRarityStarCardUnpack.size(), 1u);
+    EXPECT_EQ(cards.ListRarityStarCardUnpack[0].id, "1");
+    std::vector<std::string> collection, upgrades;
+    for (const std::string& line : log.Messages(platform::LogLevel::Error)) {
+        if (line.find("'C_ListCardsUnlock'") != std::string::npos) collection.push_back(line);
+        if (line.find("'C_ListRarityStarUnpack'") != std::string::npos) upgrades.push_back(line);
+    }
+    ASSERT_EQ(collection.size(), 1u);
+    EXPECT_NE(collection[0].find("dropped 3 item(s) out of range (first: rarity 6 is not in 0..5)"), std::string::npos)
+        << collection[0];
+    ASSERT_EQ(upgrades.size(), 1u);
+    EXPECT_NE(upgrades[0].find("star 6 is not in 1..5"), std::string::npos) << upgrades[0];
+    // The text as it was is kept; the list is stored clean, so the next start says nothing.
+    EXPECT_NE(Prefs::GetString("C_ListCardsUnlock_unreadable").find(R"("ID":"4","Rarity":-1)"), std::string::npos);
+    log.Clear();
+    EXPECT_EQ(Start().ListCardsUnlock.size(), 2u);
+    EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
 }
 
 TEST_F(CardCollectionTest, WithdrawnCardsAreCleanedOnceFromShelfCollectionAndDeck) {

@@ -2,6 +2,8 @@
 // to the next collection.
 #include <gtest/gtest.h>
 
+#include "platform/capturing_log_sink.h"
+
 #include "card_service_fixture.h"
 #include "cards/card_store_shelf.h"
 
@@ -76,6 +78,19 @@ TEST_F(CardShelfTest, AnUnreadableBoughtListIsKeptAsideAndReadsEmpty) {
     CardDataManager& cards = Start();
     EXPECT_TRUE(cards.saveListDataItemPacks.empty());
     EXPECT_EQ(Prefs::GetString("C_SaveListDataItemPacks0_unreadable"), "{\"list\":[{\"ID\":\"x\"}]}");
+}
+
+TEST_F(CardShelfTest, BoughtItemsOfAnUnknownRowOrStarAreDropped) {
+    Prefs::SetString("C_SaveListDataItemPacks0",
+                     R"({"list":[{"ID":1,"rarityCard":0,"numberStar":1,"isSpecial":false},)"
+                     R"({"ID":2,"rarityCard":9,"numberStar":1,"isSpecial":false},)"
+                     R"({"ID":3,"rarityCard":1,"numberStar":7,"isSpecial":false}]})");
+    platform::CapturingLogSink log;
+    CardDataManager& cards = Start();
+    const std::vector<ItemPackShopData> bought = cards.GetListCardBoughtItemShop();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].IDCard(), 1);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "dropped 2 item(s) out of range"));
 }
 
 TEST_F(CardShelfTest, EditorCommandBuildsOneLayoutOfSixRows) {

@@ -88,6 +88,23 @@ TEST_F(CanvasUtilsTest, CanvasAndItsCameraAreFoundUpwards) {
     EXPECT_EQ(CanvasUtils::GetCanvasCamera(loose->transform()), nullptr);
 }
 
+TEST_F(CanvasUtilsTest, ACameraModeCanvasGivesItsOwnCameraNotTheMainOne) {
+    platform::Camera* uiCamera = platform::GameObject::Create("UI Camera")->AddComponent<platform::Camera>();
+    ASSERT_EQ(platform::Camera::Main(), camera);
+    RectTransform* button = RectTransform::Create("Button", RectTransform::Create("Panel", canvasRect));
+    canvas->renderMode = platform::ui::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = uiCamera;
+    EXPECT_EQ(CanvasUtils::GetCanvasCamera(*button), uiCamera);
+    // A nested canvas draws with its root's camera.
+    RectTransform* nested = RectTransform::Create("Nested", canvasRect);
+    nested->gameObject().AddComponent<platform::ui::Canvas>();
+    EXPECT_EQ(CanvasUtils::GetCanvasCamera(*RectTransform::Create("Icon", nested)), uiCamera);
+    canvas->renderMode = platform::ui::RenderMode::WorldSpace;
+    EXPECT_EQ(CanvasUtils::GetCanvasCamera(*button), uiCamera);
+    canvas->worldCamera = nullptr;  // names none: the main camera
+    EXPECT_EQ(CanvasUtils::GetCanvasCamera(*button), camera);
+}
+
 TEST_F(CanvasUtilsTest, ThePointerIsOverTheUIOnlyAboveAPointerTarget) {
     engine.Step(0.016);
     EXPECT_FALSE(CanvasUtils::IsPointerOverUI());

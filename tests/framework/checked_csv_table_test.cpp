@@ -131,3 +131,42 @@ TEST(CheckedCsvTableTest, QuotedLineBreaksKeepTheLinesOfLaterRowsRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CheckedCsvTableTest, AQuoteNeverClosedNamesTheLineItOpenedOn) {
+    EXPECT_EQ(FailureOf([] { CheckedCsvTable("d/t.csv", "id,text\n1,ok\n2,\"runs on\n3,to the end\n", {"id", "text"}); }),
+              "d/t.csv:3: a quote opened on line 3 is never closed");
+    // A closed quote holding line breaks is fine.
+    EXPECT_EQ(FailureOf([] { CheckedCsvTable("d/t.csv", "id,text\n1,\"a\nb\"\n", {"id", "text"}); }), "no failure");
+}
+
+TEST(CheckedCsvTableTest, AByteOrderMarkIsSkippedAndInvalidUtf8IsRefusedWithItsLine) {
+    const CheckedCsvTable table("d/t.csv", "\xEF\xBB\xBFid,text\n1,caf\xC3\xA9\n2,bad\xFF\n3,\xC0\xAF\n", {"id", "text"});
+    EXPECT_EQ(table.Int(0, "id", 0, 9), 1);  // the first header is "id", not BOM + "id"
+    EXPECT_EQ(table.Text(0, "text"), "caf\xC3\xA9");
+    EXPECT_EQ(FailureOf([&] { table.Text(1, "text"); }),
+              "d/t.csv:3: field 'text': 'bad\\xff' holds invalid UTF-8 at byte 4");
+    EXPECT_EQ(FailureOf([&] { table.Text(2, "text"); }),  // an overlong '/'
+              "d/t.csv:4: field 'text': '\\xc0\\xaf' holds invalid UTF-8 at byte 1");
+}
+
+TEST(CheckedCsvTableTest, MessagesQuoteAtMostEightyCharactersWithControlBytesEscaped) {
+    const std::string huge(100'000, '7');
+    const CheckedCsvTable table("d/t.csv", "id,text\n" + huge + ",x\n\"a\x01\tb\",\n\"\xE2\x82\xAC\xFF\",\n" +
+                                               std::string(200, '\x7f') + ",\n",
+                                {"id", "text"});
+    EXPECT_EQ(FailureOf([&] { table.Int(0, "id", 0, 9); }),
+              "d/t.csv:2: field 'id': '" + std::string(80, '7') + "...' is not a whole number");
+    EXPECT_EQ(FailureOf([&] { table.Int(1, "id", 0, 9); }), "d/t.csv:3: field 'id': 'a\\x01\\tb' is not a whole number");
+    EXPECT_EQ(FailureOf([&] { table.Int(2, "id", 0, 9); }),
+              "d/t.csv:4: field 'id': '\xE2\x82\xAC\\xff' holds invalid UTF-8 at byte 4");
+    const std::string message = FailureOf([&] { table.Real(3, "id", 0, 9); });
+    EXPECT_LT(message.size(), 400u) << message;
+    EXPECT_EQ(message.find('\x7f'), std::string::npos);
+    // An unknown header is text from the file and is quoted the same way.
+    EXPECT_EQ(FailureOf([] { CheckedCsvTable("d/t.csv", "id,\x1b[2J" + std::string(500, 'h') + "\n", {"id"}); }),
+              "d/t.csv:1: field '\\x1b[2J" + std::string(76, 'h') + "...': unknown column");
+}
+
+}  // namespace

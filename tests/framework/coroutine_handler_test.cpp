@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,7 @@ TEST_F(CoroutineHandlerTest, StoppedMidWayCompletesOnceAtTheNextStep) {
 
 TEST_F(CoroutineHandlerTest, APausedHandleDoesNotAdvanceUntilResumed) {
     int steps = 0;
-    auto handle = std::make_shared<CoroutineHandler>(Steps(&steps, 5));
+    auto handle = CoroutineHandler::Create(Steps(&steps, 5));
     handle->Pause();
     handle->Start();
     Frames(4);
@@ -121,7 +122,9 @@ TEST_F(CoroutineHandlerTest, WaitsOfTheDrivenRoutineAreHonoured) {
 }
 
 TEST_F(CoroutineHandlerTest, AMissingRoutineIsRefusedAndAFailingOneNeverCompletes) {
-    EXPECT_THROW(CoroutineHandler(platform::Routine()), std::invalid_argument);
+    EXPECT_THROW(CoroutineHandler::Create(platform::Routine()), std::invalid_argument);
+    // A handle outside a shared_ptr (whose Start threw bad_weak_ptr) cannot be made at all.
+    static_assert(!std::is_constructible_v<CoroutineHandler, platform::Routine>);
 
     int steps = 0;
     Completion done;

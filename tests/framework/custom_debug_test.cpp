@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -87,6 +89,17 @@ TEST_F(CustomDebugTest, SerialisesIndentedOrOneCompactLinePerElement) {
     const std::vector<std::string> info = {"{\n  \"value\": 5\n}", "{\"value\":1}", "{\"value\":2}"};
     EXPECT_EQ(log.Messages(LogLevel::Info), info);
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "boom"));
+}
+
+TEST_F(CustomDebugTest, SerialisingInvalidUtf8ReplacesItInsteadOfThrowing) {
+    CustomDebug::isLog = true;
+    const std::map<std::string, std::string> record{{"name", "caf\xC3"}};
+    EXPECT_NO_THROW(CustomDebug::LogSerializeObject(record));
+    EXPECT_NO_THROW(CustomDebug::LogSerializeObjects(std::vector<std::string>{"ok", "bad\xFF"}));
+    const std::vector<std::string> info = log.Messages(LogLevel::Info);
+    ASSERT_EQ(info.size(), 3u);
+    EXPECT_EQ(info[0], "{\n  \"name\": \"caf\xEF\xBF\xBD\"\n}");  // U+FFFD in place of the bad byte
+    EXPECT_EQ(info[2], "\"bad\xEF\xBF\xBD\"");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "framework/quality/quality_settings.h"
 #include "platform/engine.h"
 #include "platform/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui_fixture.h"
 
 namespace {
 
@@ -114,6 +116,41 @@ TEST(QualityControlsTest, ThePanelSurvivesASceneLoadAndTheSettingsEndWithTheEngi
     }
     Engine next;
     EXPECT_EQ(Tolm::QualitySettings::Current().qualityLevel, 0);
+}
+
+// Regression: the listener captured a raw pointer to the panel, so a click on an apply button
+// that outlived its panel ran on freed memory (ASan reports it).
+class QualityControlsClickTest : public platform::ui::testing::UiFixture {};
+
+TEST_F(QualityControlsClickTest, AClickAfterThePanelIsDestroyedDoesNothing) {
+    Tolm::RenderPipelineAsset pipeline;
+    pipeline.renderScale = 0.25f;
+    QualityControls* controls = nullptr;
+    platform::ui::Button* button = nullptr;
+    platform::ui::Slider* slider = nullptr;
+    GameObject* panel = nullptr;
+    {
+        Engine::ConstructionScope scope(engine);
+        panel = GameObject::Create("Quality");
+        controls = panel->AddComponent<QualityControls>();
+        platform::ui::Image* face = Box("Apply", nullptr, {0, 0}, {200, 80});
+        button = face->gameObject().AddComponent<platform::ui::Button>();
+        slider = Rect("Slider", nullptr, {0, 300}, {200, 40})->gameObject().AddComponent<platform::ui::Slider>();
+        slider->SetRange(0, 9);
+        controls->BtnApply = button;
+        controls->slider = slider;
+        controls->pipelineAsset = &pipeline;
+    }
+    Step();
+    slider->SetValue(5);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(pipeline.msaaSampleCount, 4) << "the click reaches the panel while it lives";
+
+    pipeline.msaaSampleCount = 1;
+    platform::Destroy(panel);
+    Step();
+    Tap(Screen({0, 0}));  // the button lives on, the panel does not
+    EXPECT_EQ(pipeline.msaaSampleCount, 1);
 }
 
 }  // namespace

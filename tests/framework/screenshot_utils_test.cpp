@@ -66,4 +66,24 @@ TEST(TakeScreenShotUtilsTest, AFailedWriteIsLoggedAndALaterCaptureCanTryAgain) {
     EXPECT_TRUE(platform::Files::Exists("ScreenShot/2024-03-15-142501.png"));
 }
 
+TEST(TakeScreenShotUtilsTest, DisablingTheHostMidCaptureClearsTheBusyFlag) {
+    platform::ScopedDataFolder folder;
+    platform::Engine engine(At(platform::DateTime(2024, 3, 15, 14, 25, 1)));
+    platform::GameObject* host = platform::GameObject::Create("Shot");
+    auto* shot = host->AddComponent<TakeScreenShotUtils>();
+    shot->ShareScreenshot();
+    ASSERT_TRUE(shot->isProcessing);
+    host->SetActive(false);  // the capture routine stops before the end of the frame
+    EXPECT_FALSE(shot->isProcessing);
+    engine.Step(0.016);
+    EXPECT_FALSE(platform::Files::List("ScreenShot").value_or(std::vector<std::string>{}).size() > 0);
+
+    host->SetActive(true);
+    shot->ShareScreenshot();  // refused before the fix: the flag stayed set
+    engine.Step(0.016);
+    EXPECT_FALSE(shot->isProcessing);
+    ASSERT_TRUE(platform::Files::List("ScreenShot"));
+    EXPECT_EQ(platform::Files::List("ScreenShot")->size(), 1u);
+}
+
 }  // namespace

@@ -107,6 +107,51 @@ TEST(JsonTest, InvalidTextIsAnErrorValue) {
   }
 }
 
+TEST(JsonTest, NumbersBeyondRangeAndDeepNestingAreErrorValuesNotAborts) {
+  const std::string deepArrays = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deepObjects = [] {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += R"({"a":)";
+    return text + "1" + std::string(300, '}');
+  }();
+  const std::string unclosedDeep = std::string(100'000, '[');
+  const std::string cases[] = {"1e400", "-1e400", R"({"ID":"1","Rarity":1e400})", "[1e99999]",
+                               deepArrays,  deepObjects, unclosedDeep};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    Result<Json> json = ParseJson(text);
+    ASSERT_FALSE(json.ok());
+    EXPECT_EQ(json.error().code, ErrorCode::Parse);
+    EXPECT_FALSE(FromJsonText<Card>(text).ok());
+  }
+  // The limit itself is readable; brackets inside strings do not count.
+  EXPECT_TRUE(ParseJson(std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']')).ok());
+  EXPECT_FALSE(ParseJson(std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']')).ok());
+  EXPECT_TRUE(ParseJson("[\"" + std::string(1000, '[') + "\\\"\"]").ok());
+}
+
+TEST(JsonTest, NumericFieldsRefuseValuesTheirTypeCannotHold) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  const Case cases[] = {
+      {R"({"Rarity":3})", true},          {R"({"Rarity":3.0})", true},       {R"({"Rarity":-2147483648})", true},
+      {R"({"Rarity":3.5})", false},       {R"({"Rarity":1e10})", false},     {R"({"Rarity":2147483648})", false},
+      {R"({"Rarity":-2147483649})", false}, {R"({"Rarity":18446744073709551615})", false},
+      {R"({"Rarity":"3"})", false},       {R"({"Rarity":true})", false},     {R"({"Attack":1e39})", false},
+      {R"({"Attack":-1e39})", false},     {R"({"Attack":3.4e38})", true},    {R"({"Attack":2})", true},
+      {R"({"IsNew":1})", false},          {R"({"Attack":"1"})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Result<Card> card = FromJsonText<Card>(c.text);
+    EXPECT_EQ(card.ok(), c.ok) << (card.ok() ? "" : card.error().message);
+  }
+  // Inside a list too: one bad number spoils the list.
+  EXPECT_FALSE(FromJsonText<Wrapper>(R"({"items":[{"Rarity":1},{"Rarity":4294967297}]})").ok());
+}
+
 TEST(JsonTest, AValueOfTheWrongShapeIsAnErrorAndLeavesTheTargetAlone) {
   const char* cases[] = {R"({"ID":"9","Rarity":"two"})", R"([{"ID":"9"}])", "5", "null"};
   for (const char* text : cases) {

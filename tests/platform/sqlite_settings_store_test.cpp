@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -253,6 +254,232 @@ TEST(SqliteSettingsStoreTest, ASecondBadDatabaseDoesNotReplaceTheFirstMovedAside
   std::vector<std::filesystem::path> moved = MovedAsideFiles(folder.Path());
   ASSERT_EQ(moved.size(), 2u);
   EXPECT_TRUE(ReadFile(moved[0]) != ReadFile(moved[1]));
+}
+
+// The default VFS with a disk that can be made full: writes fail with SQLITE_FULL and the
+// shared-memory index cannot grow (what a full disk does to opening a WAL database). Installed
+// as the default VFS while it lives.
+class FullDiskVfs {
+ public:
+  FullDiskVfs() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "full-disk-test";
+    vfs_.pNext = nullptr;
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FullDiskVfs() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+    full_ = false;
+  }
+  static void SetFull(bool full) { full_ = full; }
+  static int FailedWrites() { return failedWrites_; }
+
+ private:
+  // The real VFS gives different method tables to different files (the database, its
+  // journals); each gets a copy with the writes wrapped.
+  struct Wrapped {
+    const sqlite3_io_methods* real;
+    sqlite3_io_methods copy;
+  };
+  static inline Wrapped wrapped_[8] = {};
+
+  static const sqlite3_io_methods& RealOf(sqlite3_file* file) {
+    for (const Wrapped& w : wrapped_)
+      if (&w.copy == file->pMethods) return *w.real;
+    std::abort();
+  }
+  // Opens through the real VFS, then swaps in the wrapped copy of the file's method table (the
+  // file's memory stays the real VFS's own).
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    const int rc = real_->xOpen(real_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || file->pMethods == nullptr) return rc;
+    for (Wrapped& w : wrapped_) {
+      if (w.real == nullptr) {
+        w.real = file->pMethods;
+        w.copy = *file->pMethods;
+        w.copy.xWrite = &Write;
+        w.copy.xShmMap = &ShmMap;
+      }
+      if (w.real == file->pMethods) {
+        file->pMethods = &w.copy;
+        return rc;
+      }
+    }
+    std::abort();  // more method tables than expected
+  }
+  static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (full_) {
+      ++failedWrites_;
+      return SQLITE_FULL;
+    }
+    return RealOf(file).xWrite(file, data, amount, offset);
+  }
+  static int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+    if (full_ && extend) return SQLITE_IOERR_SHMSIZE;
+    return RealOf(file).xShmMap(file, region, size, extend, out);
+  }
+
+  sqlite3_vfs vfs_{};
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline bool full_ = false;
+  static inline int failedWrites_ = 0;
+};
+
+std::filesystem::path WriteGoodDatabase(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / SqliteSettingsStore::kFileName;
+  SqliteSettingsStore store(path);
+  store.SetInt("Gold", 5);
+  store.SetString("Name", "Ann");
+  store.Save();
+  return path;
+}
+
+std::vector<std::filesystem::path> AllFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(SqliteSettingsStoreTest, AFullDiskAtOpenLeavesAGoodDatabaseUntouchedAndWritesOnceSpaceReturns) {
+  ScopedDataFolder folder;
+  const std::filesystem::path path = WriteGoodDatabase(folder.Path());
+  const std::string goodBytes = ReadFile(path);
+  FullDiskVfs vfs;
+  FullDiskVfs::SetFull(true);
+  CapturingLogSink log;
+  {
+    SqliteSettingsStore store(path);
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.IsRetryingOpen());
+    EXPECT_EQ(store.GetInt("Gold", 0), 5);  // the player's values, read without writing
+    EXPECT_EQ(store.GetString("Name"), "Ann");
+    EXPECT_TRUE(ReadFile(path) == goodBytes);
+    EXPECT_TRUE(MovedAsideFiles(folder.Path()).empty());
+
+    store.SetInt("Gems", 2);
+    store.CommitPending();
+    store.SetInt("Gold", 6);
+    store.Save();
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(ReadFile(path) == goodBytes);
+
+    FullDiskVfs::SetFull(false);
+    store.CommitPending();
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_TRUE(store.IsPersistent());
+  }
+  const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u) << errors.back();
+  EXPECT_NE(errors[0].find("cannot be opened for writing"), std::string::npos) << errors[0];
+  SqliteSettingsStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("Gold", 0), 6);
+  EXPECT_EQ(reopened.GetInt("Gems", 0), 2);
+  EXPECT_EQ(reopened.GetString("Name"), "Ann");
+}
+
+TEST(SqliteSettingsStoreTest, ASideFileThatCannotBeOpenedLeavesTheDatabaseUntouched) {
+  ScopedDataFolder folder;
+  const std::filesystem::path path = WriteGoodDatabase(folder.Path());
+  const std::string goodBytes = ReadFile(path);
+  const std::filesystem::path wal = path.string() + "-wal";
+  std::filesystem::create_directory(wal);
+  CapturingLogSink log;
+  {
+    SqliteSettingsStore store(path);
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_TRUE(store.IsRetryingOpen());
+    EXPECT_EQ(store.GetInt("Gold", 0), 5);
+    store.SetInt("Gems", 3);
+    store.CommitPending();
+    store.CommitPending();
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_EQ(AllFiles(folder.Path()), (std::vector<std::filesystem::path>{"settings.db", "settings.db-wal"}));
+    EXPECT_TRUE(ReadFile(path) == goodBytes);
+
+    std::filesystem::remove(wal);  // someone clears the way
+    store.CommitPending();
+    EXPECT_FALSE(store.HasPendingChanges());
+  }
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+  SqliteSettingsStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("Gold", 0), 5);
+  EXPECT_EQ(reopened.GetInt("Gems", 0), 3);
+}
+
+TEST(SqliteSettingsStoreTest, AFullDiskDuringPlayKeepsEveryChangePendingAndCommitsItOnceSpaceReturns) {
+  ScopedDataFolder folder;
+  const std::filesystem::path path = folder.Path() / SqliteSettingsStore::kFileName;
+  FullDiskVfs vfs;
+  CapturingLogSink log;
+  {
+    SqliteSettingsStore store(path);
+    store.SetInt("Gold", 1);
+    store.SetInt("Old", 1);
+    store.CommitPending();
+    ASSERT_FALSE(store.HasPendingChanges());
+
+    FullDiskVfs::SetFull(true);
+    const int failedBefore = FullDiskVfs::FailedWrites();
+    for (int frame = 2; frame <= 30; ++frame) {
+      store.SetInt("Gold", frame);
+      store.SetString("slot" + std::to_string(frame % 4), "frame " + std::to_string(frame));
+      if (frame == 10) store.DeleteKey("Old");
+      store.CommitPending();  // the engine's end-of-frame commit
+      ASSERT_TRUE(store.HasPendingChanges()) << frame;
+    }
+    store.Save();
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_GT(FullDiskVfs::FailedWrites(), failedBefore);  // the writes did reach the full disk
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);  // logged once, not every frame
+
+    FullDiskVfs::SetFull(false);
+    store.CommitPending();
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "written again"));
+  }
+  SqliteSettingsStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("Gold", 0), 30);
+  EXPECT_FALSE(reopened.HasKey("Old"));
+  for (int slot = 0; slot < 4; ++slot) {
+    const int newest = 30 - ((30 - slot) % 4);
+    EXPECT_EQ(reopened.GetString("slot" + std::to_string(slot)), "frame " + std::to_string(newest));
+  }
+  EXPECT_TRUE(MovedAsideFiles(folder.Path()).empty());
+}
+
+TEST(SqliteSettingsStoreTest, ACutShortDatabaseIsReportedCopiedAsideAndStillRead) {
+  ScopedDataFolder folder;
+  const std::filesystem::path path = folder.Path() / SqliteSettingsStore::kFileName;
+  {
+    // Rows deleted again leave free pages at the end of the file, so a cut there loses no row.
+    SqliteSettingsStore store(path);
+    for (int i = 100; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    store.Save();
+    for (int i = 150; i < 500; ++i) store.DeleteKey("key" + std::to_string(i));
+    store.Save();
+  }
+  std::string bytes = ReadFile(path);
+  ASSERT_EQ(bytes.size() % 4096, 0u);
+  bytes.resize(bytes.size() - 100);  // the end of the last page lost
+  WriteFile(path, bytes);
+
+  CapturingLogSink log;
+  SqliteSettingsStore store(path);
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_TRUE(store.MovedAsidePath().empty());
+  EXPECT_EQ(store.Keys().size(), 50u);  // what SQLite reads
+  EXPECT_EQ(store.GetString("key149"), std::string(100, 'v'));
+  ASSERT_FALSE(store.CopiedAsidePath().empty());
+  EXPECT_TRUE(ReadFile(store.CopiedAsidePath()) == bytes);
+  const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cut short"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(store.CopiedAsidePath().string()), std::string::npos) << errors[0];
 }
 
 TEST(SqliteSettingsStoreTest, NoWritableFolderFallsBackToMemoryWithOneErrorLine) {

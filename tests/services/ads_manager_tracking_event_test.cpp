@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ad_sinks_fixture.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/prefs.h"
@@ -131,8 +133,11 @@ TEST_F(AdsManagerTrackingEventTest, RevenueIsFannedOutUnlessInvalid) {
         {"1.2 from CHN", 1.2, "CHN", false},
         {"1.2 from US", 1.2, "US", true},
         {"0.5 from CN", 0.5, "CN", true},
-        {"exactly 0", 0.0, "", true},
+        {"exactly 0", 0.0, "", false},
         {"negative from US", -0.1, "US", false},
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), "US", false},
+        {"infinity", std::numeric_limits<double>::infinity(), "US", false},
+        {"the smallest positive", std::numeric_limits<double>::denorm_min(), "US", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -141,4 +141,22 @@ TEST_F(AppsflyerManagerTest, NetworkTypesAndConversionCallbacks) {
                                                                     "onAppOpenAttributionFailure: timeout"}));
 }
 
+TEST_F(AppsflyerManagerTest, ConversionCallbacksGoToTheConfiguredServiceNeverToALaterOrLazyOne) {
+    AppsflyerManager* sink = CreateSink(false);
+    sink->Initialize();
+    auto later = std::make_shared<AttributionService>();
+    AppsflyerManager::UseService(later);  // the global lookup now answers another service
+    attribution_->DeliverConversionDataFailure("no network");
+    attribution_->DeliverAppOpenAttribution("campaign=7");
+    EXPECT_EQ(attribution_->ServiceLog(), (std::vector<std::string>{"didReceiveConversionDataWithError: no network",
+                                                                    "onAppOpenAttribution: campaign=7"}));
+    EXPECT_TRUE(later->ServiceLog().empty());
+    // A sink that never configured a service writes nowhere, and makes no stand-in either.
+    AppsflyerManager::UseService(nullptr);
+    AppsflyerManager* unconfigured = platform::GameObject::Create("Unconfigured")->AddComponent<AppsflyerManager>();
+    unconfigured->OnConversionDataSuccess("organic");
+    AppsflyerManager::UseService(later);
+    EXPECT_TRUE(later->ServiceLog().empty());
+}
+
 }  // namespace

@@ -149,8 +149,11 @@ TEST_F(DataSdkManagerTest, PrefsGenKeysOfOnlyLineBreaksStillMarkTheSeedingDone) 
     CreateKit(settings);
     EXPECT_EQ(Prefs::GetInt(Keys::Prefs::DataInitDone), 1);
     EXPECT_EQ(DataSdkManager::SplitPrefsGenKeys("\r\n\r\n").size(), 0u);
-    // Only CR LF separates keys.
-    EXPECT_EQ(DataSdkManager::SplitPrefsGenKeys("x\ny\r\nz"), (std::vector<std::string>{"x\ny", "z"}));
+    // CR LF, LF and CR each end a key; CR LF counts once.
+    EXPECT_EQ(DataSdkManager::SplitPrefsGenKeys("x\ny\r\nz\rw\r\n\n\rv"),
+              (std::vector<std::string>{"x", "y", "z", "w", "v"}));
+    EXPECT_EQ(DataSdkManager::SplitPrefsGenKeys("only"), (std::vector<std::string>{"only"}));
+    EXPECT_TRUE(DataSdkManager::SplitPrefsGenKeys("").empty());
 }
 
 TEST_F(DataSdkManagerTest, UserDataUsesItsKeysAndWritesWithoutSaving) {

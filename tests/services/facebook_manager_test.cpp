@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ad_sinks_fixture.h"
 #include "platform/capturing_log_sink.h"
 
@@ -88,14 +90,17 @@ TEST_F(FacebookManagerTest, RevenueIsSentAsAnImpressionWithItsParameters) {
                                                                             {"fb_currency", "USD"}}));
 }
 
-TEST_F(FacebookManagerTest, WithTheDebugSwitchOnANonPositiveRevenueIsSentAsATinyOne) {
+TEST_F(FacebookManagerTest, ARevenueNotAboveZeroIsDroppedNeverAlteredEvenWithTheDebugSwitchOn) {
     Started(/*debug=*/true);
-    platform::CapturingLogSink log;
-    FacebookManager::LogAdRevenue(0.0, "USD", "AppLovin", "Banner", "unit-2");
-    auto events = socialService_->AppEvents();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].valueToSum, 0.0001f);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "FacebookManager: LogAdRevenue: 0 | USD | AppLovin | Banner | UnitID: unit-2"));
+    const double bad[] = {0.0, -0.0, -3.0, std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (double revenue : bad) {
+        SCOPED_TRACE(revenue);
+        platform::CapturingLogSink log;
+        FacebookManager::LogAdRevenue(revenue, "USD", "AppLovin", "Banner", "unit-2");
+        EXPECT_TRUE(socialService_->AppEvents().empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "is not above 0, not reported"));
+    }
 }
 
 TEST_F(FacebookManagerTest, RevenueBeforeAGoodStartIsDropped) {

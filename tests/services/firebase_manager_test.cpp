@@ -123,4 +123,20 @@ TEST_F(FirebaseManagerTest, TrimParamValueCutsOnlyLongTexts) {
     }
 }
 
+TEST_F(FirebaseManagerTest, QueuedEventsAreSentBeforeTheStartEventIsRaised) {
+    FirebaseManager* sink = CreateSink();
+    analyticsService_->SetCheckDelay(1.0);
+    std::vector<std::string> sentWhenRaised;
+    sink->Initialize([&] {
+        sentWhenRaised = analyticsService_->EventNames();
+        sink->LogEvent("from_listener");
+    });
+    sink->LogEvent("queued_1");
+    sink->LogEvent("queued_2");
+    Frames(70);
+    ASSERT_EQ(sink->IsInitialized(), true);
+    EXPECT_EQ(sentWhenRaised, (std::vector<std::string>{"queued_1", "queued_2"}));
+    EXPECT_EQ(analyticsService_->EventNames(), (std::vector<std::string>{"queued_1", "queued_2", "from_listener"}));
+}
+
 }  // namespace

@@ -268,4 +268,29 @@ TEST(RemoteConfigDefaultSettingsTest, ReadsRowsAndRefusesBadAssetsWhole) {
     }
 }
 
+TEST_F(RemoteConfigManagerTest, NoCredentialAndNoShippedDefaultIsStoredAsACopy) {
+    // Copies an earlier version stored: both must go.
+    platform::Prefs::SetString("rc_app_tiktok_access_token", "old-token");
+    platform::Prefs::SetString("rc_app_pack_start_show_inter", "9");
+    remoteService_->SetRemoteValues({{"app_tiktok_access_token", "tok-remote"},
+                                     {"partner_api_key", "k-123"},
+                                     {"ad_inters_step", "3"},
+                                     {"app_pack_start_show_inter", "7"}});
+    StartRemote({{"app_pack_start_show_inter", Type::Long, "7"}, {"ad_break_active", Type::Boolean, "true"}});
+    ASSERT_EQ(RemoteConfigManager::IsInitialized(), true);
+    EXPECT_EQ(platform::Prefs::GetString("rc_ad_inters_step"), "3");
+    for (const char* key : {"rc_app_tiktok_access_token", "rc_partner_api_key", "rc_app_pack_start_show_inter",
+                            "rc_ad_break_active"}) {
+        EXPECT_FALSE(platform::Prefs::HasKey(key)) << key;
+    }
+    for (const std::string& key : platform::Engine::Current().Settings().Keys()) {
+        const std::string value = platform::Prefs::GetString(key);
+        EXPECT_EQ(value.find("tok-remote"), std::string::npos) << key;
+        EXPECT_EQ(value.find("k-123"), std::string::npos) << key;
+    }
+    // The live values still answer this run.
+    EXPECT_EQ(RemoteConfigManager::GetString("app_tiktok_access_token"), "tok-remote");
+    EXPECT_EQ(RemoteConfigManager::GetLong("app_pack_start_show_inter"), 7);
+}
+
 }  // namespace

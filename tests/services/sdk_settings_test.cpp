@@ -98,6 +98,12 @@ TEST(SdkSettingsTest, BadFilesAreRefusedWholeWithOneErrorNamingFileAndKey) {
         {R"({"UMP_TEST_DEVICES": ["a", 2]})", "UMP_TEST_DEVICES"},
         {R"({"APPLOVIN_AD_UNIT": [{"Name": "a"}, {"Nmae": "b"}]})", "APPLOVIN_AD_UNIT: [1].Nmae"},
         {R"({"APPLOVIN_AD_UNIT": [{"Type": "Video"}]})", "APPLOVIN_AD_UNIT: [0].Type"},
+        // Beyond float range would load as infinity.
+        {R"({"BANNER_COLL_TIME_SHOW": 1e39})", "BANNER_COLL_TIME_SHOW: the number 1e+39 is out of range for a float"},
+        {R"({"BANNER_COLL_TIME_HIDE": -1e39})", "BANNER_COLL_TIME_HIDE: the number -1e+39 is out of range"},
+        {R"({"BANNER_COVER_COLOR": [0, 1e39, 0, 1]})", "BANNER_COVER_COLOR: channel 1: the number 1e+39 is out of range"},
+        {R"({"APPLOVIN_AD_UNIT": [{"X": 1e300}]})", "APPLOVIN_AD_UNIT: [0].X: the number 1e+300 is out of range"},
+        {R"({"BANNER_COLL_TIME_SHOW": 1e400})", "kit.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

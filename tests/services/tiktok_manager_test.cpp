@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ad_sinks_fixture.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/services/app_identity.h"
@@ -124,7 +126,7 @@ TEST_F(TiktokManagerTest, EventsBeforeTheServiceAnsweredAreDroppedLaterOnesSent)
     EXPECT_EQ(adAttribution_->RejectedCount(), 0);
 }
 
-TEST_F(TiktokManagerTest, WithTheServiceDebugModeARevenueOfZeroIsSentAsATinyOne) {
+TEST_F(TiktokManagerTest, WithTheServiceDebugModeARevenueNotAboveZeroIsStillDroppedNeverAltered) {
     auto settings = TiktokSettings();
     settings->TIKTOK_DEBUG_ENABLE = true;
     settings->TIKTOK_DEBUG_LOG_ENABLE = true;
@@ -132,11 +134,19 @@ TEST_F(TiktokManagerTest, WithTheServiceDebugModeARevenueOfZeroIsSentAsATinyOne)
     StartedTiktok();
     EXPECT_EQ(adAttribution_->Configs().at(0).logLevel, AdAttributionService::LogLevel::Info);
     EXPECT_TRUE(adAttribution_->Configs().at(0).debug);
-    platform::CapturingLogSink log;
-    TiktokManager::LogAdRevenue(SdkParams{{"revenue", 0.0}});
+    const SdkParamValue bad[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                                 std::int32_t{0}};
+    for (const SdkParamValue& revenue : bad) {
+        SCOPED_TRACE(SdkParamText(revenue));
+        platform::CapturingLogSink log;
+        TiktokManager::LogAdRevenue(SdkParams{{"revenue", revenue}});
+        EXPECT_TRUE(adAttribution_->Revenues().empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "is not above 0, not reported"));
+    }
+    TiktokManager::LogAdRevenue(SdkParams{{"revenue", 0.002}});
     ASSERT_EQ(adAttribution_->Revenues().size(), 1u);
-    EXPECT_EQ(adAttribution_->Revenues()[0].properties.at(0).second, AdAttributionService::Value(0.0001));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "TiktokManager: LogAdRevenue: ad_revenue {\"revenue\": 0.0001}"));
+    EXPECT_EQ(adAttribution_->Revenues()[0].properties.at(0).second, AdAttributionService::Value(0.002));
 }
 
 TEST_F(TiktokManagerTest, AFailingSendIsCaught) {
@@ -192,6 +202,27 @@ TEST_F(TiktokManagerTest, ASecondStartDuringTheWaitJoinsTheFirst) {
     EXPECT_EQ(adAttribution_->StartCount(), 1);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(TiktokManagerTest, TheUserIsIdentifiedBeforeTheSinkCountsAsStarted) {
+    CreateKit(TiktokSettings());
+    TiktokManager* tiktok = CreateTiktok();
+    tiktok->Initialize();
+    for (int i = 0; i < 80 && tiktok->IsInitialized() != true; ++i) Frame(0.1);
+    ASSERT_EQ(tiktok->IsInitialized(), true);
+    // The service has answered on its own thread; the main thread has not taken the answer yet.
+    adAttribution_->WaitIdle();
+    EXPECT_FALSE(tiktok->IsInitSuccess().has_value());
+    TiktokManager::LogAdImpression();
+    TiktokManager::LogAdRevenue(SdkParams{{"revenue", 0.5}});
+    EXPECT_TRUE(adAttribution_->Events().empty()) << "nothing goes out for a user not identified yet";
+    EXPECT_TRUE(adAttribution_->Revenues().empty());
+
+    Frame();
+    ASSERT_EQ(tiktok->IsInitSuccess(), true);
+    EXPECT_EQ(adAttribution_->Identities().size(), 1u);
+    TiktokManager::LogAdImpression();
+    EXPECT_EQ(adAttribution_->Events().size(), 1u);
 }
 
 } // namespace
