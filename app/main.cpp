@@ -201,8 +201,9 @@ int main(int argc, char** argv) {
         };
         window.maxFrames = options.frames ? static_cast<long long>(*options.frames) : 0;
         window.maxSeconds = options.seconds.value_or(0.0);
+        window.stopRequested = &stopRequested;  // SDL keeps our SIGINT/SIGTERM handler: the loop reads the flag
         const int code = platform::sdl::RunWindow(engine, window);
-        engine.Quit();
+        if (!engine.QuitRequested()) engine.Quit();
         return code;
     }
 

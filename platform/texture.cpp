@@ -76,22 +76,35 @@ void Texture::Fill(Color32 color) {
     Touch();
 }
 
-std::vector<uint8_t> Texture::EncodeToPng() const {
-    if (Empty()) return {};
+namespace {
+
+sdl::RgbaImage ToRgba(int width, int height, const std::vector<Color32>& pixels) {
     // PNG rows run from the top; ours from the bottom.
-    sdl::RgbaImage image{width_, height_, {}};
-    image.rgba.resize(pixels_.size() * 4);
-    for (int y = 0; y < height_; ++y) {
-        const Color32* src = pixels_.data() + static_cast<size_t>(height_ - 1 - y) * width_;
-        uint8_t* dst = image.rgba.data() + static_cast<size_t>(y) * width_ * 4;
-        for (int x = 0; x < width_; ++x) {
+    sdl::RgbaImage image{width, height, {}};
+    image.rgba.resize(pixels.size() * 4);
+    for (int y = 0; y < height; ++y) {
+        const Color32* src = pixels.data() + static_cast<size_t>(height - 1 - y) * width;
+        uint8_t* dst = image.rgba.data() + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
             dst[x * 4 + 0] = src[x].r;
             dst[x * 4 + 1] = src[x].g;
             dst[x * 4 + 2] = src[x].b;
             dst[x * 4 + 3] = src[x].a;
         }
     }
-    return sdl::EncodePng(image);
+    return image;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Texture::EncodeToPng() const {
+    if (Empty()) return {};
+    return sdl::EncodePng(ToRgba(width_, height_, pixels_));
+}
+
+std::vector<uint8_t> Texture::EncodeToJpeg(int quality) const {
+    if (Empty()) return {};
+    return sdl::EncodeJpeg(ToRgba(width_, height_, pixels_), quality);
 }
 
 bool Texture::LoadImage(std::span<const uint8_t> png) {
@@ -105,7 +118,14 @@ bool Texture::LoadImage(std::span<const uint8_t> png) {
 }
 
 std::optional<Texture> Texture::DecodePng(std::span<const uint8_t> png) {
-    std::optional<sdl::RgbaImage> image = sdl::DecodePng(png);
+    return FromRgba(sdl::DecodePng(png));
+}
+
+std::optional<Texture> Texture::DecodePngOrJpeg(std::span<const uint8_t> bytes) {
+    return FromRgba(sdl::DecodePngOrJpeg(bytes));
+}
+
+std::optional<Texture> Texture::FromRgba(const std::optional<sdl::RgbaImage>& image) {
     if (!image) return std::nullopt;
     Texture t(image->width, image->height);
     for (int y = 0; y < t.height_; ++y) {

@@ -19,6 +19,9 @@
 #include "platform/math/color32.h"
 
 namespace platform {
+namespace sdl {
+struct RgbaImage;
+}
 
 class Texture {
 public:
@@ -60,9 +63,15 @@ public:
     [[nodiscard]] bool LoadImage(std::span<const uint8_t> png);
     // A texture decoded from PNG bytes, or nothing when they are not a readable PNG.
     static std::optional<Texture> DecodePng(std::span<const uint8_t> png);
+    // A texture decoded from PNG or JPEG bytes (no other format), or nothing.
+    static std::optional<Texture> DecodePngOrJpeg(std::span<const uint8_t> bytes);
+    // JPEG bytes of the texture (alpha dropped) at `quality` 0 to 100 (75 is the usual default);
+    // empty for an empty texture or when encoding fails.
+    std::vector<uint8_t> EncodeToJpeg(int quality = 75) const;
 
 private:
     void Touch();
+    static std::optional<Texture> FromRgba(const std::optional<sdl::RgbaImage>& image);
 
     int width_ = 0;
     int height_ = 0;

@@ -42,11 +42,19 @@ struct VectorSink {
 
 }  // namespace
 
-std::optional<RgbaImage> DecodePng(std::span<const uint8_t> bytes) {
+namespace {
+
+enum class Format { Png, PngOrJpeg };
+
+std::optional<RgbaImage> Decode(std::span<const uint8_t> bytes, Format format) {
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    SurfacePtr loaded(IMG_LoadPNG_RW(rw));
+    SurfacePtr loaded;
+    if (IMG_isPNG(rw))
+        loaded.reset(IMG_LoadPNG_RW(rw));
+    else if (format == Format::PngOrJpeg && IMG_isJPG(rw))
+        loaded.reset(IMG_LoadJPG_RW(rw));
     SDL_RWclose(rw);
     if (!loaded) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -66,16 +74,35 @@ std::optional<RgbaImage> DecodePng(std::span<const uint8_t> bytes) {
     return image;
 }
 
-std::vector<uint8_t> EncodePng(const RgbaImage& image) {
-    std::vector<uint8_t> out;
+SurfacePtr SurfaceOf(const RgbaImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        return out;
+        return nullptr;
     }
     // SDL does not write through the pointer when saving; the cast only satisfies its signature.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
-                                                          image.width, image.height, 32, image.width * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+std::optional<RgbaImage> DecodePng(std::span<const uint8_t> bytes) { return Decode(bytes, Format::Png); }
+
+std::optional<RgbaImage> DecodePngOrJpeg(std::span<const uint8_t> bytes) { return Decode(bytes, Format::PngOrJpeg); }
+
+std::vector<uint8_t> EncodeJpeg(const RgbaImage& image, int quality) {
+    std::vector<uint8_t> out;
+    SurfacePtr surface = SurfaceOf(image);
+    if (!surface) return out;
+    SDL_RWops* sink = VectorSink::Open(&out);
+    if (!sink) return out;
+    if (IMG_SaveJPG_RW(surface.get(), sink, 1, quality) != 0) out.clear();
+    return out;
+}
+
+std::vector<uint8_t> EncodePng(const RgbaImage& image) {
+    std::vector<uint8_t> out;
+    SurfacePtr surface = SurfaceOf(image);
     if (!surface) return out;
     SDL_RWops* sink = VectorSink::Open(&out);
     if (!sink) return out;

@@ -2,6 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/math/mathf.h"
@@ -11,21 +19,72 @@ namespace {
 
 int MixerVolume(float volume) { return Mathf::RoundToInt(Mathf::Clamp01(volume) * MIX_MAX_VOLUME); }
 
+// While alive, file descriptor 2 goes to /dev/null: the sound libraries (ALSA's "ALSA lib ...
+// Unknown PCM default", JACK's server messages) write there directly while SDL probes them.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// Opens the mixer on the first audio driver that has a device: the one SDL_AUDIODRIVER names, or
+// each of SDL's drivers in its order ("disk" and "dummy" only when named). Empty on success, else
+// why it failed: the first driver that started but had no device tells most.
+std::string OpenMixer() {
+    std::vector<std::string> drivers;
+    const char* named = std::getenv("SDL_AUDIODRIVER");
+    if (named && *named) {
+        drivers.emplace_back();  // SDL reads the variable itself (it may name a list)
+    } else {
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+            const char* name = SDL_GetAudioDriver(i);
+            if (name && std::strcmp(name, "disk") != 0 && std::strcmp(name, "dummy") != 0) drivers.emplace_back(name);
+        }
+    }
+    std::string noDevice, noDriver = "no audio driver";
+    QuietStderr quiet;
+    for (const std::string& driver : drivers) {
+        if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        const bool up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!up) {
+            noDriver = SDL_GetError();
+            continue;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return {};
+        if (noDevice.empty()) noDevice = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    const std::string& why = noDevice.empty() ? noDriver : noDevice;
+    return why.empty() ? "unknown error" : why;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Create(std::filesystem::path folder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no audio device, playing silently (") + SDL_GetError() + ")");
+    const std::string why = OpenMixer();
+    if (!why.empty()) {
+        Log::Warning("audio: no sound device, playing silently (" + why + ")");
         return std::make_unique<SilentAudioBackend>();
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("audio: the mixer could not start, playing silently (") + Mix_GetError() +
-                     ")");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<SilentAudioBackend>();
-    }
     Mix_AllocateChannels(32);
     return std::unique_ptr<AudioBackend>(new SdlAudioBackend(std::move(folder)));
 }

@@ -19,8 +19,9 @@ namespace platform {
 
 class SdlAudioBackend final : public AudioBackend {
 public:
-    // Opens the audio device; when there is none (or SDL_mixer fails) logs one warning and returns
-    // a SilentAudioBackend instead.
+    // Opens the audio device on the first of SDL's audio drivers that has one (the sound libraries'
+    // own error output is silenced while they are probed); when none has, logs one warning and
+    // returns a SilentAudioBackend instead.
     static std::unique_ptr<AudioBackend> Create(std::filesystem::path folder);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;

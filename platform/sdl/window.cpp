@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/sdl/render_session.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/time.h"
@@ -26,6 +28,26 @@ void NoDisplay(const std::string& why) {
 // Screen point (pixels from the area's lower-left corner, y up) of a window point.
 Vector2 ToScreen(const Letterbox& box, int x, int y) {
     return {static_cast<float>(x - box.x), static_cast<float>(box.height - (y - box.y))};
+}
+
+// The best renderer SDL has for the window (SDL_RENDER_DRIVER names another), else its software
+// renderer.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool accelerated) {
+    if (accelerated) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
+    }
+    // By index: a software request by flag alone would still follow SDL_RENDER_DRIVER.
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0)
+            return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE);
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+std::string& RendererName() {
+    static std::string name;
+    return name;
 }
 
 struct WindowResources {
@@ -55,6 +77,8 @@ Letterbox LetterboxFor(int windowWidth, int windowHeight) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
+const std::string& LastWindowRendererName() { return RendererName(); }
+
 int RunWindow(Engine& engine, const WindowOptions& options) {
     WindowResources res;
     // Without any display to talk to, say so before SDL probes the video back ends (which print
@@ -78,11 +102,13 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     res.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(options.width, 90), std::max(options.height, 160),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (res.window) res.renderer = SDL_CreateRenderer(res.window, -1, SDL_RENDERER_SOFTWARE);
+    if (res.window) res.renderer = CreateRenderer(res.window, options.preferAcceleratedRenderer);
     if (!res.renderer) {
         NoDisplay(SDL_GetError());
         return 1;
     }
+    SDL_RendererInfo info{};
+    RendererName() = SDL_GetRendererInfo(res.renderer, &info) == 0 && info.name ? info.name : "";
     SDL_SetWindowMinimumSize(res.window, 90, 160);
 
     int ww = 0, wh = 0;
@@ -97,13 +123,29 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
 
     InputState& input = Input::State();
     bool minimised = false;
+    bool focused = true;
+    bool drawing = true;
     long long frames = 0;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    double unfocusedSeconds = 0;  // frame time stepped since focus was lost
+    const auto stopRequested = [&] { return options.stopRequested && options.stopRequested->load(); };
+    // While hidden or long without focus nothing is drawn: the backend is detached, so the
+    // Render phase builds no frame, and nothing is presented.
+    const auto setDrawing = [&](bool on) {
+        if (on == drawing) return;
+        drawing = on;
+        render::Renderer::Current().SetBackend(on ? &session.Backend() : nullptr);
+    };
     while (!engine.QuitRequested()) {
+        if (stopRequested()) {
+            engine.Quit();  // as closing the window: quit notifications, settings committed
+            break;
+        }
         SDL_Event e;
+        // Minimised, the loop sleeps on the event queue, waking now and then to see the stop flag.
         bool waitForEvent = minimised;
-        while (waitForEvent ? SDL_WaitEvent(&e) : SDL_PollEvent(&e)) {
+        while (waitForEvent ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e)) {
             waitForEvent = false;
             switch (e.type) {
                 case SDL_QUIT:
@@ -127,9 +169,12 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
                             last = SDL_GetPerformanceCounter();  // the minimised time is no frame time
                             break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            focused = true;
                             engine.Focus(true);
                             break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
+                            if (focused) unfocusedSeconds = 0;
+                            focused = false;
                             engine.Focus(false);
                             input.ReleaseAll();
                             break;
@@ -176,9 +221,12 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
         if (options.fixedDeltaSeconds > 0) dt = options.fixedDeltaSeconds;
-        engine.Step(std::min(dt, 0.25));  // a stall (a breakpoint, a drag of the window) is no long frame
+        dt = std::min(dt, 0.25);  // a stall (a breakpoint, a drag of the window) is no long frame
+        if (!focused) unfocusedSeconds += dt;
+        setDrawing(focused || unfocusedSeconds < kUnfocusedDrawSeconds);
+        engine.Step(dt);
         ++frames;
-        SDL_RenderPresent(res.renderer);
+        if (drawing) SDL_RenderPresent(res.renderer);
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
         if (options.maxSeconds > 0 && Time::TimeSinceStart() >= options.maxSeconds) break;
 
@@ -189,6 +237,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
             static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
         if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
+    setDrawing(true);  // the session detaches its backend itself
     SDL_StopTextInput();
     return 0;
 }

@@ -4,9 +4,16 @@
 // The window is portrait (540 x 960 by default) and resizable; the game draws in the largest 9:16
 // area of it, centred, with black bars beside or above it, and the screen is that area. The mouse
 // becomes the pointer (left button, wheel), keys and typed text become key input. Closing the
-// window sends the engine's quit notification; minimising sends Pause(true) and stops the frames
-// until it is restored (Pause(false)); focus changes send Focus. Frames run at the engine's target
-// frame rate (60 when it has none), each stepping the engine with the real time since the last.
+// window, or the stop flag that the app's SIGINT/SIGTERM handler raises, sends the engine's quit
+// notification (which commits the stored settings); minimising sends Pause(true) and stops the
+// frames until it is restored (Pause(false)); focus changes send Focus. Frames run at the engine's
+// target frame rate (60 when it has none), each stepping the engine with the real time since the
+// last. A window without focus for kUnfocusedDrawSeconds of frame time keeps stepping (focus does
+// not pause the game) but draws and presents nothing until it has focus again.
+//
+// The renderer is the best one SDL offers for the window (a GPU renderer on a desktop; the
+// SDL_RENDER_DRIVER environment variable chooses another), and SDL's software renderer when none
+// of them starts. The offscreen screenshot always draws with the software renderer.
 //
 //     platform::sdl::WindowOptions options;
 //     options.render.fontPath = settings.fontPath;
@@ -15,6 +22,7 @@
 // Without a display it writes one line to stderr saying so (pointing at --headless and
 // --screenshot) and returns 1 without stepping the engine.
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -42,7 +50,15 @@ struct WindowOptions {
     // Runs once the window is open, before the first frame (the app starts audio there, so a run
     // without a display touches no sound device).
     std::function<void()> onOpened;
+    // Read every loop pass (also while minimised); once true the window quits the engine and
+    // closes, returning 0. The app's signal handler sets it. Not owned; may be null.
+    const std::atomic<bool>* stopRequested = nullptr;
+    // Let SDL pick the renderer (true), or force its software renderer (benchmarks compare them).
+    bool preferAcceleratedRenderer = true;
 };
+
+// Seconds without focus after which the window stops drawing.
+inline constexpr double kUnfocusedDrawSeconds = 2.0;
 
 // Runs until the engine asks to quit, the window closes or a limit is reached; returns the exit
 // code: 0, or 1 when no window could be opened.
@@ -53,5 +69,8 @@ struct Letterbox {
     int x = 0, y = 0, width = 1, height = 1;
 };
 Letterbox LetterboxFor(int windowWidth, int windowHeight);
+
+// The name of the renderer the last RunWindow drew with ("software", "opengl", ...; empty before).
+const std::string& LastWindowRendererName();
 
 }  // namespace platform::sdl
