@@ -69,6 +69,11 @@ void AdsManager::Awake() {
     _timeAppPaused = -99999;
     _lastIntersDisplayedTime = -99999;
     _lastRewardDisplayedTime = -99999;
+    IInternetBanners::installed.Set(this);
+}
+
+void AdsManager::OnDestroy() {
+    if (IInternetBanners::installed.Get() == this) IInternetBanners::installed.Set(nullptr);
 }
 
 AbstractNetworkManager* AdsManager::GetNetworkManager(AdNetwork adNetwork) const {
