@@ -3,7 +3,8 @@
 // is fetched: a full-screen ad is the game's own house ad (a card advertising one of its
 // features, with a countdown and then a close button), a banner a strip at the bottom and a
 // medium rectangle a box above it. It only reads what the service says is on screen and tells
-// the service what the player did (a tap on the card is a click, the close button a close).
+// the service what the player did (a tap on the card's button is a click, the close button a
+// close).
 //
 // Layout: BuildHouseAdView (kit_ad_layouts.cpp). Main thread; the service is the adapter's.
 

@@ -90,15 +90,14 @@ HouseAdView* BuildHouseAdView() {
     RectTransform* card = KitUi::Rect(root, "Card", {0, 0});
     KitUi::Stretch(card);
     view->_card = card;
-    KitUi::ButtonView body = KitUi::MakeButton(card, "", "ghost", {0, 0}, {}, "CardTap");
-    KitUi::Stretch(body.rect);
-    body.box->SetStyle("screen");
-    view->_cardButton = body.button;
+    RectTransform* backdrop = KitUi::Rect(card, "Backdrop", {0, 0});
+    KitUi::Stretch(backdrop);
+    backdrop->gameObject().AddComponent<platform::ui::StyleBoxGraphic>()->SetStyle("screen");
     KitUi::Panel(card, "popup", {460, 520}, {0, 40}, "Feature");
     KitUi::Label(card, "Ad", "caption", {80, 30}, {-200, 280}, "AdMark");
     view->_cardTitle = KitUi::Label(card, "", "title", {420, 110}, {0, 190}, "Title");
     view->_cardBody = KitUi::Label(card, "", "body", {400, 140}, {0, 60}, "Body");
-    KitUi::MakeButton(card, "Play now", "primary", {260, 76}, {0, -100}, "Play");
+    view->_cardButton = KitUi::MakeButton(card, "Play now", "primary", {260, 76}, {0, -100}, "Play").button;
     view->_countdown = KitUi::Label(card, "", "caption", {300, 36}, {0, -190}, "Countdown");
     view->_closeButton = KitUi::MakeButton(card, "X", "danger", {64, 64}, {220, 420}, "Close").button;
 
