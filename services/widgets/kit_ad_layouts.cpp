@@ -1,12 +1,13 @@
 // The layouts of the kit's ad widgets, one builder each, made of the kit's themed pieces
 // (services/ui/kit_ui.h): the age gate, the ad-break countdown, the light loading overlay and the
-// house ad. RegisterKitAdTemplates makes them the templates the settings name.
+// house ad, the banner cover strip and the collapsible banner. RegisterKitAdTemplates makes them the templates the settings name.
 
 #include "services/widgets/kit_ad_layouts.h"
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/templates.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/style_box_graphic.h"
@@ -14,6 +15,8 @@
 #include "services/data/data_sdk_manager.h"
 #include "services/ui/kit_ui.h"
 #include "services/widgets/ad_break.h"
+#include "services/widgets/banner_background.h"
+#include "services/widgets/banner_collapsiable.h"
 #include "services/widgets/house_ad_view.h"
 #include "services/widgets/popup_age_consent.h"
 #include "services/widgets/splash_loading_lite.h"
@@ -117,6 +120,35 @@ HouseAdView* BuildHouseAdView() {
     strip->gameObject().SetActive(false);
     mrec->gameObject().SetActive(false);
     return view;
+}
+
+BannerBackground* BuildBannerBackground() {
+    platform::Engine::ConstructionScope scope(platform::Engine::Current());
+    int order = DataSdkManager::Instance() != nullptr ? DataSdkManager::IaaSettings::BannerCoverCanvasOrder() : 499;
+    RectTransform* root = KitUi::OverlayCanvas("BannerBackground", order);
+    auto* cover = root->gameObject().AddComponent<BannerBackground>();
+    cover->_canvasUI = root->gameObject().GetComponent<platform::ui::Canvas>();
+    RectTransform* strip = KitUi::Rect(root, "Strip", {0, 0});
+    cover->_bannerBackground = strip->gameObject().AddComponent<platform::ui::Image>();  // coloured by the settings
+    cover->_rectBackground = strip;
+    return cover;
+}
+
+BannerCollapsiable* BuildBannerCollapsiable() {
+    platform::Engine::ConstructionScope scope(platform::Engine::Current());
+    RectTransform* root = KitUi::OverlayCanvas("BannerCollapsiable", OverlayOrder() - 2);
+    auto* widget = root->gameObject().AddComponent<BannerCollapsiable>();
+    RectTransform* panel = KitUi::Rect(root, "Panel", {0, 0});
+    widget->_bannerBg = panel->gameObject().AddComponent<platform::ui::Image>();  // coloured by the settings
+    RectTransform* mark = KitUi::Rect(panel, "AdMark", {40, 24});
+    mark->SetAnchors({0, 1}, {0, 1});
+    mark->SetPivot({0, 1});
+    widget->_adIconImage = mark->gameObject().AddComponent<platform::ui::Image>();
+    RectTransform* close = KitUi::Rect(panel, "Close", {56, 56});
+    widget->_closeImage = close->gameObject().AddComponent<platform::ui::Image>();
+    widget->_closeButton = close->gameObject().AddComponent<platform::ui::Button>();
+    KitUi::Label(close, "X", "button", {56, 56});
+    return widget;
 }
 
 void RegisterKitAdTemplates(platform::Templates& templates) {

@@ -6,6 +6,8 @@ namespace platform {
 class Templates;
 }
 class AdBreakObject;
+class BannerBackground;
+class BannerCollapsiable;
 class PopupAgeConsent;
 class SplashLoadingLite;
 
@@ -16,5 +18,7 @@ inline constexpr const char* kSplashLoadingLitePath = "Sdk/SplashLoadingLite";
 PopupAgeConsent* BuildPopupAgeConsent();
 AdBreakObject* BuildAdBreakObject();
 SplashLoadingLite* BuildSplashLoadingLite();
+BannerBackground* BuildBannerBackground();
+BannerCollapsiable* BuildBannerCollapsiable();
 // Registers the three builders under the paths above.
 void RegisterKitAdTemplates(platform::Templates& templates);
