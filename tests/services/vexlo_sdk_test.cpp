@@ -8,7 +8,11 @@
 #include "ads_facade_fixture.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/services/consent_service.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/appsflyer_manager.h"
+#include "services/analytics/firebase_manager.h"
 #include "services/consent/google_ump_manager.h"
+#include "services/remote/remote_config_manager.h"
 
 namespace {
 
@@ -24,12 +28,21 @@ protected:
     }
     void TearDown() override { consent->Shutdown(); }
 
-    VexloSDK* PlaceSdk() {
+    VexloSDK* PlaceSdk(bool withAnalytics = false) {
         Place();
         auto* ump = platform::GameObject::Create("Ump")->AddComponent<GoogleUmpManager>();
         VexloSDK::Wiring wiring;
         wiring.adsManager = ads;
         wiring.googleUmpManager = ump;
+        if (withAnalytics) {
+            auto* object = platform::GameObject::Create("AnalyticsManager");
+            auto* firebase = object->AddComponent<FirebaseManager>();
+            auto* appsflyer = object->AddComponent<AppsflyerManager>();
+            object->AddComponent<AnalyticsManager>(firebase, appsflyer);
+            wiring.remoteConfigManager = platform::GameObject::Create("RemoteConfigManager")
+                                             ->AddComponent<RemoteConfigManager>(
+                                                 firebase, std::make_shared<RemoteConfigDefaultSettings>());
+        }
         return platform::GameObject::Create("VexloSDK")->AddComponent<VexloSDK>(wiring);
     }
     // When the managers were started, in seconds after the object was placed.
@@ -61,16 +74,21 @@ TEST_F(VexloSdkTest, RequiredConsentAsksForTheFormWithoutWaitingForThePlayer) {
 TEST_F(VexloSdkTest, WithoutAutomaticConsentTheManagersStartAtOnceInOrder) {
     settings->SDK_AUTO_UMP = false;
     platform::CapturingLogSink log;
-    VexloSDK* sdk = PlaceSdk();
+    VexloSDK* sdk = PlaceSdk(true);
     Frame();
     EXPECT_TRUE(sdk->IsDone());
     EXPECT_EQ(consent->UpdateCount(), 0);
     std::vector<std::string> starts;
     for (const std::string& line : log.Messages(platform::LogLevel::Info)) {
-        if (line.ends_with(": Initializing")) starts.push_back(line);
+        // The managers the routine starts (their own services log in between).
+        if (line.ends_with(": Initializing") && !line.starts_with("[SDK] Firebase") && !line.starts_with("[SDK] Appsflyer")) {
+            starts.push_back(line);
+        }
     }
-    ASSERT_FALSE(starts.empty());
-    EXPECT_EQ(starts.front(), "[SDK] AdsManager: Initializing");  // no analytics or remote objects here
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_EQ(starts[0], "[SDK] AnalyticsManager: Initializing");
+    EXPECT_EQ(starts[1], "[SDK] RemoteConfig: Initializing");
+    EXPECT_EQ(starts[2], "[SDK] AdsManager: Initializing");
 }
 
 TEST_F(VexloSdkTest, AutomaticStartOffWaitsForInitSdk) {
