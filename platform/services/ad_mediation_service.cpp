@@ -17,15 +17,13 @@ AdMediationService::AdMediationService() = default;
 
 AdMediationService::~AdMediationService() { Shutdown(); }
 
-std::shared_ptr<AdMediationService> AdMediationService::GameDefaults(std::int64_t seed) {
-    auto service = std::make_shared<AdMediationService>();
-    std::lock_guard lock(service->mutex_);
-    service->random_ = SeededRandom(seed);
-    service->startDelay_ = 0.5;
-    service->fillRate_ = 0.9;
-    service->drawLatency_ = true;
-    service->showScripts_[Format::Rewarded].rewardAfterSeconds = 5;
-    return service;
+void AdMediationService::ConfigureForGame(std::int64_t seed) {
+    std::lock_guard lock(mutex_);
+    random_ = SeededRandom(seed);
+    startDelay_ = 0.5;
+    fillRate_ = 0.9;
+    drawLatency_ = true;
+    showScripts_[Format::Rewarded].rewardAfterSeconds = 5;
 }
 
 const char* AdMediationService::FormatName(Format format) {

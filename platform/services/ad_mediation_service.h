@@ -122,7 +122,7 @@ public:
     AdMediationService();
     // What the game runs: starts after 0.5 s, fills 90 % of loads after 1 to 2 s (seeded), a
     // shown rewarded ad reports its reward after 5 s on screen.
-    static std::shared_ptr<AdMediationService> GameDefaults(std::int64_t seed);
+    void ConfigureForGame(std::int64_t seed);
     ~AdMediationService();  // Shutdown()
     AdMediationService(const AdMediationService&) = delete;
     AdMediationService& operator=(const AdMediationService&) = delete;

@@ -6,6 +6,7 @@
 #include "services/ads/internal/network_manager_life_cycle.h"
 #include "services/core/main_thread_executor.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/utils/sdk_logger.h"
 #include "services/utils/sdk_number_utils.h"
 
@@ -124,7 +125,7 @@ void AbstractNetworkManager::Awake() { InitializeAdUnit(); }
 
 bool AbstractNetworkManager::IsDebugLog() {
     // Without the kit's data manager there are no settings to switch debug lines on.
-    return DataSdkManager::Instance() != nullptr && DataSdkManager::IaaSettings::IsDebugLogEnabled();
+    return SdkDebugOn(SdkDebugSwitch::Ads);
 }
 
 std::string AbstractNetworkManager::Line(std::string_view text) const {

@@ -11,6 +11,7 @@
 #include "services/consent/google_ump_manager.h"
 #include "services/core/sdk_engine_reset.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/tracking/ads_manager_tracking_event.h"
 #include "services/utils/sdk_logger.h"
@@ -68,6 +69,11 @@ void AdsManager::Awake() {
     _timeAppPaused = -99999;
     _lastIntersDisplayedTime = -99999;
     _lastRewardDisplayedTime = -99999;
+    IInternetBanners::installed.Set(this);
+}
+
+void AdsManager::OnDestroy() {
+    if (IInternetBanners::installed.Get() == this) IInternetBanners::installed.Set(nullptr);
 }
 
 AbstractNetworkManager* AdsManager::GetNetworkManager(AdNetwork adNetwork) const {
@@ -288,7 +294,7 @@ void AdsManager::OnRewardDisplayCompletedEvent(AdShowStatus status, bool isRewar
 // --- The return-to-app ad ------------------------------------------------------------------------
 
 void AdsManager::OnApplicationPause(bool pauseStatus) {
-    if (DataSdkManager::IaaSettings::IsDebugLogEnabled()) SdkLogger::Log(pauseStatus ? "Game Pause" : "Game Resume");
+    if (SdkDebugOn(SdkDebugSwitch::Ads)) SdkLogger::Log(pauseStatus ? "Game Pause" : "Game Resume");
     if (pauseStatus) {
         _timeAppPaused = Now();
         return;

@@ -41,11 +41,12 @@
 #include "services/core/sdk_mono_singleton.h"
 #include "services/data/ad_enums.h"
 #include "services/data/ad_view_options.h"
+#include "services/network/i_internet_banners.h"
 #include "services/widgets/ad_break.h"
 #include "services/widgets/banner_background.h"
 #include "services/widgets/banner_collapsiable.h"
 
-class AdsManager : public SdkMonoSingleton<AdsManager> {
+class AdsManager : public SdkMonoSingleton<AdsManager>, public IInternetBanners {
 public:
     using ShowDone = AbstractNetworkManager::ShowDone;
     using RewardedShowDone = AbstractNetworkManager::RewardedShowDone;
@@ -145,8 +146,9 @@ public:
     static void HideAllBannerMrec();
     static void DismissBannerMRecs();
     static void RestoreBannerMRecs();
-    static void DismissInternetBannerMRecs();
-    static void RestoreInternetBannerMRecs();
+    // The no-internet popup's pair (also IInternetBanners, which the facade installs).
+    void DismissInternetBannerMRecs() override;
+    void RestoreInternetBannerMRecs() override;
     static void BannerCollapsibleActive(float timeDelayShow);
     static void BannerCollapsibleDeactive();
     // The strip behind a banner; needs only the facade, not a banner network.
@@ -177,6 +179,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool pauseStatus) override;
 
 private:

@@ -94,10 +94,10 @@ void AdsManager::RestoreBannerMRecs() {
     if (auto* n = Banners()) n->RestoreBannerMRecs();
 }
 void AdsManager::DismissInternetBannerMRecs() {
-    if (auto* n = Banners()) n->DismissInternetBannerMRecs();
+    if (_bannerNetwork) _bannerNetwork->DismissInternetBannerMRecs();
 }
 void AdsManager::RestoreInternetBannerMRecs() {
-    if (auto* n = Banners()) n->RestoreInternetBannerMRecs();
+    if (_bannerNetwork) _bannerNetwork->RestoreInternetBannerMRecs();
 }
 
 void AdsManager::BannerCollapsibleActive(float timeDelayShow) {

@@ -5,6 +5,7 @@
 #include "platform/time.h"
 #include "services/ads/ads_manager.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/utils/sdk_logger.h"
 #include "services/widgets/ad_break.h"
@@ -81,7 +82,7 @@ void AdsManager::ShowInterstitial(const std::string& placement, const std::strin
                                   ShowDone onAdShowDone) {
     std::string checkList;
     if (!IsCanShowInterstitial(placement, checkList)) {
-        if (DataSdkManager::Instance() != nullptr && DataSdkManager::IaaSettings::IsDebugLogEnabled()) {
+        if (SdkDebugOn(SdkDebugSwitch::Ads)) {
             SdkLogger::Log("AdsManager:ShowInterstitial: Not eligible to show interstitial: " + checkList);
         }
         if (onAdShowDone) onAdShowDone(AdShowStatus::NotPassRequire);

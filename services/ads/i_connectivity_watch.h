@@ -1,12 +1,12 @@
 #pragma once
-// IConnectivityWatch: what the ads facade needs of the kit's connectivity watchdog (the internet
-// checker): stopping it while the return-to-app ad covers the screen and starting it again
-// afterwards. The checker implements it and installs itself; without one both do nothing.
+// IConnectivityWatch: what the return-to-app ad needs of the kit's connectivity watchdog:
+// stopping it while the ad covers the screen and starting it again afterwards. Without an
+// installed watch the calls go to the kit's InternetChecker; a test installs its own.
 //
 //   IConnectivityWatch::StopCheck();
 //   IConnectivityWatch::StartCheck(0);
-//
-// Main thread only. The installed watch is not owned; it is dropped when the engine shuts down.
+
+#include "services/core/sdk_installed.h"
 
 class IConnectivityWatch {
 public:
@@ -15,9 +15,7 @@ public:
     // Starts checking again after `delaySeconds`.
     virtual void Start(float delaySeconds) = 0;
 
-    // Installs `watch` (nullptr: none) and returns the previous one.
-    static IConnectivityWatch* SetCurrent(IConnectivityWatch* watch);
-    static IConnectivityWatch* Current();
+    static inline SdkInstalled<IConnectivityWatch> installed;
     static void StopCheck();
     static void StartCheck(float delaySeconds);
 };

@@ -4,7 +4,7 @@
 #include "platform/time.h"
 #include "services/analytics/tiktok_manager.h"
 #include "services/core/main_thread_executor.h"
-#include "services/core/sdk_engine_reset.h"
+#include "services/core/sdk_service_slot.h"
 #include "services/data/data_sdk_manager.h"
 #include "services/utils/sdk_screen_utils.h"
 
@@ -16,21 +16,23 @@ using Kind = AbstractNetworkManager::ReportKind;
 
 namespace {
 
-std::shared_ptr<AdMediationService> g_service;
-SdkEngineReset g_serviceReset([] { g_service.reset(); });
+// The game's defaults: fills most loads after a second or two.
+struct GameMediationService : AdMediationService {
+    GameMediationService() { ConfigureForGame(20240101); }
+};
+SdkServiceSlot<AdMediationService> g_service;
 
 }  // namespace
 
-AdMediationService& MaxNetworkManager::Service() {
-    g_serviceReset.Arm();
-    if (!g_service) g_service = AdMediationService::GameDefaults(20240101);
-    return *g_service;
+AdMediationService& MaxNetworkManager::Service() { return *SharedService(); }
+
+const std::shared_ptr<AdMediationService>& MaxNetworkManager::SharedService() {
+    // Until a test or the start-up installs one, the game's defaults.
+    if (!g_service.Installed()) g_service.Use(std::make_shared<GameMediationService>());
+    return g_service.Shared();
 }
 
-void MaxNetworkManager::UseService(std::shared_ptr<AdMediationService> service) {
-    g_serviceReset.Arm();
-    g_service = std::move(service);
-}
+void MaxNetworkManager::UseService(std::shared_ptr<AdMediationService> service) { g_service.Use(std::move(service)); }
 
 Position MaxNetworkManager::GetBannerPosition(AdUnitPosition position) {
     switch (position) {
@@ -65,8 +67,7 @@ void MaxNetworkManager::InitializeAdUnit() {
 void MaxNetworkManager::Initialize(std::function<void()> onInitialized) {
     AbstractNetworkManager::Initialize(std::move(onInitialized));
     if (IsInitialized() == true) return;
-    Service();
-    service_ = g_service;
+    service_ = SharedService();
     service_->SetListener([this](const AdMediationService::Event& event) { OnServiceEvent(event); });
     service_->Initialize();
 }

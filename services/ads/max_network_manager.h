@@ -43,6 +43,7 @@ public:
     // first use. Dropped at engine shutdown.
     static platform::AdMediationService& Service();
     static void UseService(std::shared_ptr<platform::AdMediationService> service);
+    static const std::shared_ptr<platform::AdMediationService>& SharedService();
 
     // The service's anchors for a banner and for a medium rectangle.
     static platform::AdMediationService::Position GetBannerPosition(Vexlo::Data::AdUnitPosition position);

@@ -33,6 +33,8 @@ public:
         }
         return service_;
     }
+    // Whether a service is installed or made already.
+    bool Installed() const { return service_ != nullptr; }
     // Installs `service` (nullptr: the next Get makes a stand-in).
     void Use(std::shared_ptr<Service> service) {
         reset_.Arm();

@@ -5,6 +5,7 @@
 bool SdkDebugOn(SdkDebugSwitch which) {
     if (DataSdkManager::Instance() == nullptr) return false;
     switch (which) {
+        case SdkDebugSwitch::Ads: return DataSdkManager::IaaSettings::IsDebugLogEnabled();
         case SdkDebugSwitch::Analytics: return DataSdkManager::Analytics::IsDebugLogEnabled();
         case SdkDebugSwitch::Facebook: return DataSdkManager::Facebook::IsDebugLogEnabled();
         case SdkDebugSwitch::Tiktok: return DataSdkManager::Tiktok::IsDebugLogEnabled();

@@ -6,6 +6,7 @@
 //   if (SdkDebugOn(SdkDebugSwitch::Facebook)) SdkLogger::Log("FacebookManager: ...");
 
 enum class SdkDebugSwitch {
+    Ads,            // AD_DEBUG_LOG_ENABLE: the ad core, the ads facade and the ad widgets
     Analytics,      // ANALYTICS_DEBUG_LOG_ENABLE: analytics and attribution sinks, remote configuration
     Facebook,       // FB_DEBUG_LOG_ENABLE: the social advertising sink
     Tiktok,         // TIKTOK_DEBUG_LOG_ENABLE: the second attribution sink's log lines

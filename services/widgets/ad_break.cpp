@@ -10,12 +10,13 @@
 #include "platform/ui/text.h"
 #include "services/ads/ads_manager.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/utils/sdk_logger.h"
 
 namespace {
 void Debug(const std::string& line) {
-    if (DataSdkManager::IaaSettings::IsDebugLogEnabled()) SdkLogger::Log(line);
+    if (SdkDebugOn(SdkDebugSwitch::Ads)) SdkLogger::Log(line);
 }
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace

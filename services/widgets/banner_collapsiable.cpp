@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "services/ads/ads_manager.h"
 #include "services/data/data_sdk_manager.h"
+#include "services/data/sdk_debug_switch.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/utils/sdk_logger.h"
 
@@ -15,7 +16,7 @@ using Vexlo::Data::AdUnitSize;
 
 namespace {
 void Debug(const std::string& line) {
-    if (DataSdkManager::IaaSettings::IsDebugLogEnabled()) SdkLogger::Log(line);
+    if (SdkDebugOn(SdkDebugSwitch::Ads)) SdkLogger::Log(line);
 }
 }  // namespace
 

@@ -311,7 +311,7 @@ protected:
             root->AddComponent<SplashLoadingLite>();
             return root;
         });
-        IConnectivityWatch::SetCurrent(&watch);
+        IConnectivityWatch::installed.Set(&watch);
         service->SetLatency(Format::OpenAd, 1.0);
         PlaceAndStart();
         DataSdkManager::PreloadPrefabResources();

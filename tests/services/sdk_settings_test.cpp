@@ -45,10 +45,29 @@ TEST(SdkSettingsTest, MissingKeysKeepTheirDefaults) {
     EXPECT_TRUE(s.APPLOVIN_AD_UNIT.empty() && s.UMP_TEST_DEVICES.empty() && s.PREFS_GEN_KEYS.empty());
 }
 
-TEST(SdkSettingsTest, ShippedFileLoadsWithEveryKeyAtItsDefault) {
+TEST(SdkSettingsTest, ShippedFileLoadsWithTheHouseAdsConfiguredAndEverythingElseAtItsDefault) {
     auto shipped = SdkSettings::LoadFromFile(std::string(CARDGAME_SOURCE_DIR) + "/" + SdkSettings::kDefaultPath);
     ASSERT_TRUE(shipped.ok()) << shipped.error().message;
-    EXPECT_EQ(*shipped, SdkSettings{});
+    SdkSettings s = *shipped;
+    EXPECT_EQ(s.REWARD_NETWORK, AdNetwork::AppLovin);
+    ASSERT_EQ(s.APPLOVIN_AD_UNIT.size(), 5u);
+    // The ad section (the mediation stand-in's units and the kit's ad widgets) aside, every key
+    // keeps its default.
+    SdkSettings expected;
+    expected.BANNER_NETWORK = expected.INTERS_NETWORK = expected.REWARD_NETWORK = expected.OPENAD_NETWORK =
+        AdNetwork::AppLovin;
+    expected.AD_AUTO_PRELOAD_ENABLE = true;
+    expected.SPLASH_LOADING_LITE_PREFAB = "Sdk/SplashLoadingLite";
+    expected.SPLASH_INTERS_NAME = "inter";
+    expected.SPLASH_OPENAD_NAME = "open_ad";
+    expected.SPLASH_MREC_NAME = "mrec";
+    expected.SPLASH_AD_LOAD_TIMEOUT = 5;
+    expected.BANNER_COLL_AD_NAME = "mrec";
+    expected.ADBREAK_PREFAB = "Sdk/AdBreak";
+    expected.ADBREAK_AD_INTER_NAME = "inter";
+    expected.ADBREAK_TIME_SHOW = 180;
+    expected.APPLOVIN_AD_UNIT = s.APPLOVIN_AD_UNIT;
+    EXPECT_EQ(s, expected);
 }
 
 TEST(SdkSettingsTest, ValuesOfEveryKindAreRead) {

@@ -1,0 +1,69 @@
+#include "services/widgets/house_ad_view.h"
+
+#include <cmath>
+#include <functional>
+
+#include "platform/game_object.h"
+#include "platform/invariant.h"
+#include "platform/services/ad_mediation_service.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "services/ads/max_network_manager.h"
+
+using platform::AdMediationService;
+
+namespace {
+
+// The game's own features, as its house ads tell them.
+constexpr HouseAdView::Feature kFeatures[] = {
+    {"Tournament season is on!", "Pick three cards, climb the score board and win gold and gems."},
+    {"Open a card pack", "Six rarities, up to five stars: find the Ultimate cards."},
+    {"Spin the wheel", "Free spins every day, and a card waiting at the end."},
+    {"Mini-games", "Match, sort and memorize cards for stars and coins."},
+    {"Daily quests", "Finish three quests a day for packs and tickets."},
+};
+
+}  // namespace
+
+const HouseAdView::Feature& HouseAdView::FeatureFor(const std::string& adUnitId) {
+    return kFeatures[std::hash<std::string>{}(adUnitId) % std::size(kFeatures)];
+}
+
+void HouseAdView::Awake() {
+    if (_cardButton != nullptr) _cardButton->onClick.AddListener([] { MaxNetworkManager::Service().ClickShownAd(); });
+    if (_closeButton != nullptr) _closeButton->onClick.AddListener([] { MaxNetworkManager::Service().CloseShownAd(); });
+}
+
+void HouseAdView::Update() { Refresh(MaxNetworkManager::Service()); }
+
+void HouseAdView::Refresh(AdMediationService& service) {
+    std::optional<AdMediationService::ShownAd> shown = service.CurrentShownAd();
+    if (_card != nullptr) _card->gameObject().SetActive(shown.has_value());
+    if (shown) {
+        const Feature& feature = FeatureFor(shown->adUnitId);
+        if (_cardTitle != nullptr) _cardTitle->SetText(feature.title);
+        if (_cardBody != nullptr) _cardBody->SetText(feature.body);
+        bool rewarded = shown->format == AdMediationService::Format::Rewarded;
+        double wait = rewarded ? shown->rewardAfterSeconds : kCloseAfterSeconds;
+        int remaining = static_cast<int>(std::ceil(wait - shown->secondsOnScreen));
+        if (_closeButton != nullptr) _closeButton->gameObject().SetActive(remaining <= 0);
+        if (_countdown != nullptr) {
+            std::string text;
+            if (remaining > 0) {
+                text = platform::Invariant::Format(rewarded ? "Reward in {0}" : "Close in {0}", remaining);
+            }
+            _countdown->SetText(text);
+        }
+    }
+    bool banner = false;
+    bool mrec = false;
+    for (const AdMediationService::View& view : service.Views()) {
+        if (!view.visible || !view.loaded) continue;
+        if (view.format == AdMediationService::Format::Banner) banner = true;
+        else mrec = true;
+    }
+    if (_bannerStrip != nullptr) _bannerStrip->gameObject().SetActive(banner);
+    if (_bannerText != nullptr && banner) _bannerText->SetText(kFeatures[0].title);
+    if (_mrecBox != nullptr) _mrecBox->gameObject().SetActive(mrec);
+}
