@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "platform/fake_clock.h"
 #include "platform/internal/engine_entries.h"
@@ -17,7 +18,12 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Registration::Registration(Engine* engine) {
-    assert(current_ == nullptr && "Engine: only one engine at a time; destroy the previous one first");
+    // Checked in every build: a second engine would take over every singleton, event and store
+    // of the first, and no build can go on sanely from there.
+    if (current_ != nullptr) {
+        Log::Error("Engine: only one engine at a time; destroy the previous one first");
+        std::abort();
+    }
     current_ = engine;
 }
 

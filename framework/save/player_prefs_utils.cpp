@@ -29,7 +29,13 @@ platform::Status ReadFloatMember(const platform::Json& json, const char* name, f
     if (it == json.end()) {
         target = 0.0f;
     } else if (it->is_number()) {
-        target = it->get<float>();
+        // 1e39 would read as infinity: a stored vector or colour holds finite floats only.
+        const double value = it->get<double>();
+        if (!platform::json_detail::FitsFloating<float>(value)) {
+            return platform::Error{platform::ErrorCode::Parse, std::string("member \"") + name + "\": the number " +
+                                                                   platform::DumpJson(*it) + " is out of range for a float"};
+        }
+        target = static_cast<float>(value);
     } else {
         return platform::Error{platform::ErrorCode::Parse,
                                std::string("member \"") + name + "\" is not a number but " + it->type_name()};

@@ -84,7 +84,8 @@ struct FloatMembers<platform::Quaternion> {
 // A float member as JSON: the shortest decimal that reads back to the same float, so
 // {"x":0.1} rather than {"x":0.10000000149011612}.
 platform::Json FloatToJson(float value);
-// A member read from JSON: a missing one reads 0, anything but a number is an error.
+// A member read from JSON: a missing one reads 0, anything but a number a float can hold (finite,
+// within float range) is an error naming the member.
 platform::Status ReadFloatMember(const platform::Json& json, const char* name, float& target);
 platform::Status RequireObject(const platform::Json& json);
 

@@ -131,6 +131,22 @@ TEST_F(PlayerPrefsUtilsTest, CorruptStoredTextIsLoggedAndKept) {
     EXPECT_EQ(log.Messages(platform::LogLevel::Error).size(), 1u);
 }
 
+TEST_F(PlayerPrefsUtilsTest, AStoredFloatBeyondFloatRangeIsRefusedNamingKeyMemberAndReason) {
+    platform::CapturingLogSink log;
+    store.SetString("tint", R"({"r":1,"g":1e39,"b":0,"a":1})");
+    EXPECT_EQ(PlayerPrefsUtils::GetColor("tint", platform::Color(0.5f, 0.5f, 0.5f, 1)), platform::Color(0.5f, 0.5f, 0.5f, 1));
+    store.SetString("at", R"({"x":-1e300,"y":0,"z":0})");
+    EXPECT_EQ(PlayerPrefsUtils::GetVector3("at", Vector3(1, 2, 3)), Vector3(1, 2, 3));
+    const std::vector<std::string> errors = log.Messages(platform::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"tint\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("member \"g\": the number 1e+39 is out of range for a float"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("member \"x\""), std::string::npos) << errors[1];
+    // The largest float itself still reads.
+    store.SetString("big", R"({"x":3.4028235e38,"y":0})");
+    EXPECT_EQ(PlayerPrefsUtils::GetVector2("big").x, 3.4028235e38f);
+}
+
 TEST_F(PlayerPrefsUtilsTest, MissingRecordMembersKeepTheTypesDefaults) {
     store.SetString("record", R"({"ID":"3"})");
     EXPECT_EQ(PlayerPrefsUtils::GetObject<Shelf>("record", Shelf{"x", 9, {1}}), (Shelf{"3", 0, {}}));

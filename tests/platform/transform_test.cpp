@@ -71,7 +71,10 @@ TEST(TransformTest, ReparentingUpdatesActivityAndRefusesCycles) {
     rig.child.SetParent(nullptr);
     EXPECT_TRUE(rig.child.gameObject().ActiveInHierarchy());
     rig.child.SetParent(&rig.parent);
-    EXPECT_DEATH(rig.parent.SetParent(&rig.child), "its own descendant");
+    // A programming fault: asserted in debug builds, refused with an error line in release.
+    EXPECT_DEBUG_DEATH(rig.parent.SetParent(&rig.child), "its own descendant");
+    EXPECT_EQ(rig.parent.Parent(), nullptr);
+    EXPECT_EQ(rig.child.Parent(), &rig.parent);
 }
 
 TEST(TransformTest, SiblingOrderAndPathLookup) {
