@@ -37,7 +37,7 @@ platform::GameObject* BuildGameplayMiniGameDialog() {
         marker->raycastTarget = false;
         Place(marker->gameObject().GetComponent<RectTransform>(), {0, 0}, {4, 34});
         platform::ui::Image* star = Tolm::Ui::Icon(&marker->transform(), "icon_star", 30, "Star");
-        star->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 2});
+        star->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 26});
         bar->milestone.emplace_back(&marker->gameObject());
         bar->starActive.emplace_back(star);
     }

@@ -1,8 +1,8 @@
 // MiniGameDialog: the mini-game hub, from which the card games, the runner and the tournament are
 // entered. It holds the four game buttons (JigsawPuzzles, MatchPuzzle, SortPuzzle, MatchPair, in
-// that order), the runner's button (_btnSelectMiniGame, CardEvolution), the tournament button and
-// a preview of a tournament win's reward; a carousel (ScrollViewController) pages through them and
-// drives one Play button.
+// that order), the runner's button (_btnSelectMiniGame, CardEvolution, a banner of its own), the
+// tournament button and a preview of a tournament win's reward; a carousel (ScrollViewController)
+// pages through the tournament and the four games and drives one Play button.
 //
 //   Tolm::DialogManager::Show<MiniGameDialog>(true);
 //

@@ -1,5 +1,5 @@
-// The hub's layout: its header and tournament preview, the carousel of game cards with the arrows
-// and the Play button, and the back bar.
+// The hub's layout: its header and tournament preview, the runner's banner, the carousel of the
+// tournament and the four card games with the arrows and the Play button, and the back bar.
 
 #include <cctype>
 #include <string>
@@ -27,14 +27,13 @@ using platform::ui::TextAnchor;
 namespace {
 
 constexpr float kViewWidth = 540;
+constexpr float kViewHeight = 420;
 constexpr float kItemSpacing = 360;  // item i is centred at position i / (count - 1)
-constexpr Vector2 kItemSize{320, 460};
-
-// The carousel's items, first to last. The first unlocks of SortPuzzle and MatchPair jump to 0.75
-// and 1, which centre them in this order of six.
-enum class Item { Pvp, Runner, Game0, Game1, Game2, Game3 };
-constexpr Item kItems[] = {Item::Pvp, Item::Runner, Item::Game0, Item::Game1, Item::Game2, Item::Game3};
-constexpr int kItemCount = 6;
+constexpr Vector2 kItemSize{320, 400};
+// The carousel's items, first to last: the tournament, then the card games in the hub's order.
+// The first unlocks of SortPuzzle and MatchPair jump to 0.75 and 1, which centre them in this
+// order of five.
+constexpr int kItemCount = 5;
 
 std::string LowerName(EMiniGame game) {
     std::string name(Tolm::Utils::EnumUtils::GetName(game).value_or(""));
@@ -50,6 +49,24 @@ Text* Caption(platform::Transform* parent, const std::string& text, Vector2 at, 
 
 // One item of the carousel: its root holds the button's behaviour, its first child (the face,
 // the part that grows and shrinks) the button itself with the game's texts and the lock cover.
+// The lock cover over a button's face: a padlock that opens (its animation and burst) on the
+// first unlock.
+void MakeLock(SelectMiniGameButton* behaviour, RectTransform* face, float padlockSize, Vector2 padlockAt, bool caption) {
+    auto* lock = Tolm::Ui::Panel(face, "overlay", "Lock");
+    Tolm::Ui::Stretch(lock->gameObject().GetComponent<RectTransform>());
+    platform::ui::Image* padlock = Tolm::Ui::Icon(&lock->transform(), "icon_lock", padlockSize, "Padlock");
+    padlock->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(padlockAt);
+    if (caption) Caption(&lock->transform(), "LOCKED", {0, -70}, "heading");
+    behaviour->_lockGame = &lock->gameObject();
+    auto* opening = lock->gameObject().AddComponent<platform::Timeline>();
+    opening->duration = 0.5f;
+    opening->SetEnabled(false);
+    behaviour->_animLock = opening;
+    behaviour->_vfxUnlockLock = padlock->gameObject().AddComponent<platform::ParticleSystem>();
+}
+
+// One item of the carousel: its root holds the button's behaviour, its first child (the face,
+// the part that grows and shrinks) the button itself with the game's texts and the lock cover.
 template <class TButton>
 TButton* MakeItem(RectTransform* content, int slot, const std::string& title, const std::string& icon, bool isPvp) {
     RectTransform* item = Tolm::Ui::Rect(content, title, kItemSize);
@@ -59,11 +76,11 @@ TButton* MakeItem(RectTransform* content, int slot, const std::string& title, co
     Tolm::Ui::ButtonView face = Tolm::Ui::MakeButton(item, title, "ghost", "Face");
     Tolm::Ui::Stretch(face.rect);
     face.rect->SetLocalScale({ScrollViewController::kSideScale, ScrollViewController::kSideScale, 1});
-    Place(face.label->gameObject().GetComponent<RectTransform>(), {0, 185}, {300, 44});
+    Place(face.label->gameObject().GetComponent<RectTransform>(), {0, 160}, {300, 44});
     behaviour->_btnSelectGame = face.button;
     behaviour->_txtNameGame = face.label;
-    platform::ui::Image* picture = Tolm::Ui::Icon(face.rect, icon, 150, "Icon");
-    picture->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 60});
+    platform::ui::Image* picture = Tolm::Ui::Icon(face.rect, icon, 140, "Icon");
+    picture->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
     behaviour->iconMinigame = picture;
 
     if (isPvp) {
@@ -72,23 +89,33 @@ TButton* MakeItem(RectTransform* content, int slot, const std::string& title, co
     } else {
         Caption(face.rect, "LEVEL", {0, -40});
         behaviour->txtLevel = Caption(face.rect, "1", {0, -75}, "heading");
-        Caption(face.rect, "DONE", {-75, -130});
-        behaviour->_txtSTT1 = Caption(face.rect, "0", {-75, -165}, "number");
-        Caption(face.rect, "SECONDS", {75, -130});
-        behaviour->txtPoint = Caption(face.rect, "0", {75, -165}, "number");
+        Caption(face.rect, "DONE", {-75, -118});
+        behaviour->_txtSTT1 = Caption(face.rect, "0", {-75, -150}, "number");
+        Caption(face.rect, "SECONDS", {75, -118});
+        behaviour->txtPoint = Caption(face.rect, "0", {75, -150}, "number");
     }
+    MakeLock(behaviour, face.rect, 110, {0, 20}, true);
+    return behaviour;
+}
 
-    auto* lock = Tolm::Ui::Panel(face.rect, "overlay", "Lock");
-    Tolm::Ui::Stretch(lock->gameObject().GetComponent<RectTransform>());
-    platform::ui::Image* padlock = Tolm::Ui::Icon(&lock->transform(), "icon_lock", 110, "Padlock");
-    padlock->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 20});
-    Caption(&lock->transform(), "LOCKED", {0, -70}, "heading");
-    behaviour->_lockGame = &lock->gameObject();
-    auto* opening = lock->gameObject().AddComponent<platform::Timeline>();
-    opening->duration = 0.5f;
-    opening->SetEnabled(false);
-    behaviour->_animLock = opening;
-    behaviour->_vfxUnlockLock = padlock->gameObject().AddComponent<platform::ParticleSystem>();
+// The runner's banner above the carousel: its icon, name, levels done and lock.
+SelectMiniGameButton* MakeRunnerBanner(RectTransform* root) {
+    RectTransform* banner = Tolm::Ui::Rect(root, "CardEvolution", {500, 96});
+    Anchor(banner, {0.5f, 1.0f}, {0, -250});
+    auto* behaviour = banner->gameObject().AddComponent<SelectMiniGameButton>();
+    Tolm::Ui::ButtonView face = Tolm::Ui::MakeButton(banner, "CardEvolution", "secondary", "Face");
+    Tolm::Ui::Stretch(face.rect);
+    Place(face.label->gameObject().GetComponent<RectTransform>(), {20, 14}, {300, 40});
+    face.label->alignment = TextAnchor::MiddleLeft;
+    behaviour->_btnSelectGame = face.button;
+    behaviour->_txtNameGame = face.label;
+    platform::ui::Image* picture = Tolm::Ui::Icon(face.rect, "icon_minigame_" + LowerName(EMiniGame::CardEvolution), 72, "Icon");
+    picture->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-200, 0});
+    behaviour->iconMinigame = picture;
+    Text* done = Caption(face.rect, "LEVELS DONE", {-60, -20}, "small");
+    done->alignment = TextAnchor::MiddleLeft;
+    behaviour->_txtSTT1 = Caption(face.rect, "0", {60, -20}, "number");
+    MakeLock(behaviour, face.rect, 56, {200, 0}, false);
     return behaviour;
 }
 
@@ -118,48 +145,41 @@ platform::GameObject* BuildMiniGameDialog() {
     hub->_point = Caption(preview, "0", {170, -14}, "number");
     hub->_battleUI = &preview->gameObject();
 
+    hub->_btnSelectMiniGame = MakeRunnerBanner(root);
+
     // The carousel: the content is as wide as the view plus one spacing per further item, so the
     // scroll position i / (count - 1) centres item i.
-    RectTransform* view = Tolm::Ui::Rect(root, "Carousel", {kViewWidth, 520});
-    view->SetAnchoredPosition({0, 20});
+    RectTransform* view = Tolm::Ui::Rect(root, "Carousel", {kViewWidth, kViewHeight});
+    view->SetAnchoredPosition({0, -50});
     // The track behind the cards also takes drags that start between two cards.
     Tolm::Ui::Stretch(Tolm::Ui::Panel(view, "dark", "Track")->gameObject().GetComponent<RectTransform>(), 0);
     auto* scroll = view->gameObject().AddComponent<platform::ui::ScrollRect>();
     scroll->vertical = false;
     scroll->movementType = platform::ui::ScrollRect::MovementType::Clamped;
-    RectTransform* content = Tolm::Ui::Rect(view, "Content", {kViewWidth + (kItemCount - 1) * kItemSpacing, 520});
+    RectTransform* content = Tolm::Ui::Rect(view, "Content", {kViewWidth + (kItemCount - 1) * kItemSpacing, kViewHeight});
     content->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     content->SetPivot({0.0f, 0.5f});
     content->SetAnchoredPosition({0, 0});
     scroll->content = content;
     hub->_scrollRectEx = scroll;
 
-    int slot = 0;
-    for (Item item : kItems) {
-        if (item == Item::Pvp) {
-            hub->_selectPvpButtons = MakeItem<SelectPvp>(content, slot, "TOURNAMENT", "icon_trophy", true);
-        } else if (item == Item::Runner) {
-            hub->_btnSelectMiniGame = MakeItem<SelectMiniGameButton>(
-                content, slot, "CardEvolution", "icon_minigame_" + LowerName(EMiniGame::CardEvolution), false);
-        } else {
-            const int index = static_cast<int>(item) - static_cast<int>(Item::Game0);
-            const EMiniGame game = MiniGameDialog::kGameOrder[static_cast<size_t>(index)];
-            hub->_selectMiniGameButtons[static_cast<size_t>(index)] = MakeItem<SelectMiniGameButton>(
-                content, slot, std::string(Tolm::Utils::EnumUtils::GetName(game).value_or("")),
-                "icon_minigame_" + LowerName(game), false);
-        }
-        ++slot;
+    hub->_selectPvpButtons = MakeItem<SelectPvp>(content, 0, "TOURNAMENT", "icon_tournament", true);
+    for (size_t i = 0; i < MiniGameDialog::kGameOrder.size(); ++i) {
+        const EMiniGame game = MiniGameDialog::kGameOrder[i];
+        hub->_selectMiniGameButtons[i] = MakeItem<SelectMiniGameButton>(
+            content, static_cast<int>(i) + 1, std::string(Tolm::Utils::EnumUtils::GetName(game).value_or("")),
+            "icon_minigame_" + LowerName(game), false);
     }
 
     auto* carousel = view->gameObject().AddComponent<ScrollViewController>();
     carousel->scrollRect = scroll;
     carousel->content = content;
     Tolm::Ui::ButtonView previous = Tolm::Ui::MakeButton(root, "<", "icon", "Previous");
-    Place(previous.rect, {-210, -300}, {72, 72});
+    Place(previous.rect, {-210, -330}, {72, 72});
     Tolm::Ui::ButtonView next = Tolm::Ui::MakeButton(root, ">", "icon", "Next");
-    Place(next.rect, {210, -300}, {72, 72});
+    Place(next.rect, {210, -330}, {72, 72});
     Tolm::Ui::ButtonView play = Tolm::Ui::MakeButton(root, "PLAY", "primary", "Play");
-    Place(play.rect, {0, -300}, {260, 84});
+    Place(play.rect, {0, -330}, {260, 84});
     Place(play.label->gameObject().GetComponent<RectTransform>(), {20, 0}, {180, 60});
     for (int i = 0; i < 2; ++i) {
         platform::ui::Image* mark = Tolm::Ui::Icon(play.rect, i == 0 ? "icon_play" : "icon_lock", 40, i == 0 ? "PlayMark" : "LockMark");
@@ -173,7 +193,7 @@ platform::GameObject* BuildMiniGameDialog() {
     hub->_carousel = carousel;
 
     RectTransform* barRect = Tolm::Ui::Rect(root, "BottomBar", {540, 100});
-    Anchor(barRect, {0.5f, 0.0f}, {0, 70});
+    Anchor(barRect, {0.5f, 0.0f}, {0, 60});
     auto* bar = barRect->gameObject().AddComponent<HubBackBar>();
     Tolm::Ui::ButtonView back = Tolm::Ui::MakeButton(barRect, "BACK", "ghost", "Back");
     Place(back.rect, {-170, 0}, {150, 64});

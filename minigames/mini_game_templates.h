@@ -7,7 +7,7 @@
 // Each builder makes the hierarchy of its screen with the theme's widget factory (Tolm::Ui) and
 // wires the references its behaviour component receives; the behaviour lives in the dialog's own
 // files. Layouts are drawn for a 540 x 960 canvas. Icons are named sprites: "icon_star",
-// "icon_gold", "icon_gem", "icon_ticket", "icon_lock", "icon_play", "icon_trophy" and
+// "icon_gold", "icon_gem", "icon_ticket", "icon_lock", "icon_play", "icon_tournament" and
 // "icon_minigame_<game in lower case>".
 #pragma once
 

@@ -42,6 +42,13 @@ void ScrollViewController::ResetCurrIndex() {
     if (currItemIndex < 0) currItemIndex = 0;
     ScaleItem(currItemIndex, kCentredScale);
     RefreshPlayButton();
+    RefreshArrows();
+}
+
+void ScrollViewController::RefreshArrows() {
+    if (!previousButton || !nextButton) return;
+    SetArrow(previousButton, currItemIndex > 0);
+    SetArrow(nextButton, currItemIndex < Count() - 1);
 }
 
 void ScrollViewController::ScrollToNextItem() {
@@ -75,10 +82,7 @@ void ScrollViewController::OnScrollRectValueChanged(platform::Vector2 position) 
     currItemIndex = index;
     RefreshPlayButton();
     ScaleItem(currItemIndex, kCentredScale);
-    if (previousButton && nextButton) {
-        SetArrow(previousButton, currItemIndex > 0);
-        SetArrow(nextButton, currItemIndex < Count() - 1);
-    }
+    RefreshArrows();
 }
 
 float ScrollViewController::GetNormalizedPositionOfItem(const platform::ui::RectTransform& item) const {

@@ -66,7 +66,7 @@ public:
     void Start() override;
 
     // Rebuilds the lists; the index taken from the scroll position (and kept within the lists); the
-    // centred item at full size; Play refreshed.
+    // centred item at full size; Play and, when both exist, the arrows refreshed.
     void ResetCurrIndex();
     void ScrollToNextItem();
     void ScrollToPreviousItem();
@@ -90,6 +90,8 @@ private:
     void ScaleItem(int32_t index, float scale);
     void GlideTo(float position);
     void SetArrow(const platform::Ref<platform::ui::Button>& arrow, bool shown);
+    // With both arrows: the previous one while the index is above 0, the next one below the last.
+    void RefreshArrows();
 
     platform::Tween tween_;
 };

@@ -1,15 +1,20 @@
 #include "minigames/internal/screen_parts.h"
 
 #include "framework/ui/ui_factory.h"
+#include "platform/ui/theme.h"
 
 namespace MiniGameScreenParts {
 
 using platform::Vector2;
 using platform::ui::RectTransform;
 
+namespace {
+constexpr float kScreenWidth = 540;
+constexpr float kScreenHeight = 960;
+}  // namespace
+
 RectTransform* DialogRoot(const std::string& name) {
-    RectTransform* root = RectTransform::Create(name);
-    Tolm::Ui::Stretch(root);
+    RectTransform* root = Tolm::Ui::Rect(nullptr, name, {kScreenWidth, kScreenHeight});
     root->gameObject().SetActive(false);
     return root;
 }
@@ -34,25 +39,30 @@ std::vector<platform::Ref<platform::ui::Image>> StarRow(platform::Transform* par
     RectTransform* row = Tolm::Ui::Rect(parent, "Stars", {size * static_cast<float>(count), size});
     row->SetAnchoredPosition({0, y});
     for (int i = 0; i < count; ++i) {
+        const Vector2 at{(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * size * 1.1f, 0};
+        auto* slot = Tolm::Ui::Box(row, "icon_frame", {}, "Slot" + std::to_string(i + 1));
+        slot->raycastTarget = false;
+        Place(slot->gameObject().GetComponent<RectTransform>(), at, {size * 0.9f, size * 0.9f});
         platform::ui::Image* star = Tolm::Ui::Icon(row, "icon_star", size, "Star" + std::to_string(i + 1));
-        star->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(
-            {(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * size, 0});
+        star->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(at);
         stars.emplace_back(star);
     }
     return stars;
 }
 
-platform::ui::Text* CoinRow(platform::Transform* parent, float y, const std::string& textStyle) {
-    RectTransform* row = Tolm::Ui::Rect(parent, "Coins", {300, 64});
+platform::ui::Text* CoinRow(platform::Transform* parent, float y) {
+    RectTransform* row = Tolm::Ui::Rect(parent, "Coins", {300, 72});
     row->SetAnchoredPosition({0, y});
-    platform::ui::Image* icon = Tolm::Ui::Icon(row, "icon_gold", 56, "CoinIcon");
-    icon->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-80, 0});
-    platform::ui::Text* amount = Tolm::Ui::Label(row, "0", textStyle, platform::ui::TextAnchor::MiddleLeft, "Amount");
-    Place(amount->gameObject().GetComponent<RectTransform>(), {50, 0}, {200, 64});
+    platform::ui::Image* icon = Tolm::Ui::Icon(row, "icon_gold", 64, "CoinIcon");
+    icon->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-60, 0});
+    platform::ui::Text* amount = Tolm::Ui::Label(row, "0", "gold", platform::ui::TextAnchor::MiddleLeft, "Amount");
+    amount->SetFontSize(static_cast<int>(platform::ui::Theme::Current().GetFontSize("title")));
+    Place(amount->gameObject().GetComponent<RectTransform>(), {70, 0}, {180, 72});
     return amount;
 }
 
 void Place(RectTransform* rect, Vector2 position, Vector2 size) {
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});  // the factory stretches some labels
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
 }

@@ -16,18 +16,20 @@
 
 namespace MiniGameScreenParts {
 
-// A dialog's root rectangle, stretched over its parent and saved hidden like every dialog template.
+// A dialog's root rectangle: the 540 x 960 screen, centred on its parent, saved hidden like every
+// dialog template. Its size is set before any child is anchored to its edges.
 platform::ui::RectTransform* DialogRoot(const std::string& name);
 // The dimmed backdrop ("panel" "overlay") over the whole root; `blocksPointer` keeps taps from
 // reaching what lies below.
 platform::ui::StyleBoxGraphic* Backdrop(platform::Transform* root, bool blocksPointer);
 // The centred popup panel ("panel" "popup") of `size`, with its title at the top.
 platform::ui::RectTransform* Popup(platform::Transform* root, platform::Vector2 size, const std::string& title);
-// A row of `count` star icons centred at `y` in `parent`, `size` each.
+// A row of `count` star icons centred at `y` in `parent`, `size` each, each over an empty slot.
 std::vector<platform::Ref<platform::ui::Image>> StarRow(platform::Transform* parent, int count, float y, float size);
-// A coin icon with an amount label beside it, centred at `y`; returns the label ("gold" style).
-platform::ui::Text* CoinRow(platform::Transform* parent, float y, const std::string& textStyle = "gold");
-// Places `rect` at `position` from its parent's centre with `size`.
+// A coin icon with an amount label beside it, centred at `y`; returns the label (the "gold" text
+// style at the "title" font size).
+platform::ui::Text* CoinRow(platform::Transform* parent, float y);
+// Places `rect` at `position` from its parent's centre with `size` (its anchors centred).
 void Place(platform::ui::RectTransform* rect, platform::Vector2 position, platform::Vector2 size);
 // Anchors `rect` to a point of its parent (0..1 on each axis) at `offset` from it.
 void Anchor(platform::ui::RectTransform* rect, platform::Vector2 anchor, platform::Vector2 offset);

@@ -16,34 +16,14 @@
 #include "minigames/i_mini_game_camera.h"
 #include "minigames/i_mini_game_screen.h"
 #include "minigames/i_mini_game_win_dialog.h"
+#include "mini_game_fakes.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/prefs.h"
 
 namespace {
 
-class FakeAnalytics : public IMiniGameAnalytics {
-public:
-    struct Event {
-        std::string name;
-        std::map<std::string, std::string> params;
-    };
-    void LogEvent(std::string_view eventName, const SdkParams& params) override {
-        Event event{std::string(eventName), {}};
-        for (const auto& [name, value] : params) event.params[name] = SdkParamText(value);
-        events.push_back(std::move(event));
-    }
-    void SetProperty(std::string_view key, std::string_view value) override {
-        properties[std::string(key)] = std::string(value);
-    }
-    const Event* Find(const std::string& name) const {
-        for (const Event& e : events)
-            if (e.name == name) return &e;
-        return nullptr;
-    }
-    std::vector<Event> events;
-    std::map<std::string, std::string> properties;
-};
+using minigames_test::FakeAnalytics;
 
 class FakeScreen : public IMiniGameScreen {
 public:

@@ -153,6 +153,13 @@ public:
     void SetProperty(std::string_view key, std::string_view value) override {
         properties[std::string(key)] = std::string(value);
     }
+    // The first event of that name, or null.
+    const Event* Find(const std::string& name) const {
+        for (const Event& e : events)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
+    // Every event of that name, in order.
     std::vector<Event> Named(const std::string& name) const {
         std::vector<Event> found;
         for (const Event& e : events)

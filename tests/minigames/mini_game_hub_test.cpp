@@ -29,7 +29,7 @@ protected:
         return hub;
     }
     ScrollViewController* Carousel() const { return hub->_carousel.Get(); }
-    // The carousel's items in order: tournament, runner, then the four card games.
+    // The hub's buttons: tournament, runner, then the four card games.
     std::array<SelectMiniGameButton*, 6> Items() const {
         return {hub->_selectPvpButtons.Get(), hub->_btnSelectMiniGame.Get(),
                 hub->_selectMiniGameButtons[0].Get(), hub->_selectMiniGameButtons[1].Get(),
@@ -45,7 +45,7 @@ protected:
         return texts;
     }
     void CentreItem(int index) {
-        hub->ScrollToPos(static_cast<float>(index) / 5.0f);
+        hub->ScrollToPos(static_cast<float>(index) / 4.0f);
         Step();
         ASSERT_EQ(Carousel()->currItemIndex, index);
     }
@@ -95,7 +95,7 @@ TEST_F(MiniGameHubTest, AFirstUnlockStoresItsFlagJumpsTheCarouselAndOpensTheLock
     EXPECT_EQ(platform::Prefs::GetInt("IsLockPreviewUnlockMatchPuzzle", 0), 1);
     EXPECT_EQ(platform::Prefs::GetInt("IsLockPreviewUnlockMatchPair", 0), 0);
     EXPECT_FLOAT_EQ(hub->_scrollRectEx->HorizontalNormalizedPosition(), 0.75f);
-    EXPECT_EQ(Carousel()->currItemIndex, 4);  // the sort game is centred
+    EXPECT_EQ(Carousel()->currItemIndex, 3);  // the sort game is centred
     // Real time: the lock animation after 0.5 s, the lock open after 1 s.
     StepSeconds(0.4);
     EXPECT_FALSE(sort->_animLock->Enabled());
@@ -121,7 +121,7 @@ TEST_F(MiniGameHubTest, AFirstUnlockStoresItsFlagJumpsTheCarouselAndOpensTheLock
     data->SetScorePVP(150);
     ShowHub();
     EXPECT_FLOAT_EQ(hub->_scrollRectEx->HorizontalNormalizedPosition(), 1.0f);
-    EXPECT_EQ(Carousel()->currItemIndex, 5);
+    EXPECT_EQ(Carousel()->currItemIndex, 4);
 }
 
 TEST_F(MiniGameHubTest, ButtonsShowTheirGameLevelAndPoints) {
@@ -220,7 +220,7 @@ TEST_F(MiniGameHubTest, TheBackButtonShowsFromTheSecondPlayAndLeadsHome) {
 TEST_F(MiniGameHubTest, ALockedGameRefusesToLoadAndPlayFollowsEveryUnlock) {
     data->SetCountPlayMiniGame(5);
     ShowHub();
-    CentreItem(2);  // the combine game, locked below 11 plays
+    CentreItem(1);  // the combine game, locked below 11 plays
     EXPECT_EQ(Carousel()->_txtPlay->GetText(), "LOCKED");
     EXPECT_FALSE(Carousel()->playBtn->Interactable());
     EXPECT_TRUE(Carousel()->ImgPlay[1]->gameObject().ActiveSelf());
@@ -233,7 +233,7 @@ TEST_F(MiniGameHubTest, ALockedGameRefusesToLoadAndPlayFollowsEveryUnlock) {
     // Unlocked while centred: the next show turns Play on without any scrolling.
     data->SetCountPlayMiniGame(11);
     ShowHub();
-    EXPECT_EQ(Carousel()->currItemIndex, 2);
+    EXPECT_EQ(Carousel()->currItemIndex, 1);
     EXPECT_EQ(Carousel()->_txtPlay->GetText(), "PLAY");
     EXPECT_TRUE(Carousel()->playBtn->Interactable());
     EXPECT_TRUE(Carousel()->ImgPlay[0]->gameObject().ActiveSelf());

@@ -69,12 +69,10 @@ TEST_F(MiniGameSpineTest, FromTheHubThroughAPlayedLevelToTheClaimedCoins) {
     auto* hub = Tolm::DialogManager::Show<MiniGameDialog>(true);
     Step();
     ScrollViewController* carousel = hub->_carousel.Get();
-    // The carousel opens on the tournament; the combine game is the third item.
+    // The carousel opens on the tournament; the combine game is the next item.
     Tap(carousel->nextButton.Get());
     StepSeconds(0.6);
-    Tap(carousel->nextButton.Get());
-    StepSeconds(0.6);
-    ASSERT_EQ(carousel->currItemIndex, 2);
+    ASSERT_EQ(carousel->currItemIndex, 1);
     EXPECT_EQ(carousel->_txtPlay->GetText(), "PLAY");
     Tap(carousel->playBtn.Get());
 

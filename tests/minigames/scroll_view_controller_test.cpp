@@ -46,10 +46,10 @@ protected:
 };
 
 TEST_F(CarouselTest, TheNextArrowPagesToTheLastItemAndThenHides) {
-    ASSERT_EQ(carousel->m_ListTransform.size(), 6u);
+    ASSERT_EQ(carousel->m_ListTransform.size(), 5u);
     EXPECT_FALSE(carousel->previousButton->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(FaceScale(0), 1.0f);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
         Tap(carousel->nextButton.Get());
         StepSeconds(0.6);
@@ -63,7 +63,7 @@ TEST_F(CarouselTest, TheNextArrowPagesToTheLastItemAndThenHides) {
     EXPECT_FALSE(carousel->nextButton->gameObject().ActiveSelf());
     Tap(carousel->previousButton.Get());
     StepSeconds(0.6);
-    EXPECT_EQ(carousel->currItemIndex, 4);
+    EXPECT_EQ(carousel->currItemIndex, 3);
     EXPECT_TRUE(carousel->nextButton->gameObject().ActiveSelf());
 }
 
