@@ -23,8 +23,10 @@
 #include "battle/battle_rows_loader.h"
 #include "battle/card_ability_config_loader.h"
 #include "cards/card_config_loader.h"
+#include "framework/ui/icon_table.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
+#include "platform/ui/theme.h"
 #include "platform/audio/audio_system.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
@@ -74,6 +76,9 @@ int CheckData() {
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
         platform::AssetRoot::Resolve(RemoteConfigDefaultSettings::kDefaultPath));
     report("remote defaults", remote.ok() ? platform::Status() : platform::Status(remote.error()));
+    const auto theme = platform::ui::Theme::LoadFromFile(platform::AssetRoot::Resolve(platform::ui::Theme::kDefaultPath));
+    report("ui theme", theme.ok() ? platform::Status() : platform::Status(theme.error()));
+    report("icon table", IconTable::Check());
     return problems == 0 ? 0 : 1;
 }
 
@@ -132,6 +137,11 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed;
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
+    // Icons by name before any screen asks for one; drawn from the emoji font once drawing starts.
+    if (const platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
+        std::cerr << "cardgame: " << icons.error().message << "\n";
+        return 1;
+    }
     // Until the game's own scenes exist the engine runs on its empty start-up scene.
 
     platform::sdl::RenderOptions render;

@@ -9,6 +9,7 @@
 #include "cards/e_card_rarity.h"
 #include "framework/checked_csv_table.h"
 #include "platform/asset_root.h"
+#include "platform/ui/emoji.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::shared_ptr<DataCardStatsSO> ReadCatalogue(const CheckedCsvTable& table) {
     }
     std::unordered_set<std::string> ids;
     std::unordered_set<std::string> nameIds;
+    std::unordered_set<char32_t> portraits;
     for (size_t r = 0; r < table.RowCount(); ++r) {
         auto card = std::make_shared<CardDataSO>();
         card->ID = table.Text(r, "ID");
@@ -56,6 +58,12 @@ std::shared_ptr<DataCardStatsSO> ReadCatalogue(const CheckedCsvTable& table) {
         card->HP = table.Int(r, "HP", 1, 100000);
         card->TypeAttack = table.Int(r, "TypeAttack", 0, 1);
         card->themeCard = table.Int(r, "themeCard", 1, CardConfigLoader::kCollectionCount);
+        // Each card is told apart by its picture, so no two share one.
+        const std::string portrait = table.Text(r, "Portrait");
+        const std::optional<char32_t> emoji = platform::ui::SingleEmoji(portrait);
+        if (!emoji) table.Fail(r, "Portrait", "'" + portrait + "' is not one emoji");
+        if (!portraits.insert(*emoji).second) table.Fail(r, "Portrait", "'" + portrait + "' is used twice");
+        asset->Portraits[card->NameID] = *emoji;
         asset->DataStatsBase.push_back(std::move(card));
     }
     // Pack draws look for a card of the drawn rarity within the current collection first.
@@ -165,7 +173,7 @@ platform::Result<CardConfigAssets> CardConfigLoader::LoadFromTexts(std::string_v
         assets.dataCardStatsSO = ReadCatalogue(
             CheckedCsvTable((folder / kCatalogueFile).string(), catalogue,
                             {"ID", "NameID", "Class", "NameCard", "Description", "Rarity", "Star", "ATK", "HP",
-                             "TypeAttack", "themeCard"}));
+                             "TypeAttack", "themeCard", "Portrait"}));
         ReadRemovedCards(CheckedCsvTable((folder / kRemovedCardsFile).string(), removedCards, {"ID", "themeCard"}),
                          *assets.dataCardStatsSO);
         assets.rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();

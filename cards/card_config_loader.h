@@ -6,7 +6,8 @@
 //   cardData.dataCardStatsSO = assets->dataCardStatsSO;  // ...
 //
 // The tables (one per asset, a header row naming the columns, any column order):
-//   catalogue.csv       ID,NameID,Class,NameCard,Description,Rarity,Star,ATK,HP,TypeAttack,themeCard
+//   catalogue.csv       ID,NameID,Class,NameCard,Description,Rarity,Star,ATK,HP,TypeAttack,themeCard,
+//                       Portrait (one emoji per card, no two alike: the card's picture)
 //   removed_cards.csv   ID,themeCard                         (withdrawn cards; may have no rows)
 //   scripted_packs.csv  level,theme,note,IDCard0,numStar0,rarity0, ... ,IDCard3,numStar3,rarity3
 //   special_cards.csv   slot,IDCard,numStar,rarity           (slot: VipPack x4, SpecialBox,

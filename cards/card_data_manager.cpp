@@ -5,6 +5,7 @@
 
 #include "cards/addressable_ctrl.h"
 
+#include "cards/card_portraits.h"
 #include "cards/card_stat_rule.h"
 #include "cards/data_manager.h"
 #include "cards/e_card_class.h"
@@ -58,6 +59,7 @@ const std::vector<CardDataManager::CardPtr>& CardDataManager::Catalogue() const 
 }
 
 void CardDataManager::Start() {
+    if (dataCardStatsSO) CardPortraits::Install(*dataCardStatsSO);
     // Only warms up the asset loader with the fallback icon; nothing keeps the picture.
     StartRoutine(AddressableCtrl::LoadAsset<platform::ui::Sprite>(kFallbackIconAddress, nullptr));
 }
@@ -192,6 +194,10 @@ std::string CardDataManager::CardIconAddress(std::string_view className, std::st
 
 std::string CardDataManager::SpriteNameOfAddress(std::string_view address) {
     return AddressableAsset<platform::ui::Sprite>::SpriteNameOfAddress(address);
+}
+
+std::string CardDataManager::CardIconSpriteName(const CardDataSO& card) {
+    return SpriteNameOfAddress(CardIconAddress(ClassName(card.Class), card.NameID));
 }
 
 std::shared_ptr<CardDataManager::IconLoad> CardDataManager::GetIconCard(std::string_view id, int32_t rarity,

@@ -134,7 +134,8 @@ public:
     int32_t currTheme() const { return currTheme_; }  // the collection the collection screens show
     void SetCurrTheme(int32_t value) { currTheme_ = value; }
 
-    // Warms up the picture library with the fallback icon.
+    // Makes the catalogue's card icons resolve to their portraits (CardPortraits) and warms up the
+    // picture library with the fallback icon.
     void Start() override;
     // Ends icon loads still waiting (failed), so nothing waits on them for ever.
     void OnDestroy() override;
@@ -176,6 +177,9 @@ public:
     // The sprite-library name of an asset address: the address below kIconAddressStem, without
     // its extension ("CardIcons/Earth/Earth_C_1").
     static std::string SpriteNameOfAddress(std::string_view address);
+    // The sprite-library name of a card's icon ("CardIcons/Earth/Earth_C_1"): its class's value
+    // name (ECardClass, not the display name of CardDataSO::GetClassName) and its NameID.
+    static std::string CardIconSpriteName(const CardDataSO& card);
 
     SpritePtr GetIconClass(int32_t classID);
     SpritePtr GetIconRarity(int32_t rarity);

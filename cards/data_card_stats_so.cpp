@@ -11,4 +11,5 @@ void DataCardStatsSO::AddData() {
     if (!dataCardStatsSO || dataCardStatsSO.get() == this) return;
     const std::vector<std::shared_ptr<CardDataSO>> rows = dataCardStatsSO->DataStatsBase;
     DataStatsBase.insert(DataStatsBase.end(), rows.begin(), rows.end());
+    Portraits.insert(dataCardStatsSO->Portraits.begin(), dataCardStatsSO->Portraits.end());
 }

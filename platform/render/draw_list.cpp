@@ -15,6 +15,18 @@ void DrawList::AddQuad(DrawSource source, const Quad& quad) {
     ++quadCount_;
 }
 
+void DrawList::AddShape(const Shape& shape) {
+    if (!(shape.rect.width > 0) || !(shape.rect.height > 0) || !(shape.opacity > 0)) return;
+    if (shape.top.a == 0 && shape.bottom.a == 0 && (shape.borderWidth <= 0 || shape.border.a == 0)) return;
+    auto* batch = commands_.empty() ? nullptr : std::get_if<ShapeBatch>(&commands_.back());
+    if (!batch) {
+        commands_.emplace_back(ShapeBatch{});
+        batch = &std::get<ShapeBatch>(commands_.back());
+    }
+    batch->shapes.push_back(shape);
+    ++shapeCount_;
+}
+
 void DrawList::AddGlyph(const GlyphQuad& glyph) {
     auto* batch = commands_.empty() ? nullptr : std::get_if<GlyphBatch>(&commands_.back());
     if (!batch) {
@@ -48,6 +60,7 @@ void DrawList::Clear() {
     commands_.clear();
     clips_.clear();
     quadCount_ = 0;
+    shapeCount_ = 0;
     glyphCount_ = 0;
 }
 

@@ -30,6 +30,7 @@ public:
     void DrawFrame(const DrawList& list, Color32 clear) override {
         ++frames_;
         lastQuads_ = list.QuadCount();
+        lastShapes_ = list.ShapeCount();
         lastGlyphs_ = list.GlyphCount();
         clear_ = clear;
     }
@@ -38,12 +39,13 @@ public:
 
     std::uint64_t Frames() const { return frames_; }
     std::size_t LastQuadCount() const { return lastQuads_; }
+    std::size_t LastShapeCount() const { return lastShapes_; }
     std::size_t LastGlyphCount() const { return lastGlyphs_; }
 
 private:
     int width_, height_;
     std::uint64_t frames_ = 0;
-    std::size_t lastQuads_ = 0, lastGlyphs_ = 0;
+    std::size_t lastQuads_ = 0, lastShapes_ = 0, lastGlyphs_ = 0;
     Color32 clear_;
 };
 

@@ -186,4 +186,28 @@ void AddFilled(DrawList& list, DrawSource source, const Matrix4x4& m, const Rect
     }
 }
 
+void AddShape(DrawList& list, const Matrix4x4& toScreen, const Shape& local) {
+    const Rect& r = local.rect;
+    const Vector2 corners[4] = {ToScreen(toScreen, r.min()), ToScreen(toScreen, {r.xMin(), r.yMax()}),
+                                ToScreen(toScreen, r.max()), ToScreen(toScreen, {r.xMax(), r.yMin()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    // Screen pixels per local unit, from the longer side's change (uniform UI scaling).
+    const float scale = r.width >= r.height ? (r.width > 0 ? (x1 - x0) / r.width : 1.f)
+                                            : (r.height > 0 ? (y1 - y0) / r.height : 1.f);
+    Shape s = local;
+    s.rect = Rect::MinMaxRect(x0, y0, x1, y1);
+    if (local.cutout.width > 0 && local.cutout.height > 0) {
+        const Vector2 a = ToScreen(toScreen, local.cutout.min()), b = ToScreen(toScreen, local.cutout.max());
+        s.cutout = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    }
+    s.radius *= scale;
+    s.borderWidth *= scale;
+    s.softness *= scale;
+    list.AddShape(s);
+}
+
 }  // namespace platform::render

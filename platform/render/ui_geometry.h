@@ -33,6 +33,11 @@ void AddSliced(DrawList& list, DrawSource source, const Matrix4x4& toScreen, con
 void AddFilled(DrawList& list, DrawSource source, const Matrix4x4& toScreen, const Rect& local,
                const Rect& uv, const FillSpec& fill, Color32 color);
 
+// A shape given in local units (rectangle, radius, border, softness) drawn upright at the
+// rectangle's place on screen; lengths scale with the transform. Rotation is not followed (the
+// bounding box of the turned rectangle is used): UI boxes are upright.
+void AddShape(DrawList& list, const Matrix4x4& toScreen, const Shape& local);
+
 // Multiplies two colours channel by channel, and the alpha by `alpha`.
 Color32 Modulate(Color32 a, Color32 b, float alpha = 1);
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/emoji.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -50,7 +52,11 @@ TTF_Font* SdlFont::Face(int pixelSize, ui::FontStyle style) {
     return face;
 }
 
+bool SdlFont::IsColorGlyph(char32_t c) const { return emoji_ && ui::IsEmojiCodepoint(c) && emoji_->Has(c); }
+
 float SdlFont::Advance(char32_t c, float size, ui::FontStyle style) {
+    if (emoji_ && ui::IsEmojiModifier(c)) return 0.f;
+    if (IsColorGlyph(c)) return ui::kEmojiAdvanceEm * size;
     if (!Drawn(c)) return c == U'\t' ? Advance(U' ', size, style) * 4 : 0.f;
     std::uint64_t key = static_cast<std::uint64_t>(c) << 8 | static_cast<std::uint64_t>(style);
     auto it = advances_.find(key);
@@ -66,9 +72,14 @@ float SdlFont::Advance(char32_t c, float size, ui::FontStyle style) {
 }
 
 SDL_Surface* SdlFont::RenderGlyph(char32_t c, int pixelSize, ui::FontStyle style) {
-    if (!Drawn(c)) return nullptr;
+    if (!Drawn(c) || (emoji_ && ui::IsEmojiModifier(c))) return nullptr;
     TTF_Font* face = Face(pixelSize, style);
     if (!face) return nullptr;
+    if (IsColorGlyph(c)) {
+        // The same cell as a glyph of this face: the advance by the line's height.
+        const int width = std::max(1, static_cast<int>(std::lround(Advance(c, static_cast<float>(pixelSize), style))));
+        return emoji_->RenderCell(c, pixelSize, width, TTF_FontHeight(face), TTF_FontAscent(face));
+    }
     SDL_Surface* glyph = TTF_RenderGlyph32_Blended(face, c, SDL_Color{255, 255, 255, 255});
     if (!glyph) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -3,7 +3,9 @@
 // renderer. Sizes are pixels (em height); bold and italic are the face's synthetic styles.
 //
 // One TTF face is opened per pixel size and style actually used; metrics come from a face at a
-// fixed reference size, scaled, so layouts do not depend on the sizes drawn at.
+// fixed reference size, scaled, so layouts do not depend on the sizes drawn at. With an emoji
+// font set, emoji characters come from it in colour (IsColorGlyph) and the parts of emoji
+// sequences that draw nothing take no room.
 
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/sdl_emoji_font.h"
 #include "platform/ui/font_metrics.h"
 
 struct SDL_Surface;
@@ -35,6 +38,10 @@ public:
     // A white glyph on transparent ground, as wide as its advance and as tall as the face's line
     // (ascent over descent) at `pixelSize`; nullptr for a glyph the face cannot draw. Caller frees.
     SDL_Surface* RenderGlyph(char32_t codepoint, int pixelSize, ui::FontStyle style);
+    // Whether RenderGlyph draws `codepoint` in its own colours (an emoji) rather than white.
+    bool IsColorGlyph(char32_t codepoint) const;
+    // Where emoji come from (null: from this face, as any character).
+    void SetEmojiFont(std::shared_ptr<SdlEmojiFont> emoji) { emoji_ = std::move(emoji); }
 
 private:
     static constexpr int kReferenceSize = 64;
@@ -42,6 +49,7 @@ private:
     TTF_Font* Face(int pixelSize, ui::FontStyle style);
 
     std::string path_;
+    std::shared_ptr<SdlEmojiFont> emoji_;
     std::map<std::pair<int, int>, TTF_Font*> faces_;
     std::unordered_map<std::uint64_t, float> advances_;  // at the reference size
     float ascent_ = 0, descent_ = 0;

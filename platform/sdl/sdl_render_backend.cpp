@@ -205,6 +205,7 @@ const SdlRenderBackend::Glyph& SdlRenderBackend::GlyphFor(const render::GlyphQua
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph glyph;
     SDL_Surface* s = font_ ? font_->RenderGlyph(g.codepoint, size, g.style) : nullptr;
+    const bool ownColors = font_ && font_->IsColorGlyph(g.codepoint);  // an emoji keeps its colours
     // Only the inked part of the cell is kept: blits then touch no empty pixels.
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (s && s->w <= kAtlasSize && s->h <= kAtlasSize) {
@@ -219,7 +220,7 @@ const SdlRenderBackend::Glyph& SdlRenderBackend::GlyphFor(const render::GlyphQua
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, y);
                 // Coloured once here, so drawing is a plain blit.
-                row[x] = (row[x] & 0xFF000000u) | static_cast<Uint32>(rgb);
+                if (!ownColors) row[x] = (row[x] & 0xFF000000u) | static_cast<Uint32>(rgb);
             }
         }
     }
@@ -381,6 +382,8 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     for (const render::DrawCommand& command : list.Commands()) {
         if (auto* quads = std::get_if<render::QuadBatch>(&command))
             DrawQuads(*quads);
+        else if (auto* shapes = std::get_if<render::ShapeBatch>(&command))
+            for (const render::Shape& shape : shapes->shapes) shapes_.Draw(shape, width_, height_, frame_);
         else if (auto* glyphs = std::get_if<render::GlyphBatch>(&command))
             DrawGlyphs(*glyphs);
         else if (auto* clip = std::get_if<render::ClipChange>(&command))
@@ -392,6 +395,7 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
 
 void SdlRenderBackend::DropUnused() {
     if (frame_ % 60 != 0) return;
+    shapes_.DropUnused(frame_, kKeepUnusedFrames);
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) {
             if (auto src = textures_.find(it->second.sourceKey); src != textures_.end())

@@ -6,7 +6,8 @@
 // feeds it plain blits where it can: textures are uploaded once per texture version, and again at
 // each size they are drawn at (a few per texture, the rest drawn scaled); glyphs are rasterised
 // once per size, style and colour into atlases and drawn pixel-aligned. Rotated quads go through
-// triangle geometry. Cached copies not drawn for a while are dropped. Screen y runs up in the
+// triangle geometry. Flat shapes (rounded boxes, gradients, shadows) are rasterised once per look
+// and size and blitted (SdlShapeCache). Cached copies not drawn for a while are dropped. Screen y runs up in the
 // DrawList and down in SDL; this is the one place that flips it.
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "platform/render/render_backend.h"
 #include "platform/sdl/sdl_font.h"
+#include "platform/sdl/sdl_shape_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -87,6 +89,7 @@ private:
     int scaledThisFrame_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Atlas> atlases_;
+    SdlShapeCache shapes_{renderer_};
     std::uint64_t frame_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/ui/emoji.h"
+
 namespace platform::ui {
 namespace {
 
@@ -28,8 +30,10 @@ float ApproximateFontMetrics::Advance(char32_t c, float size, FontStyle style) c
     float em;
     if (c == U' ')
         em = 0.32f;
-    else if (c == U'\n' || c == U'\r' || c == U'\t' || c < 0x20)
+    else if (c == U'\n' || c == U'\r' || c == U'\t' || c < 0x20 || IsEmojiModifier(c))
         em = 0.f;
+    else if (IsEmojiCodepoint(c))
+        return kEmojiAdvanceEm * size;  // drawn from the emoji font, never bold
     else if (In(c, U"ijl.,:;'!|`"))
         em = 0.28f;
     else if (In(c, U"frt()[]{}-\""))

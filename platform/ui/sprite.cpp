@@ -1,12 +1,16 @@
 #include "platform/ui/sprite.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/asset_root.h"
 #include "platform/internal/engine_service.h"
+#include "platform/log.h"
 #include "platform/math/color.h"
 
 namespace platform::ui {
@@ -16,6 +20,8 @@ struct SpriteCache {
     explicit SpriteCache(Engine&) {}
     std::filesystem::path directory = AssetRoot::Resolve("data/sprites");
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+    std::vector<std::pair<std::string, SpriteResolver>> resolvers;
+    std::shared_ptr<EmojiRasterizer> rasterizer;
 };
 
 SpriteCache& Cache() { return internal::EngineService<SpriteCache>::Current(); }
@@ -29,14 +35,48 @@ bool SafeName(const std::string& name) {
     return true;
 }
 
-std::shared_ptr<const Sprite> Load(const std::filesystem::path& directory, const std::string& name) {
-    if (!SafeName(name)) return Sprite::Placeholder(name);
+// The picture of "<directory>/<name>.png", or null when there is no readable one.
+std::shared_ptr<const Sprite> LoadFile(const std::filesystem::path& directory, const std::string& name) {
     std::ifstream in(directory / (name + ".png"), std::ios::binary);
-    if (!in) return Sprite::Placeholder(name);
+    if (!in) return nullptr;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::optional<Texture> texture = Texture::DecodePng(bytes);
-    if (!texture) return Sprite::Placeholder(name);
+    if (!texture) return nullptr;
     return Sprite::FromTexture(name, std::make_shared<const Texture>(std::move(*texture)));
+}
+
+std::string CodepointText(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+// A resolver's picture, composed now; a placeholder when there is no rasteriser (headless) or the
+// font lacks the emoji.
+std::shared_ptr<const Sprite> Compose(SpriteCache& cache, const std::string& name, const EmojiPicture& picture) {
+    std::optional<Texture> glyph;
+    if (picture.emoji != 0) {
+        if (!cache.rasterizer) return Sprite::Placeholder(name);
+        glyph = cache.rasterizer->Rasterize(picture.emoji);
+        if (!glyph) {
+            Log::Warning("sprites: the emoji font has no " + CodepointText(picture.emoji) + " for '" + name +
+                         "'; drawn as its placeholder");
+            return Sprite::Placeholder(name);
+        }
+    }
+    Texture composed = ComposeEmojiPicture(picture, glyph ? &*glyph : nullptr);
+    return Sprite::FromTexture(name, std::make_shared<const Texture>(std::move(composed)));
+}
+
+std::shared_ptr<const Sprite> Find(SpriteCache& cache, const std::string& name) {
+    if (SafeName(name)) {
+        if (auto file = LoadFile(cache.directory, name)) return file;
+        for (const auto& [key, resolve] : cache.resolvers) {
+            if (std::optional<EmojiPicture> picture = resolve(name)) return Compose(cache, name, *picture);
+        }
+    }
+    Log::Warning("sprites: no picture for '" + name + "'; drawn as its placeholder");
+    return Sprite::Placeholder(name);
 }
 
 }  // namespace
@@ -81,7 +121,7 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(const std::string& name) {
     SpriteCache& cache = Cache();
     auto it = cache.sprites.find(name);
     if (it != cache.sprites.end()) return it->second;
-    auto sprite = Load(cache.directory, name);
+    auto sprite = Find(cache, name);
     cache.sprites.emplace(name, sprite);
     return sprite;
 }
@@ -93,5 +133,27 @@ void SpriteLibrary::SetDirectory(std::filesystem::path directory) {
 }
 
 std::filesystem::path SpriteLibrary::Directory() { return Cache().directory; }
+
+void SpriteLibrary::SetResolver(const std::string& key, SpriteResolver resolver) {
+    SpriteCache& cache = Cache();
+    auto it = std::find_if(cache.resolvers.begin(), cache.resolvers.end(),
+                           [&](const auto& entry) { return entry.first == key; });
+    if (!resolver) {
+        if (it != cache.resolvers.end()) cache.resolvers.erase(it);
+    } else if (it != cache.resolvers.end()) {
+        it->second = std::move(resolver);
+    } else {
+        cache.resolvers.emplace_back(key, std::move(resolver));
+    }
+    cache.sprites.clear();
+}
+
+void SpriteLibrary::SetEmojiRasterizer(std::shared_ptr<EmojiRasterizer> rasterizer) {
+    SpriteCache& cache = Cache();
+    cache.rasterizer = std::move(rasterizer);
+    cache.sprites.clear();
+}
+
+const std::shared_ptr<EmojiRasterizer>& SpriteLibrary::GetEmojiRasterizer() { return Cache().rasterizer; }
 
 }  // namespace platform::ui

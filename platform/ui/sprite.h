@@ -2,22 +2,30 @@
 // Sprite: a named picture for UI images: a texture (or a part of one), or a placeholder when the
 // game has no art for the name yet.
 //
-// SpriteLibrary finds sprites by name: "<directory>/<name>.png" (by default data/sprites), loaded
-// once per engine. A name with no such file gives a placeholder sprite of 100 x 100 that the
-// renderer draws as a rounded panel in a colour derived from the name, with the name on it, so
-// screens stay readable before their art exists.
+// SpriteLibrary finds sprites by name, once per engine, and keeps them:
+//   1. "<directory>/<name>.png" (by default data/sprites) when there is such a file;
+//   2. else the first resolver that knows the name (the icon table, the card portraits) names an
+//      EmojiPicture, composed once from the installed EmojiRasterizer (without one, headless,
+//      the placeholder below is used instead);
+//   3. else a placeholder sprite of 100 x 100 that the renderer draws as a rounded panel in a
+//      colour derived from the name, with the name on it, so screens stay readable before their
+//      art exists. The library logs each such name once.
 //
 //     image->SetSprite(SpriteLibrary::Get("icon_gold"));
 //     auto painted = Sprite::FromTexture("painting", std::make_shared<Texture>(64, 64));
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/math/color32.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 #include "platform/texture.h"
+#include "platform/ui/emoji_picture.h"
+#include "platform/ui/emoji_rasterizer.h"
 
 namespace platform::ui {
 
@@ -56,14 +64,25 @@ private:
     Rect rect_;
 };
 
+// Names the picture of a sprite name made of an emoji; nothing for a name it does not know.
+using SpriteResolver = std::function<std::optional<EmojiPicture>(const std::string& name)>;
+
 class SpriteLibrary {
 public:
-    // The sprite named `name`: loaded from "<directory>/<name>.png" once, a placeholder when there is
-    // no readable file (or the name would leave the directory). An empty name gives nullptr.
+    // The sprite named `name`, found once as the header says: a file, a resolver's picture or a
+    // placeholder (also for a name that would leave the directory). An empty name gives nullptr.
     static std::shared_ptr<const Sprite> Get(const std::string& name);
     // Where sprites are looked for (default "data/sprites"); clears what was loaded.
     static void SetDirectory(std::filesystem::path directory);
     static std::filesystem::path Directory();
+    // Installs the resolver under `key`, replacing one of the same key in its place (a null
+    // resolver removes it); resolvers are asked in the order their keys were first installed.
+    // Clears what was loaded.
+    static void SetResolver(const std::string& key, SpriteResolver resolver);
+    // The rasteriser that draws emoji pictures (null: they are placeholders). Clears what was
+    // loaded, so pictures asked for before it was installed are made again.
+    static void SetEmojiRasterizer(std::shared_ptr<EmojiRasterizer> rasterizer);
+    static const std::shared_ptr<EmojiRasterizer>& GetEmojiRasterizer();
 };
 
 // Placeholder colour for any name (what Sprite::PlaceholderColor gives).

@@ -14,6 +14,11 @@ namespace {
 
 const std::filesystem::path kCardsFolder = std::filesystem::path(CARDGAME_SOURCE_DIR) / "data" / "cards";
 
+// Portraits of the first cards, as the catalogue writes them.
+const std::string kBadger = "\xF0\x9F\xA6\xA1";
+const std::string kBeetle = "\xF0\x9F\xAA\xB2";
+const std::string kSquirrel = "\xF0\x9F\x90\xBF";
+
 std::string ReadShipped(const char* file) {
     std::ifstream in(kCardsFolder / file, std::ios::binary);
     std::ostringstream text;
@@ -41,7 +46,9 @@ TEST(CardConfigLoaderTest, ShippedDataLoadsAndCoversTheGame) {
         collections.insert(card.themeCard);
         EXPECT_TRUE(names.insert(card.NameCard).second) << card.NameCard << " is used twice";
         EXPECT_FALSE(card.Description.empty()) << card.ID;
+        EXPECT_TRUE(assets->dataCardStatsSO->Portraits.count(card.NameID)) << card.ID << " has no portrait";
     }
+    EXPECT_EQ(assets->dataCardStatsSO->Portraits.at("Earth_C_1"), U'\U0001F9A1');
     EXPECT_EQ(collections, (std::set<int>{1, 2}));
     for (int collection : {1, 2}) {
         for (int rarity = 0; rarity < kCardRarityCount; ++rarity) {
@@ -92,7 +99,7 @@ TEST(CardConfigLoaderTest, ABadRowStopsTheLoadNamingFileLineAndField) {
     const std::string removed = ReadShipped("removed_cards.csv");
     const std::string scripted = ReadShipped("scripted_packs.csv");
     const std::string special = ReadShipped("special_cards.csv");
-    const std::string card1 = "1,Earth_C_1,4,Pebble Mole,Digs.,0,1,16,30,0,1";
+    const std::string card1 = "1,Earth_C_1,4,Pebble Badger,Digs.,0,1,16,30,0,1," + kBadger;
     std::string scriptedWithout30;
     {
         std::istringstream in(scripted);
@@ -106,22 +113,30 @@ TEST(CardConfigLoaderTest, ABadRowStopsTheLoadNamingFileLineAndField) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"rarity out of range", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Mole,Digs.,7,1,16,30,0,1"), removed,
+        {"rarity out of range", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,Digs.,7,1,16,30,0,1," + kBadger), removed,
          scripted, special, "catalogue.csv:2: field 'Rarity': '7' is not in 0..5"},
-        {"empty cell", WithLine(catalogue, 3, "2,Metal_C_1,0,Rivet Beetle,Bolted.,0,,11,29,0,1"), removed, scripted,
+        {"empty cell", WithLine(catalogue, 3, "2,Metal_C_1,0,Rivet Beetle,Bolted.,0,,11,29,0,1," + kBeetle), removed, scripted,
          special, "catalogue.csv:3: field 'Star': empty"},
-        {"row cut short", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Mole,Digs.,0,1,16,30,0"), removed, scripted,
+        {"row cut short", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,Digs.,0,1,16,30,0"), removed, scripted,
          special, "catalogue.csv:2: field 'themeCard': missing"},
-        {"fraction in a whole-number column", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Mole,Digs.,0,1,1.5,30,0,1"),
+        {"fraction in a whole-number column", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,Digs.,0,1,1.5,30,0,1," + kBadger),
          removed, scripted, special, "catalogue.csv:2: field 'ATK': '1.5' is not a whole number"},
-        {"id twice", WithLine(catalogue, 3, "1,Metal_C_1,0,Rivet Beetle,Bolted.,0,1,11,29,0,1"), removed, scripted,
+        {"id twice", WithLine(catalogue, 3, "1,Metal_C_1,0,Rivet Beetle,Bolted.,0,1,11,29,0,1," + kBeetle), removed, scripted,
          special, "catalogue.csv:3: field 'ID': id '1' is used twice"},
-        {"column missing", WithLine(catalogue, 1, "ID,NameID,Class,NameCard,Description,Rarity,Star,ATK,TypeAttack,themeCard"),
+        {"column missing", WithLine(catalogue, 1, "ID,NameID,Class,NameCard,Description,Rarity,Star,ATK,TypeAttack,themeCard,Portrait"),
          removed, scripted, special, "catalogue.csv:1: field 'HP': column missing from the header"},
-        {"unsafe asset name", WithLine(catalogue, 2, "1,../Earth,4,Pebble Mole,Digs.,0,1,16,30,0,1"), removed,
+        {"unsafe asset name", WithLine(catalogue, 2, "1,../Earth,4,Pebble Badger,Digs.,0,1,16,30,0,1," + kBadger), removed,
          scripted, special, "catalogue.csv:2: field 'NameID': '../Earth' may hold only letters"},
         {"too many cells", WithLine(catalogue, 2, card1 + ",9"), removed, scripted, special,
-         "catalogue.csv:2: 12 cells but the header names 11 columns"},
+         "catalogue.csv:2: 13 cells but the header names 12 columns"},
+        {"portrait left out", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,Digs.,0,1,16,30,0,1,"), removed,
+         scripted, special, "catalogue.csv:2: field 'Portrait': missing"},
+        {"portrait of two emoji", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,Digs.,0,1,16,30,0,1," + kBadger + kBeetle),
+         removed, scripted, special, "catalogue.csv:2: field 'Portrait': '" + kBadger + kBeetle + "' is not one emoji"},
+        {"portrait that is a word", WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,Digs.,0,1,16,30,0,1,badger"),
+         removed, scripted, special, "catalogue.csv:2: field 'Portrait': 'badger' is not one emoji"},
+        {"portrait used twice", WithLine(catalogue, 3, "2,Metal_C_1,0,Rivet Beetle,Bolted.,0,1,11,29,0,1," + kBadger),
+         removed, scripted, special, "catalogue.csv:3: field 'Portrait': '" + kBadger + "' is used twice"},
         {"withdrawn card outside the collections", catalogue, "ID,themeCard\n12,3\n", scripted, special,
          "removed_cards.csv:2: field 'themeCard': '3' is not in 1..2"},
         {"special card not in the catalogue", catalogue, removed, scripted, WithLine(special, 2, "VipPack,999,4,4"),
@@ -147,13 +162,14 @@ TEST(CardConfigLoaderTest, ABadRowStopsTheLoadNamingFileLineAndField) {
 TEST(CardConfigLoaderTest, QuotedCellsAndBlankLinesKeepLineNumbers) {
     const std::string catalogue = ReadShipped("catalogue.csv");
     // A quoted description with a comma and a blank line before the bad row.
-    const std::string text = WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Mole,\"Digs, and digs.\",0,1,16,30,0,1\n") ;
+    const std::string text =
+        WithLine(catalogue, 2, "1,Earth_C_1,4,Pebble Badger,\"Digs, and digs.\",0,1,16,30,0,1," + kBadger + "\n");
     platform::Result<CardConfigAssets> ok = CardConfigLoader::LoadFromTexts(
         text, ReadShipped("removed_cards.csv"), ReadShipped("scripted_packs.csv"), ReadShipped("special_cards.csv"), "d");
     ASSERT_TRUE(ok) << ok.error().message;
     EXPECT_EQ(ok->dataCardStatsSO->DataStatsBase[0]->Description, "Digs, and digs.");
 
-    const std::string bad = WithLine(text, 6, "4,Wood_C_1,2,Acorn Sprite,Small.,0,9,12,31,0,1");
+    const std::string bad = WithLine(text, 6, "4,Wood_C_1,2,Acorn Squirrel,Small.,0,9,12,31,0,1," + kSquirrel);
     platform::Result<CardConfigAssets> refused = CardConfigLoader::LoadFromTexts(
         bad, ReadShipped("removed_cards.csv"), ReadShipped("scripted_packs.csv"), ReadShipped("special_cards.csv"), "d");
     ASSERT_FALSE(refused);
