@@ -10,7 +10,10 @@
 
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/developer_only.h"
 #include "platform/log.h"
+
+CARDGAME_DEVELOPER_ONLY(list_search_measurement)
 
 void PerformanceTest::Update() {
     if (!platform::Input::GetKeyDown(platform::KeyCode::Space)) return;

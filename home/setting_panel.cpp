@@ -3,6 +3,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/home_ui.h"
+#include "platform/developer_only.h"
 #include "platform/engine.h"
 #include "platform/services/app_version.h"
 
@@ -92,6 +93,7 @@ void SettingPanel::MusicStatus() {
 }
 
 #if CARDGAME_DEVELOPER
+CARDGAME_DEVELOPER_ONLY(settings_cheat_button)
 void SettingPanel::OnCheatPressed() {
     if (++_countCheated < 5) return;
     ResData::SetGold(1000000);

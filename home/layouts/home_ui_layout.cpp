@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/ui/ui_factory.h"
+#include "framework/dialog/dialog_manager.h"
+#include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/time_notify.h"
 #include "home/tutorial_home_ui.h"
@@ -146,8 +148,13 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     player.label->gameObject().SetActive(false);
     PlaceAt(player.rect, {24, kHudHeight + 8}, {300, 80});
     auto* power = player.rect->gameObject().AddComponent<PowerGroup>();
-    power->avartar = Icon(player.rect, "Avartar/1", 68, "Avatar");
-    PlaceAt(RectOf(power->avartar.Get()), {8, 6});
+    // The avatar opens the player's profile; the rest of the panel the player-info popup.
+    ButtonView avatar = MakeButton(player.rect, "", "icon", "AvatarButton");
+    avatar.label->gameObject().SetActive(false);
+    PlaceAt(avatar.rect, {6, 4}, {72, 72});
+    avatar.button->onClick.AddListener([] { Tolm::DialogManager::Show<PlayerInforDialog>(); });
+    power->avartar = Icon(avatar.rect, "Avartar/1", 64, "Avatar");
+    PlaceAt(RectOf(power->avartar.Get()), {4, 4});
     power->nameTxt = Label(player.rect, "You", "heading", TextAnchor::MiddleLeft, "Name");
     PlaceAt(RectOf(power->nameTxt.Get()), {90, 4}, {200, 38});
     Text* powerCaption = Label(player.rect, "Power", "caption", TextAnchor::MiddleLeft, "PowerCaption");

@@ -1,0 +1,31 @@
+// The player profile of a player at level 3 with a few cards, avatar 2 in use.
+
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
+#include "framework/ui/ui_factory.h"
+#include "gallery/gallery_page.h"
+#include "home/layouts/player_infor_layout.h"
+#include "home/player_profile_system.h"
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+
+namespace {
+
+GALLERY_PAGE("16-profile", [](gallery::PageContext& page) {
+    platform::GameObject* stores = platform::GameObject::Create("DataManager");
+    auto* cards = stores->AddComponent<CardDataManager>();
+    cards->dataCardStatsSO = std::make_shared<DataCardStatsSO>();
+    cards->rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();
+    auto* data = stores->AddComponent<DataManager>();
+    data->cardData = cards;
+    data->SetScorePVP(140);
+    platform::Prefs::SetString("player_name", "Mira");
+    PlayerProfileData& profile = PlayerProfileSystem::Instance()->GetPlayerProfileData();
+    profile.AddExp(100);
+    profile.ChangeAvatar(2);
+    Tolm::Ui::Background(page.root);
+    PlayerInforDialog* dialog = HomeLayouts::BuildPlayerInforDialog(page.root);
+    dialog->gameObject().SetActive(true);
+}, 60);
+
+}  // namespace
