@@ -11,7 +11,7 @@
 
 namespace {
 
-GALLERY_PAGE("16-profile", [](gallery::PageContext& page) {
+GALLERY_PAGE("18-profile", [](gallery::PageContext& page) {
     platform::GameObject* stores = platform::GameObject::Create("DataManager");
     auto* cards = stores->AddComponent<CardDataManager>();
     cards->dataCardStatsSO = std::make_shared<DataCardStatsSO>();

@@ -16,7 +16,7 @@ void Over(gallery::PageContext& page, const std::function<Tolm::Dialog*(platform
     dialog->gameObject().SetActive(true);
 }
 
-GALLERY_PAGE("12-settings", [](gallery::PageContext& page) {
+GALLERY_PAGE("14-settings", [](gallery::PageContext& page) {
     Over(page, [](platform::Transform* parent) {
         SettingPanel* panel = HomeLayouts::BuildSettingPanel(parent);
         panel->gameObject().SetActive(true);
@@ -25,7 +25,7 @@ GALLERY_PAGE("12-settings", [](gallery::PageContext& page) {
     });
 }, 40);
 
-GALLERY_PAGE("13-rating-popup", [](gallery::PageContext& page) {
+GALLERY_PAGE("15-rating-popup", [](gallery::PageContext& page) {
     Over(page, [](platform::Transform* parent) {
         RatingPopup* popup = HomeLayouts::BuildRatingPopup(parent);
         popup->gameObject().SetActive(true);
@@ -34,11 +34,11 @@ GALLERY_PAGE("13-rating-popup", [](gallery::PageContext& page) {
     });
 });
 
-GALLERY_PAGE("14-no-internet", [](gallery::PageContext& page) {
+GALLERY_PAGE("16-no-internet", [](gallery::PageContext& page) {
     Over(page, [](platform::Transform* parent) { return HomeLayouts::BuildNoInternetDialog(parent); });
 });
 
-GALLERY_PAGE("15-player-info", [](gallery::PageContext& page) {
+GALLERY_PAGE("17-player-info", [](gallery::PageContext& page) {
     Over(page, [](platform::Transform* parent) { return HomeLayouts::BuildInfoUserDialog(parent); });
 });
 

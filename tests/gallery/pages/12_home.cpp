@@ -52,6 +52,6 @@ void Build(gallery::PageContext& page) {
     Tolm::DialogManager::Show<HomeUI>();
 }
 
-GALLERY_PAGE("10-home", Build, 130);
+GALLERY_PAGE("12-home", Build, 130);
 
 }  // namespace
