@@ -92,7 +92,9 @@ void HomeUI::Show(Action onShow) {
     if (_objBlockAll) _objBlockAll->SetActive(false);
     if (GoldUI* gold = Tolm::DialogManager::Show<GoldUI>()) gold->Refresh();
     if (GemUI* gem = Tolm::DialogManager::Show<GemUI>()) gem->Refresh();
-    Tolm::DialogManager::Hide<TicketUI>();
+    // Hidden when the scene has one; asking the manager to hide a counter it never made would only
+    // log that it is missing.
+    if (auto* tickets = platform::Engine::Current().FindObjectOfType<TicketUI>()) tickets->Hide();
     ActiveModelMain(true);
     ShowButtons();
     RefreshPromoButton();

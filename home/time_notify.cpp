@@ -42,7 +42,9 @@ int TimeNotify::WholeSecondsUntil(platform::DateTime target) const {
 
 void TimeNotify::InitNotify() {
     if (_loopType > 0 && LoopCount() == -1) SetLoopCount(_loopType + 1);
-    if (TargetTime() <= Now()) {
+    // One reading of the clock: a missing target means "now", and must count as due.
+    const platform::DateTime now = Now();
+    if (StoredTarget(eNotify).value_or(now) <= now) {
         _remainingSeconds = 0;
         SetTargetTime();
     }

@@ -221,7 +221,7 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     block->gameObject().AddComponent<platform::ui::Image>()->SetColor(platform::Color(0, 0, 0, 0));
     hub->_objBlock = &block->gameObject();
     RectTransform* hand = Rect(collection.view.rect, "CollectionHand", {56, 56});
-    PlaceAt(hand, {wide / 2 - 28, -60});
+    PlaceAt(hand, {wide / 2 - 10, 26});  // over the album button's picture, pointing at it
     Icon(hand, "icon_hand", 56);
     hand->gameObject().SetActive(false);
     hub->_handTutorialBuyPack = &hand->gameObject();

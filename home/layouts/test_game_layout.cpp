@@ -16,7 +16,8 @@ TestGame* BuildTestGame(platform::Transform* parent) {
     Stretch(root);
     auto* cheats = root->gameObject().AddComponent<TestGame>();
     ButtonView open = MakeButton(root, "DEV", "ghost", "Cheat");
-    PlaceAt(open.rect, {4, 960 - 52}, {72, 48});
+    // Beside the settings button, clear of the hub's buttons.
+    PlaceAt(open.rect, {540 - 24 - 64 - 84, 84 + 24}, {72, 48});
     cheats->btnCheat = open.button;
 
     StyleBoxGraphic* panel = Panel(root, "popup", "CheatDialog");

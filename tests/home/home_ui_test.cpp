@@ -126,3 +126,17 @@ TEST_F(HomeUITest, AnOverlayOfAKindTheHubDoesNotServeShowsNoButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeUITest, TheGiftBadgeCountsDownItsHourOnANewInstall) {
+    HomeUI* hub = ShowHome();
+    Run(2.0);
+    ASSERT_FALSE(hub->_timeNotifies.empty());
+    TimeNotify* gift = hub->_timeNotifies[0].Get();
+    EXPECT_TRUE(gift->countdownText->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(gift->notifyObject->ActiveSelf());
+    EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:59");
+}
+
+}  // namespace

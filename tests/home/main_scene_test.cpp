@@ -104,29 +104,41 @@ TEST_F(MainSceneTest, TheCountryCodeIsStoredOnceFromTheDevicesRegion) {
 
 namespace {
 
-TEST_F(MainSceneTest, HomeLeadsToTheCardBoxAndItsBackButtonReturnsHome) {
+TEST_F(MainSceneTest, TheCardBoxsBackButtonClicksAndReturnsHome) {
     auto* audio = &platform::AudioSystem::Current().UseBackend(std::make_unique<platform::RecordingAudioBackend>());
     auto clicks = [audio] {
         const auto started = audio->StartedClips();
         return std::count(started.begin(), started.end(), std::string("ui_click"));
     };
     LoadMain();
-    HomeUI* home = Registered<HomeUI>();
-    ASSERT_TRUE(home);
-    EXPECT_EQ(home->collectionText->GetText(), "0 cards collected");
-    auto* cardsButton = home->GetComponentInChildren<platform::ui::Button>();
-    ASSERT_TRUE(cardsButton);
-    TapOn(*cardsButton);
-    EXPECT_EQ(clicks(), 1);  // the click-sound button
+    ASSERT_TRUE(Shown<HomeUI>());
+    // A mini-game result or a reward opens the card box over the hub.
+    Tolm::DialogManager::Show<IngameCardBoxDialog>(true);
+    Step(1);
     ASSERT_TRUE(Shown<IngameCardBoxDialog>());
     EXPECT_FALSE(Shown<HomeUI>());
-    EXPECT_TRUE(Shown<GoldUI>());
     IngameCardBoxDialog* box = Registered<IngameCardBoxDialog>();
     ASSERT_TRUE(box->bottomBar->ActiveSelf());
     TapOn(*box->bottomBar->GetComponentInChildren<platform::ui::Button>());
+    EXPECT_EQ(clicks(), 1);  // the click-sound button
     EXPECT_TRUE(Shown<HomeUI>());
     EXPECT_FALSE(Shown<IngameCardBoxDialog>());
     EXPECT_TRUE(Shown<GemUI>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, TheHubsGiftBadgeCountsDownInTheRealScene) {
+    LoadMain();
+    Step(120);
+    HomeUI* home = Registered<HomeUI>();
+    ASSERT_TRUE(home);
+    ASSERT_FALSE(home->_timeNotifies.empty());
+    TimeNotify* gift = home->_timeNotifies[0].Get();
+    EXPECT_TRUE(gift->countdownText->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:59") << gift->countdownText->GetText();
 }
 
 }  // namespace

@@ -139,3 +139,31 @@ TEST_F(TimeNotifyTest, DoneNotifyIsTrueWhenNeverStoredAndFalseForUnreadableText)
 }
 
 }  // namespace
+
+namespace {
+
+// A wall clock moves between two readings; a badge must not read "missing" as "later than now".
+class TickingClock final : public platform::Clock {
+public:
+    platform::DateTime UtcNow() const override {
+        now_ = now_ + platform::TimeSpan::FromMilliseconds(1);
+        return now_;
+    }
+    platform::TimeSpan UtcOffsetAt(platform::DateTime) const override { return {}; }
+
+private:
+    mutable platform::DateTime now_{2025, 6, 1, 10, 0, 0};
+};
+
+TEST(TimeNotifyClockTest, ANewBadgeStartsItsCountdownOnAClockThatMovesBetweenReadings) {
+    platform::Engine::Options options;
+    options.clock = std::make_unique<TickingClock>();
+    platform::Engine engine(std::move(options));
+    auto* badge = platform::GameObject::Create("Badge")->AddComponent<TimeNotify>();
+    badge->_hour = 3600;
+    badge->InitNotify();
+    EXPECT_GE(badge->_remainingSeconds, 3599);
+    EXPECT_TRUE(platform::Prefs::HasKey("notify_Spin"));
+}
+
+}  // namespace
