@@ -24,6 +24,8 @@
 #include "home/startup/kit_start_up.h"
 #include "home/startup/pack_reveal_stand_in.h"
 #include "minigames/data_mini_game_manager.h"
+#include "minigames/mini_game_services.h"
+#include "minigames/mini_game_templates.h"
 #include "platform/audio/audio_channel.h"
 #include "platform/game_object.h"
 #include "services/analytics/analytics_manager.h"
@@ -76,6 +78,7 @@ void GameStartUp::SettleServicesEachFrame(platform::Engine& engine) {
 
 void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     platform::Templates& templates = engine.Templates();
+    MiniGameTemplates::Register(templates);
     templates.Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
     templates.Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
     templates.Register("Dialog/RatingPopup", [] { return &HomeLayouts::BuildRatingPopup(nullptr)->gameObject(); });
@@ -169,6 +172,9 @@ void GameStartUp::BuildMainScene() {
     managers->AddComponent<RewardManager>();
     managers->AddComponent<TargetFPS>();
     managers->AddComponent<CheckInternetConnection>();
+    // The mini-games reach the home shell through it; their hub, screens and loader are scene
+    // singletons made on first use.
+    MiniGameServices::Instance()->shell = &shell_;
     managers->AddComponent<DailyNotification>();
 #if CARDGAME_DEVELOPER
     HomeLayouts::BuildTestGame(popups.root);

@@ -1,18 +1,18 @@
 #include "home/startup/home_shell.h"
 
 #include "cards/ingame_card_box_dialog.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
+#include "home/cache_start.h"
+#include "home/camera_manager.h"
+#include "home/game_manager.h"
 #include "home/gem_ui.h"
+#include "home/global_manager.h"
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
-
-void HomeShell::OpenMiniGameHub() {
-    if (openMiniGameHub) {
-        openMiniGameHub();
-        return;
-    }
-    BackHome();
-}
+#include "home/waiting_dialog.h"
+#include "minigames/mini_game_dialog.h"
+#include "platform/engine.h"
 
 namespace {
 // Showing a screen over all others hid the counters too.
@@ -20,7 +20,17 @@ void ShowCounters() {
     Tolm::DialogManager::Show<GoldUI>();
     Tolm::DialogManager::Show<GemUI>();
 }
+
+template <class T>
+T* Live() {
+    return platform::Engine::Current().FindObjectOfType<T>();
+}
 }  // namespace
+
+void HomeShell::OpenMiniGameHub() {
+    if (!Tolm::DialogManager::Instance()) return;
+    Tolm::DialogManager::Show<MiniGameDialog>(true);
+}
 
 void HomeShell::BackHome() {
     if (!Tolm::DialogManager::Instance()) return;
@@ -33,3 +43,49 @@ void HomeShell::OpenCardBox() {
     Tolm::DialogManager::Show<IngameCardBoxDialog>(true)->ShowCardBox();
     ShowCounters();
 }
+
+void HomeShell::ShowLoadingOverlay() {
+    if (!Tolm::DialogManager::Instance()) return;
+    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>(true)) wait->SetLongLoading(true);
+}
+
+void HomeShell::HideLoadingOverlay(Callback onHidden) {
+    if (!Tolm::DialogManager::Instance()) {
+        if (onHidden) onHidden();
+        return;
+    }
+    Tolm::DialogManager::Hide<WaitingDialog>(std::move(onHidden));
+}
+
+void HomeShell::ShowInterstitial(std::string_view placement, Callback onDone) {
+    GlobalManager::ShowInterstitial(std::string(placement), std::move(onDone));
+}
+
+void HomeShell::ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) { GlobalManager::ShowNotiRewardAd(status); }
+
+void HomeShell::AddGold(int32_t gold) {
+    if (!Tolm::DialogManager::Instance()) return;
+    if (GoldUI* counter = Tolm::DialogManager::Show<GoldUI>()) counter->AddGold(gold, 0.0f, {}, true);
+}
+
+void HomeShell::SetBackHome(bool value) {
+    if (auto* game = Live<GameManager>()) game->isBackHome = value;
+}
+
+void HomeShell::SetCameraToMain() {
+    if (auto* cameras = Live<CameraManager>(); cameras && cameras->Cam) cameras->Cam->SetCameraToMain();
+}
+
+void HomeShell::PlayMainMusic() {
+    if (auto* audio = Live<AudioManager>()) audio->PlayMusic(audio->mainMusic, 1.0f);
+}
+
+void HomeShell::ShowHome(bool hideOthers) {
+    if (!Tolm::DialogManager::Instance()) return;
+    Tolm::DialogManager::Show<HomeUI>(hideOthers);
+    if (hideOthers) ShowCounters();
+}
+
+void HomeShell::ShowCardStore() { OpenCardBox(); }
+
+void HomeShell::ClearTutorialProgress() { TutorialManager::SetIsTutorialProgeress(false); }

@@ -1,17 +1,16 @@
 // HomeShell: the home shell as the subsystems below it reach it, through the narrow interfaces
-// they declare (today the card box screen's ICardBoxShell), and the moves between the first
-// screens. Start-up installs it.
+// they declare (the card box screen's ICardBoxShell, the mini-games' IMiniGameShell), and the
+// moves between the first screens. Start-up installs it.
 #pragma once
 
 #include <functional>
 
 #include "cards/i_card_box_shell.h"
+#include "minigames/i_mini_game_shell.h"
 
-class HomeShell final : public ICardBoxShell {
+class HomeShell final : public ICardBoxShell, public IMiniGameShell {
 public:
-    // The mini-game hub; until it is installed the card box's play button leads home.
-    std::function<void()> openMiniGameHub;
-
+    // ---- ICardBoxShell ----
     void OpenMiniGameHub() override;
     // The home screen, every other dialog hidden, then the counters again.
     void BackHome() override;
@@ -19,4 +18,18 @@ public:
     void OpenCardBox();
     // The floating gift-box button arrives with the gift box; nothing to show yet.
     void ShowGiftBoxButton(bool) override {}
+
+    // ---- IMiniGameShell ----
+    void ShowLoadingOverlay() override;
+    void HideLoadingOverlay(Callback onHidden) override;
+    void ShowInterstitial(std::string_view placement, Callback onDone) override;
+    void ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) override;
+    void AddGold(int32_t gold) override;
+    void SetBackHome(bool value) override;
+    void SetCameraToMain() override;
+    void PlayMainMusic() override;
+    void ShowHome(bool hideOthers) override;
+    // The card store screen arrives with the card screens: the card box stands in for it.
+    void ShowCardStore() override;
+    void ClearTutorialProgress() override;
 };

@@ -16,6 +16,7 @@
 #include "home/global_manager.h"
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
+#include "minigames/mini_game_dialog.h"
 #include "main_scene_fixture.h"
 #include "minigames/data_mini_game_manager.h"
 #include "platform/audio/audio_system.h"
@@ -77,10 +78,10 @@ TEST_F(MainSceneTest, LittleGoldAndFewMiniGamesOpenTheCardBoxWithOnlyThePlayButt
     EXPECT_TRUE(box->cardShelfBox->ActiveSelf());
     EXPECT_EQ(Registered<GoldUI>()->goldText->GetText(), "40");
 
-    // Its play button leads on (home until the mini-game hub is installed).
+    // Its play button opens the mini-game hub.
     TapOn(*box->btnPlay);
-    EXPECT_TRUE(Shown<HomeUI>());
-    EXPECT_TRUE(Shown<GoldUI>());
+    EXPECT_TRUE(Shown<MiniGameDialog>());
+    EXPECT_FALSE(Shown<IngameCardBoxDialog>());
 }
 
 TEST_F(MainSceneTest, TheCountryCodeIsStoredOnceFromTheDevicesRegion) {
@@ -139,6 +140,19 @@ TEST_F(MainSceneTest, TheHubsGiftBadgeCountsDownInTheRealScene) {
     TimeNotify* gift = home->_timeNotifies[0].Get();
     EXPECT_TRUE(gift->countdownText->gameObject().ActiveInHierarchy());
     EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:59") << gift->countdownText->GetText();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, TheHubsMiniGameButtonOpensTheMiniGameHub) {
+    LoadMain();
+    HomeUI* home = Registered<HomeUI>();
+    ASSERT_TRUE(home && Shown<HomeUI>());
+    TapOn(*home->_btnSelectMode);
+    EXPECT_TRUE(Shown<MiniGameDialog>());
+    EXPECT_FALSE(Shown<HomeUI>());
 }
 
 }  // namespace
