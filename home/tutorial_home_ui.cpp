@@ -6,10 +6,16 @@
 #include "platform/tween/tween.h"
 #include "platform/tween/ui_tweens.h"
 
-void FadeInTutorial(platform::ui::CanvasGroup* group) {
-    if (!group) return;
-    group->alpha = 0.0f;
-    platform::Tweens::Alpha(*group, 1.0f, 0.5f);
+void TutorialOverlay::Show() {
+    if (cgTut) cgTut->alpha = 0.0f;
+    Tutorial::Show();
+    if (cgTut) platform::Tweens::Alpha(*cgTut, 1.0f, 0.5f);
+}
+
+void TutorialOverlay::OnEnable() {
+    if (bound_) return;
+    bound_ = true;
+    BindButtons();
 }
 
 namespace {
@@ -31,21 +37,13 @@ HomeUI* Hub() { return Tolm::DialogManager::Get<HomeUI>(); }
 
 // ---- TutorialHomeUI ----
 
-TutorialHomeUI::TutorialHomeUI(const TutorialHomeUI& other)
-    : Tutorial(other), cgTut(other.cgTut), btnShop(other.btnShop), rootShop(other.rootShop), btnGacha(other.btnGacha),
-      rootGacha(other.rootGacha), btnCollection(other.btnCollection), rootCollection(other.rootCollection), btnSpin(other.btnSpin),
-      rootSpin(other.rootSpin), dailyLoginBtn(other.dailyLoginBtn), rootDailyLogin(other.rootDailyLogin),
-      dailyTaskBtn(other.dailyTaskBtn), rootDailyTask(other.rootDailyTask) {}
-
 void TutorialHomeUI::RemapReferences(const platform::CloneMap& map) {
-    map.Remap(cgTut);
+    TutorialOverlay::RemapReferences(map);
     for (auto* b : {&btnShop, &btnGacha, &btnCollection, &btnSpin, &dailyLoginBtn, &dailyTaskBtn}) map.Remap(*b);
     for (auto* r : {&rootShop, &rootGacha, &rootCollection, &rootSpin, &rootDailyLogin, &rootDailyTask}) map.Remap(*r);
 }
 
-void TutorialHomeUI::OnEnable() {
-    if (bound_) return;
-    bound_ = true;
+void TutorialHomeUI::BindButtons() {
     BindOnce<TutorialHomeUI>(this, btnShop, [](TutorialHomeUI&) {
         if (HomeUI* hub = Hub()) hub->OnClickShop();
     });
@@ -72,11 +70,6 @@ void TutorialHomeUI::InitTut(Callback cb, ETutorial et) {
     Show();
 }
 
-void TutorialHomeUI::Show() {
-    Tutorial::Show();
-    FadeInTutorial(cgTut.Get());
-}
-
 void TutorialHomeUI::ActiveButton(ETutorial kind) {
     struct Pair {
         platform::Ref<platform::ui::Button>* button;
@@ -95,18 +88,13 @@ void TutorialHomeUI::ActiveButton(ETutorial kind) {
 
 // ---- TutBackToStore ----
 
-TutBackToStore::TutBackToStore(const TutBackToStore& other)
-    : Tutorial(other), cgTut(other.cgTut), btnStore(other.btnStore), btnHome(other.btnHome) {}
-
 void TutBackToStore::RemapReferences(const platform::CloneMap& map) {
-    map.Remap(cgTut);
+    TutorialOverlay::RemapReferences(map);
     map.Remap(btnStore);
     map.Remap(btnHome);
 }
 
-void TutBackToStore::OnEnable() {
-    if (bound_) return;
-    bound_ = true;
+void TutBackToStore::BindButtons() {
     // The card store screen is not part of this build yet: its button leads home.
     BindOnce<TutBackToStore>(this, btnStore, [](TutBackToStore& self) {
         Tolm::DialogManager::Show<HomeUI>(true);
@@ -124,12 +112,6 @@ void TutBackToStore::InitTut(Callback cb, ETutorial et) {
     Show();
 }
 
-void TutBackToStore::Show() {
-    if (cgTut) cgTut->alpha = 0.0f;
-    Tutorial::Show();
-    FadeInTutorial(cgTut.Get());
-}
-
 void TutBackToStore::ActiveButton(ETutorial kind) {
     if (btnStore) btnStore->gameObject().SetActive(kind == ETutorial::BackStore);
     if (btnHome) btnHome->gameObject().SetActive(kind == ETutorial::BackHome);
@@ -137,21 +119,15 @@ void TutBackToStore::ActiveButton(ETutorial kind) {
 
 // ---- TutModify ----
 
-TutModify::TutModify(const TutModify& other)
-    : Tutorial(other), cgTut(other.cgTut), btnModify(other.btnModify), targetPos(other.targetPos), rectBottom(other.rectBottom),
-      rectBottom2(other.rectBottom2) {}
-
 void TutModify::RemapReferences(const platform::CloneMap& map) {
-    map.Remap(cgTut);
+    TutorialOverlay::RemapReferences(map);
     map.Remap(btnModify);
     map.Remap(targetPos);
     map.Remap(rectBottom);
     map.Remap(rectBottom2);
 }
 
-void TutModify::OnEnable() {
-    if (bound_) return;
-    bound_ = true;
+void TutModify::BindButtons() {
     BindOnce<TutModify>(this, btnModify, [](TutModify& self) {
         if (self.callback) self.callback();
     });
@@ -160,12 +136,6 @@ void TutModify::OnEnable() {
 void TutModify::InitTut(Callback cb, ETutorial) {
     callback = std::move(cb);
     Show();
-}
-
-void TutModify::Show() {
-    if (cgTut) cgTut->alpha = 0.0f;
-    Tutorial::Show();
-    FadeInTutorial(cgTut.Get());
 }
 
 void TutModify::Update() {

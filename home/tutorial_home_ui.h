@@ -16,12 +16,30 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
-// Shared by the overlays: the canvas fades in over 0.5 s when shown.
-void FadeInTutorial(platform::ui::CanvasGroup* group);
-
-class TutorialHomeUI : public Tutorial {
+// TutorialOverlay: what the three overlays share: the canvas group that fades in over 0.5 s when
+// shown, the stored completion action, and buttons bound once when the overlay first becomes
+// active (a clone binds its own).
+class TutorialOverlay : public Tutorial {
 public:
     platform::Ref<platform::ui::CanvasGroup> cgTut;
+    Callback callback;
+
+    TutorialOverlay() = default;
+    TutorialOverlay(const TutorialOverlay& other) : Tutorial(other), cgTut(other.cgTut) {}
+
+    void Show() override;
+    void OnEnable() override;
+    void RemapReferences(const platform::CloneMap& map) override { map.Remap(cgTut); }
+
+protected:
+    virtual void BindButtons() = 0;
+
+private:
+    bool bound_ = false;
+};
+
+class TutorialHomeUI : public TutorialOverlay {
+public:
     platform::Ref<platform::ui::Button> btnShop;
     platform::Ref<platform::GameObject> rootShop;
     platform::Ref<platform::ui::Button> btnGacha;
@@ -34,62 +52,42 @@ public:
     platform::Ref<platform::GameObject> rootDailyLogin;
     platform::Ref<platform::ui::Button> dailyTaskBtn;
     platform::Ref<platform::GameObject> rootDailyTask;
-    Callback callback;
-
-    TutorialHomeUI() = default;
-    TutorialHomeUI(const TutorialHomeUI& other);
 
     void InitTut(Callback cb = {}, ETutorial et = ETutorial::UnlockRank) override;
-    void Show() override;
-    void OnEnable() override;
     void RemapReferences(const platform::CloneMap& map) override;
     // Only the button of `kind` is shown and usable; kinds the hub does not serve show none.
     void ActiveButton(ETutorial kind);
 
-private:
-    bool bound_ = false;
+protected:
+    void BindButtons() override;
 };
 
-class TutBackToStore : public Tutorial {
+class TutBackToStore : public TutorialOverlay {
 public:
-    platform::Ref<platform::ui::CanvasGroup> cgTut;
     platform::Ref<platform::ui::Button> btnStore;
     platform::Ref<platform::ui::Button> btnHome;
-    Callback callback;
-
-    TutBackToStore() = default;
-    TutBackToStore(const TutBackToStore& other);
 
     void InitTut(Callback cb = {}, ETutorial et = ETutorial::UnlockRank) override;
-    void Show() override;
-    void OnEnable() override;
     void RemapReferences(const platform::CloneMap& map) override;
     void ActiveButton(ETutorial kind);
 
-private:
-    bool bound_ = false;
+protected:
+    void BindButtons() override;
 };
 
-class TutModify : public Tutorial {
+class TutModify : public TutorialOverlay {
 public:
-    platform::Ref<platform::ui::CanvasGroup> cgTut;
     platform::Ref<platform::ui::Button> btnModify;
     platform::Ref<platform::Transform> targetPos;
     platform::Ref<platform::ui::RectTransform> rectBottom;
     platform::Ref<platform::ui::RectTransform> rectBottom2;
-    Callback callback;
-
-    TutModify() = default;
-    TutModify(const TutModify& other);
 
     void InitTut(Callback cb = {}, ETutorial et = ETutorial::UnlockRank) override;
-    void Show() override;
-    void OnEnable() override;
     void Update() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
-private:
-    bool bound_ = false;
+protected:
+    void BindButtons() override;
 };
 
 class TurnOffHandTut : public platform::Component {

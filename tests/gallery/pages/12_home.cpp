@@ -5,6 +5,7 @@
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "gallery/gallery_page.h"
+#include "gallery/player_stores.h"
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
@@ -28,12 +29,7 @@ void RegisterHidden(gallery::PageContext& page, const char* path) {
 }
 
 void Build(gallery::PageContext& page) {
-    platform::GameObject* stores = platform::GameObject::Create("DataManager");
-    auto* cards = stores->AddComponent<CardDataManager>();
-    cards->dataCardStatsSO = std::make_shared<DataCardStatsSO>();
-    cards->rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();
-    auto* data = stores->AddComponent<DataManager>();
-    data->cardData = cards;
+    DataManager* data = gallery::MakePlayerStores();
     data->SetCountPlayMiniGame(3);
     data->SetScorePVP(140);
     ResData::SetGold(10);

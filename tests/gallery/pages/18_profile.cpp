@@ -4,6 +4,7 @@
 #include "cards/data_manager.h"
 #include "framework/ui/ui_factory.h"
 #include "gallery/gallery_page.h"
+#include "gallery/player_stores.h"
 #include "home/layouts/player_infor_layout.h"
 #include "home/player_profile_system.h"
 #include "platform/game_object.h"
@@ -12,12 +13,7 @@
 namespace {
 
 GALLERY_PAGE("18-profile", [](gallery::PageContext& page) {
-    platform::GameObject* stores = platform::GameObject::Create("DataManager");
-    auto* cards = stores->AddComponent<CardDataManager>();
-    cards->dataCardStatsSO = std::make_shared<DataCardStatsSO>();
-    cards->rateUnlockCardSoExcel = std::make_shared<RateUnlockCardSOExcel>();
-    auto* data = stores->AddComponent<DataManager>();
-    data->cardData = cards;
+    DataManager* data = gallery::MakePlayerStores();
     data->SetScorePVP(140);
     platform::Prefs::SetString("player_name", "Mira");
     PlayerProfileData& profile = PlayerProfileSystem::Instance()->GetPlayerProfileData();
