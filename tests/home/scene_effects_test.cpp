@@ -53,3 +53,21 @@ TEST(PerformanceTestTest, BothSearchesFindTheSameSpecialRecords) {
 #endif
 
 }  // namespace
+
+#include "home/uv_scroll.h"
+
+namespace {
+
+TEST(UVscrollTest, TakesItsRendererAndLeavesItAsItIs) {
+    platform::Engine engine;
+    platform::GameObject* object = platform::GameObject::Create("Water");
+    auto* renderer = object->AddComponent<platform::render::WorldRenderer>();
+    auto* scroll = object->AddComponent<UVscroll>();
+    const platform::Color before = renderer->GetColor();
+    engine.Step(0.5);
+    EXPECT_EQ(scroll->rend.Get(), renderer);
+    EXPECT_EQ(renderer->GetColor(), before);
+    EXPECT_EQ(scroll->scrollSpeedX, 0.5f);
+}
+
+}  // namespace
