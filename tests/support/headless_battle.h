@@ -64,12 +64,20 @@ public:
     void SetCameraToMain() override { ++mains; }
 };
 
-// Counts the analytics events (the kit's sinks are not up headless).
+// Records the analytics (the kit's sinks are not up headless): event names, and each event with
+// its parameters as "name key=value ...", and the user properties as "key=value".
 class CountingAnalytics final : public IBattleAnalytics {
 public:
-    std::vector<std::string> events;
-    void LogEvent(std::string_view eventName, const SdkParams&) override { events.emplace_back(eventName); }
-    void SetProperty(std::string_view, std::string_view) override {}
+    std::vector<std::string> events, detailed, properties;
+    void LogEvent(std::string_view eventName, const SdkParams& params) override {
+        events.emplace_back(eventName);
+        std::string line(eventName);
+        for (const auto& [key, value] : params) line += " " + key + "=" + SdkParamText(value);
+        detailed.push_back(line);
+    }
+    void SetProperty(std::string_view key, std::string_view value) override {
+        properties.push_back(std::string(key) + "=" + std::string(value));
+    }
 };
 
 // The player: one press at most per two frames (down, then up), chosen from the rules of a decent
@@ -204,10 +212,18 @@ public:
         camera.camera = cam->AddComponent<platform::Camera>();
 
         manager = GameBattleManager::Instance();
+        managerRef_ = manager;
         manager->shell.camera = &camera;
         manager->shell.analytics = &analytics;
         manager->SeedRandom(seed);
     }
+
+    // The shell links point into this scene (and its users' fakes): they go first.
+    ~Scene() {
+        if (managerRef_) managerRef_->shell = BattleShellLinks{};
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
     // The catalogue's cards, for building decks.
     const std::vector<CardPtr>& Catalogue() const { return cards->dataCardStatsSO->DataStatsBase; }
@@ -296,6 +312,8 @@ public:
     size_t rowCount = 0;
 
 private:
+    platform::Ref<GameBattleManager> managerRef_;
+
     void RegisterToast() {
         engine.Templates().Register(std::string(Tolm::DialogManager::kNotificationPath), [] {
             platform::ui::RectTransform* root = platform::ui::RectTransform::Create("Toast");
