@@ -98,6 +98,52 @@ Text* Amount(platform::Transform* parent, const std::string& icon, std::string_v
     return amount;
 }
 
+// A result dialog's root with its backdrop, its logo and the players block.
+template <class T>
+T* ResultDialog(const std::string& name, const std::string& word, std::string_view variation) {
+    RectTransform* root = DialogRoot(name);
+    Stretch(RectOf(Panel(root, "overlay", "Backdrop")));
+    auto* dialog = root->gameObject().AddComponent<T>();
+    dialog->obj_Logo = Logo(root, word, variation);
+    PlayersBlock(*dialog, root, 230);
+    return dialog;
+}
+
+// A result dialog's buttons block (what its button sequence reveals): rows of one wide button or
+// two half buttons, from the top down.
+class ButtonRows {
+public:
+    ButtonRows(PvpResultDialog& dialog, float top) : rect_(Tolm::Ui::Rect(&dialog.transform(), "Buttons", {kWidth, 300})) {
+        PlaceAt(rect_, {0, top}, {kWidth, 300});
+        dialog.buttonsBlock = &rect_->gameObject();
+        dialog.tw_Button = Sequence(rect_->gameObject(), 0.5f);
+    }
+    ButtonView Wide(const std::string& text, std::string_view variation, const std::string& name) {
+        ButtonView view = MakeButton(rect_, text, variation, name);
+        PlaceAt(view.rect, {kSide, Top()}, {kWidth - 2 * kSide, Height()});
+        ++rows_;
+        return view;
+    }
+    std::pair<platform::ui::Button*, platform::ui::Button*> Halves(const std::string& left, const std::string& leftName,
+                                                                   const std::string& right, const std::string& rightName) {
+        const float half = (kWidth - 2 * kSide - Constant("spacing")) / 2;
+        ButtonView a = MakeButton(rect_, left, "secondary", leftName);
+        PlaceAt(a.rect, {kSide, Top()}, {half, Height()});
+        ButtonView b = MakeButton(rect_, right, "secondary", rightName);
+        PlaceAt(b.rect, {kSide + half + Constant("spacing"), Top()}, {half, Height()});
+        ++rows_;
+        return {a.button, b.button};
+    }
+
+private:
+    static constexpr float kSide = 70;
+    static float Height() { return Constant("button_height"); }
+    float Top() const { return static_cast<float>(rows_) * (Height() + Constant("spacing")); }
+
+    RectTransform* rect_;
+    int rows_ = 0;
+};
+
 }  // namespace
 
 void BattleScreenTemplates::Register(platform::Templates& templates) {
@@ -192,13 +238,8 @@ platform::GameObject* BattleScreenTemplates::BuildIngamePVPDialog() {
 }
 
 platform::GameObject* BattleScreenTemplates::BuildVictoryPVPDialog() {
-    RectTransform* root = DialogRoot("VictoryPVPDialog");
-    Stretch(RectOf(Panel(root, "overlay", "Backdrop")));
-    auto* dialog = root->gameObject().AddComponent<VictoryPVPDialog>();
-    dialog->obj_Logo = Logo(root, "VICTORY", "gold");
-    PlayersBlock(*dialog, root, 230);
-
-    StyleBoxGraphic* reward = Panel(root, {}, "Reward");
+    auto* dialog = ResultDialog<VictoryPVPDialog>("VictoryPVPDialog", "VICTORY", "gold");
+    StyleBoxGraphic* reward = Panel(&dialog->transform(), {}, "Reward");
     RectTransform* r = RectOf(reward);
     PlaceAt(r, {24, 420}, {kWidth - 48, 100});
     dialog->_txtGold = Amount(r, "icon_gold", "gold", 20, "Gold");
@@ -209,55 +250,29 @@ platform::GameObject* BattleScreenTemplates::BuildVictoryPVPDialog() {
     dialog->objTicket = &ticketRow->gameObject();
     dialog->tw_Reward = Sequence(reward->gameObject(), 0.5f);
 
-    RectTransform* buttons = Tolm::Ui::Rect(root, "Buttons", {kWidth, 300});
-    PlaceAt(buttons, {0, 560}, {kWidth, 300});
-    const float height = Constant("button_height"), gap = Constant("spacing");
-    ButtonView triple = MakeButton(buttons, "Gold x3", "success", "TripleGold");
-    PlaceAt(triple.rect, {70, 0}, {kWidth - 140, height});
+    ButtonRows buttons(*dialog, 560);
+    ButtonView triple = buttons.Wide("Gold x3", "success", "TripleGold");
     Icon(triple.rect, "icon_ads", 40)->transform().SetLocalPosition({-150, 0, 0});
-    ButtonView claim = MakeButton(buttons, "Claim", "primary", "Claim");
-    PlaceAt(claim.rect, {70, height + gap}, {kWidth - 140, height});
-    const float half = (kWidth - 140 - gap) / 2;
-    ButtonView next = MakeButton(buttons, "Mini-games", "secondary", "Next");
-    PlaceAt(next.rect, {70, 2 * (height + gap)}, {half, height});
-    ButtonView home = MakeButton(buttons, "Home", "secondary", "Home");
-    PlaceAt(home.rect, {70 + half + gap, 2 * (height + gap)}, {half, height});
     dialog->_btnX2Reward = triple.button;
-    dialog->_btnClaimReward = claim.button;
-    dialog->_btnNext = next.button;
-    dialog->_btnHome = home.button;
-    dialog->buttonsBlock = &buttons->gameObject();
-    dialog->tw_Button = Sequence(buttons->gameObject(), 0.5f);
-    return &root->gameObject();
+    dialog->_btnClaimReward = buttons.Wide("Claim", "primary", "Claim").button;
+    auto [next, home] = buttons.Halves("Mini-games", "Next", "Home", "Home");
+    dialog->_btnNext = next;
+    dialog->_btnHome = home;
+    return &dialog->gameObject();
 }
 
 platform::GameObject* BattleScreenTemplates::BuildDefeatPVPDialog() {
-    RectTransform* root = DialogRoot("DefeatPVPDialog");
-    Stretch(RectOf(Panel(root, "overlay", "Backdrop")));
-    auto* dialog = root->gameObject().AddComponent<DefeatPVPDialog>();
-    dialog->obj_Logo = Logo(root, "DEFEAT", "muted");
-    PlayersBlock(*dialog, root, 230);
-
-    StyleBoxGraphic* reward = Panel(root, {}, "Reward");
+    auto* dialog = ResultDialog<DefeatPVPDialog>("DefeatPVPDialog", "DEFEAT", "muted");
+    StyleBoxGraphic* reward = Panel(&dialog->transform(), {}, "Reward");
     RectTransform* r = RectOf(reward);
     PlaceAt(r, {140, 420}, {kWidth - 280, 100});
     dialog->_txtGold = Amount(r, "icon_gold", "gold", 60, "Gold");
     dialog->tw_Reward = Sequence(reward->gameObject(), 0.5f);
 
-    RectTransform* buttons = Tolm::Ui::Rect(root, "Buttons", {kWidth, 220});
-    PlaceAt(buttons, {0, 580}, {kWidth, 220});
-    const float height = Constant("button_height"), gap = Constant("spacing");
-    ButtonView claim = MakeButton(buttons, "Claim", "primary", "Claim");
-    PlaceAt(claim.rect, {70, 0}, {kWidth - 140, height});
-    const float half = (kWidth - 140 - gap) / 2;
-    ButtonView home = MakeButton(buttons, "Home", "secondary", "Home");
-    PlaceAt(home.rect, {70, height + gap}, {half, height});
-    ButtonView store = MakeButton(buttons, "Card store", "secondary", "Store");
-    PlaceAt(store.rect, {70 + half + gap, height + gap}, {half, height});
-    dialog->_btnClaimReward = claim.button;
-    dialog->_btnHome = home.button;
-    dialog->_btnStore = store.button;
-    dialog->buttonsBlock = &buttons->gameObject();
-    dialog->tw_Button = Sequence(buttons->gameObject(), 0.5f);
-    return &root->gameObject();
+    ButtonRows buttons(*dialog, 580);
+    dialog->_btnClaimReward = buttons.Wide("Claim", "primary", "Claim").button;
+    auto [home, store] = buttons.Halves("Home", "Home", "Card store", "Store");
+    dialog->_btnHome = home;
+    dialog->_btnStore = store;
+    return &dialog->gameObject();
 }
