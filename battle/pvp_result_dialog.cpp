@@ -91,7 +91,7 @@ void PvpResultDialog::OnAction(float delay, Action cb) {
 }
 
 void PvpResultDialog::OnDisable() {
-    if (GameBattleManager* manager = GameBattleManager::Instance(); manager && manager->shell.ads) manager->shell.ads->HideMRec();
+    if (GameBattleManager* manager = GameBattleManager::Live(); manager && manager->shell.ads) manager->shell.ads->HideMRec();
 }
 
 void PvpResultDialog::ReleaseBattle(std::optional<EBattleExit> target) {
