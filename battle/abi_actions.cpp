@@ -8,79 +8,64 @@
 
 namespace {
 
-// Moves `card`'s attack by `delta` (never below 0) and records what moved.
-void MoveAttack(AbiAction::Callback cb, CardBattle& card, int32_t delta, bool intoCache,
-                int32_t& applied, int32_t& appliedCache) {
-    const int32_t moved = card.AddAttack(delta, delta >= 0, intoCache);
-    applied += moved;
-    if (intoCache) appliedCache += moved;
-    if (cb) cb();
-}
-
-void MoveHealth(AbiAction::Callback cb, CardBattle& card, int32_t delta, bool intoCache, int32_t& applied,
-                int32_t& appliedCache) {
-    const int32_t moved = card.AddHealth(delta, delta >= 0, intoCache);
-    applied += moved;
-    if (intoCache) appliedCache += moved;
-    if (cb) cb();
-}
-
 void AbilityEffect(CardBattle& card, int32_t cardClass, bool first) {
     if (card.links.effects) card.links.effects->SpawnAbilityEffect(card, cardClass, 0, first);
 }
 
+template <AbiStat Stat>
+int32_t StatOf(const CardBattleData& values) {
+    return Stat == AbiStat::Attack ? values.Damage : values.Hp;
+}
+
 }  // namespace
 
-// ---- Damage ----
+// ---- Damage and Hp ----
 
-void Damage::SelfAction(const CardBattleData& base, const DataAbility& data, CardBattle* owner, CardBattle*,
-                        const Callback& cb) {
-    Applied& a = AppliedOn(*owner);
-    MoveAttack(cb, *owner, DamageRule::ReturnValue(base.Damage, data), data.ActionDuration == 0, a.damage, a.damageCache);
+template <AbiStat Stat>
+void StatAction<Stat>::Change(CardBattle& card, int32_t delta, bool intoCache, const Callback& cb) {
+    Applied& a = AppliedOn(card);
+    const int32_t moved =
+        Stat == AbiStat::Attack ? card.AddAttack(delta, delta >= 0, intoCache) : card.AddHealth(delta, delta >= 0, intoCache);
+    (Stat == AbiStat::Attack ? a.damage : a.hp) += moved;
+    if (intoCache) (Stat == AbiStat::Attack ? a.damageCache : a.hpCache) += moved;
+    if (cb) cb();
 }
-void Damage::AlliesAction(const CardBattleData&, const DataAbility& data, CardBattle* card, CardBattle*,
-                          const Callback& cb) {
-    Applied& a = AppliedOn(*card);
-    MoveAttack(cb, *card, DamageRule::ReturnValue(card->BaseBattleData.Damage, data), false, a.damage, a.damageCache);
-}
-void Damage::StrongestEnemyAction(const CardBattleData&, const DataAbility& data, CardBattle* card, CardBattle*,
+
+template <AbiStat Stat>
+void StatAction<Stat>::SelfAction(const CardBattleData& base, const DataAbility& data, CardBattle* owner, CardBattle*,
                                   const Callback& cb) {
-    Applied& a = AppliedOn(*card);
-    MoveAttack(cb, *card, -DamageRule::ReturnValue(card->CurrentBattleData.Damage, data), false, a.damage, a.damageCache);
+    Change(*owner, DamageRule::ReturnValue(StatOf<Stat>(base), data), data.ActionDuration == 0, cb);
 }
-void Damage::EnemiesAction(const CardBattleData& base, const DataAbility& data, CardBattle* card, CardBattle* target,
-                           const Callback& cb) {
+
+template <AbiStat Stat>
+void StatAction<Stat>::AlliesAction(const CardBattleData&, const DataAbility& data, CardBattle* card, CardBattle*,
+                                    const Callback& cb) {
+    Change(*card, DamageRule::ReturnValue(StatOf<Stat>(card->BaseBattleData), data), false, cb);
+}
+
+template <AbiStat Stat>
+void StatAction<Stat>::StrongestEnemyAction(const CardBattleData&, const DataAbility& data, CardBattle* card,
+                                            CardBattle*, const Callback& cb) {
+    // An attack debuff takes a share of the current attack, a health debuff of the base health.
+    const int32_t reference =
+        Stat == AbiStat::Attack ? card->CurrentBattleData.Damage : card->BaseBattleData.Hp;
+    Change(*card, -DamageRule::ReturnValue(reference, data), false, cb);
+}
+
+template <AbiStat Stat>
+void StatAction<Stat>::EnemiesAction(const CardBattleData& base, const DataAbility& data, CardBattle* card,
+                                     CardBattle* target, const Callback& cb) {
     StrongestEnemyAction(base, data, card, target, cb);
 }
-void Damage::TargetAction(const CardBattleData& base, const DataAbility& data, CardBattle*, CardBattle* target,
-                          const Callback& cb) {
+
+template <AbiStat Stat>
+void StatAction<Stat>::TargetAction(const CardBattleData& base, const DataAbility& data, CardBattle*, CardBattle* target,
+                                    const Callback& cb) {
     StrongestEnemyAction(base, data, target, nullptr, cb);
 }
 
-// ---- Hp ----
-
-void Hp::SelfAction(const CardBattleData& base, const DataAbility& data, CardBattle* owner, CardBattle*,
-                    const Callback& cb) {
-    Applied& a = AppliedOn(*owner);
-    MoveHealth(cb, *owner, DamageRule::ReturnValue(base.Hp, data), data.ActionDuration == 0, a.hp, a.hpCache);
-}
-void Hp::AlliesAction(const CardBattleData&, const DataAbility& data, CardBattle* card, CardBattle*, const Callback& cb) {
-    Applied& a = AppliedOn(*card);
-    MoveHealth(cb, *card, DamageRule::ReturnValue(card->BaseBattleData.Hp, data), false, a.hp, a.hpCache);
-}
-void Hp::StrongestEnemyAction(const CardBattleData&, const DataAbility& data, CardBattle* card, CardBattle*,
-                              const Callback& cb) {
-    Applied& a = AppliedOn(*card);
-    MoveHealth(cb, *card, -DamageRule::ReturnValue(card->BaseBattleData.Hp, data), false, a.hp, a.hpCache);
-}
-void Hp::EnemiesAction(const CardBattleData& base, const DataAbility& data, CardBattle* card, CardBattle* target,
-                       const Callback& cb) {
-    StrongestEnemyAction(base, data, card, target, cb);
-}
-void Hp::TargetAction(const CardBattleData& base, const DataAbility& data, CardBattle*, CardBattle* target,
-                      const Callback& cb) {
-    StrongestEnemyAction(base, data, target, nullptr, cb);
-}
+template class StatAction<AbiStat::Attack>;
+template class StatAction<AbiStat::Health>;
 
 // ---- DoubleAttack, Shield, Revive: a second roll on the owner ----
 

@@ -19,17 +19,12 @@
 
 #include "battle/abi_action.h"
 
-class Damage final : public AbiAction {
-public:
-    void SelfAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
-    void AlliesAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
-    void StrongestEnemyAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*,
-                              const Callback&) override;
-    void EnemiesAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
-    void TargetAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
-};
+// The stat a Damage or Hp action moves.
+enum class AbiStat { Attack, Health };
 
-class Hp final : public AbiAction {
+// Damage and Hp: the same five target operations on one stat.
+template <AbiStat Stat>
+class StatAction final : public AbiAction {
 public:
     void SelfAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
     void AlliesAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
@@ -37,7 +32,13 @@ public:
                               const Callback&) override;
     void EnemiesAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
     void TargetAction(const CardBattleData&, const DataAbility&, CardBattle*, CardBattle*, const Callback&) override;
+
+private:
+    // Moves the stat of `card` by `delta`, records what moved, then `cb`.
+    void Change(CardBattle& card, int32_t delta, bool intoCache, const Callback& cb);
 };
+using Damage = StatAction<AbiStat::Attack>;
+using Hp = StatAction<AbiStat::Health>;
 
 class DoubleAttack final : public AbiAction {
 public:

@@ -2,18 +2,14 @@
 
 #include "battle/game_battle.h"
 #include "battle/game_battle_manager.h"
+#include "battle/internal/on_click.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
 
 void BackMenuPanel::Awake() {
-    platform::Ref<BackMenuPanel> self(this);
-    if (_btnOk) _btnOk->onClick.AddListener([self] {
-        if (self) self->Ok();
-    });
-    if (_btnClose) _btnClose->onClick.AddListener([self] {
-        if (self) self->Resume();
-    });
+    battle_internal::OnClick(_btnOk, this, &BackMenuPanel::Ok);
+    battle_internal::OnClick(_btnClose, this, &BackMenuPanel::Resume);
 }
 
 void BackMenuPanel::Active() { platform::Time::SetTimeScale(0.0f); }

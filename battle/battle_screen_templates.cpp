@@ -1,3 +1,5 @@
+// The battle's screen layouts on a 540 x 960 canvas, built with the themed widget factory: the
+// screens name styles and text styles; colours and sizes come from the theme.
 #include "battle/battle_screen_templates.h"
 
 #include <string>
@@ -5,24 +7,26 @@
 #include "battle/back_menu_panel.h"
 #include "battle/defeat_pvp_dialog.h"
 #include "battle/ingame_pvp_dialog.h"
-#include "battle/internal/screen_widgets.h"
 #include "battle/victory_pvp_dialog.h"
+#include "cards/card_data_so.h"
+#include "framework/ui/ui_factory.h"
 #include "platform/game_object.h"
 #include "platform/templates.h"
 #include "platform/ui/canvas_group.h"
 
 namespace {
 
-using battle_ui::Button;
-using battle_ui::Label;
-using battle_ui::Node;
-using battle_ui::Panel;
-using battle_ui::Place;
-using battle_ui::Stretch;
+using namespace Tolm::Ui;
+using platform::ui::RectTransform;
 
-// A dialog's root: a full-screen node, saved hidden (the dialog manager shows it).
-platform::ui::RectTransform* DialogRoot(const std::string& name) {
-    platform::ui::RectTransform* root = Node(name, nullptr, Stretch());
+constexpr float kWidth = 540;
+constexpr float kHeight = 960;
+
+// A dialog's root: the 540 x 960 screen, centred on its parent, saved hidden (the dialog manager
+// shows it).
+RectTransform* DialogRoot(const std::string& name) {
+    RectTransform* root = RectTransform::Create(name);
+    root->SetSizeDelta({kWidth, kHeight});
     root->gameObject().SetActive(false);
     return root;
 }
@@ -33,19 +37,112 @@ platform::Timeline* Sequence(platform::GameObject& on, float seconds) {
     return timeline;
 }
 
-// The players block of both result dialogs: names, powers and avatars, left the player.
-void PlayersBlock(PvpResultDialog& dialog, platform::Transform* parent) {
-    platform::ui::Image* block = Panel("Players", parent, Place{{0.5f, 0.62f}, {0, 0}, {960, 300}}, "ui/panel");
-    platform::Transform* t = &block->transform();
-    dialog.avatarPlayer = Panel("AvatarPlayer", t, Place{{0.14f, 0.5f}, {0, 0}, {200, 200}}, "Avartar/1");
-    dialog.avatarEnemy = Panel("AvatarEnemy", t, Place{{0.86f, 0.5f}, {0, 0}, {200, 200}}, "Avartar/1");
-    dialog.txtPlayerName = Label("PlayerName", t, Place{{0.36f, 0.65f}, {0, 0}, {300, 70}}, "Player", 44);
-    dialog.txtEnemyName = Label("EnemyName", t, Place{{0.64f, 0.65f}, {0, 0}, {300, 70}}, "", 44);
-    dialog.txtPlayerPower = Label("PlayerPower", t, Place{{0.36f, 0.35f}, {0, 0}, {300, 60}}, "0", 40);
-    dialog.txtEnemyPower = Label("EnemyPower", t, Place{{0.64f, 0.35f}, {0, 0}, {300, 60}}, "0", 40);
-    Label("Versus", t, Place{{0.5f, 0.5f}, {0, 0}, {120, 80}}, "VS", 56);
+// A button whose face is an icon.
+ButtonView IconButton(platform::Transform* parent, const std::string& icon, std::string name) {
+    ButtonView view = MakeButton(parent, "", "icon", std::move(name));
+    Icon(view.rect, icon, Constant("icon_size") * 0.6f);
+    return view;
+}
+
+// A banner across the middle of the screen.
+platform::GameObject* Banner(platform::Transform* parent, const std::string& text, std::string_view variation,
+                             const std::string& name, float top) {
+    StyleBoxGraphic* box = Box(parent, "badge", variation, name);
+    PlaceAt(RectOf(box), {20, top}, {kWidth - 40, 96});
+    box->raycastTarget = false;
+    Text* label = Label(RectOf(box), text, "huge");
+    Stretch(RectOf(label));
+    box->gameObject().SetActive(false);
+    return &box->gameObject();
+}
+
+// The players block of both result dialogs: avatars, names and powers, the player on the left.
+void PlayersBlock(PvpResultDialog& dialog, platform::Transform* parent, float top) {
+    StyleBoxGraphic* block = Panel(parent, {}, "Players");
+    RectTransform* b = RectOf(block);
+    PlaceAt(b, {24, top}, {kWidth - 48, 170});
+    const float w = kWidth - 48;
+    dialog.avatarPlayer = Icon(b, "icon_profile", 80, "AvatarPlayer");
+    PlaceAt(RectOf(dialog.avatarPlayer.Get()), {16, 45}, {80, 80});
+    dialog.avatarEnemy = Icon(b, "icon_profile", 80, "AvatarEnemy");
+    PlaceAt(RectOf(dialog.avatarEnemy.Get()), {w - 96, 45}, {80, 80});
+    dialog.txtPlayerName = Label(b, "Player", "heading", TextAnchor::MiddleLeft, "PlayerName");
+    PlaceAt(RectOf(dialog.txtPlayerName.Get()), {104, 44}, {110, 40});
+    dialog.txtPlayerPower = Label(b, "0", "number", TextAnchor::MiddleLeft, "PlayerPower");
+    PlaceAt(RectOf(dialog.txtPlayerPower.Get()), {104, 92}, {110, 36});
+    dialog.txtEnemyName = Label(b, "", "heading", TextAnchor::MiddleRight, "EnemyName");
+    PlaceAt(RectOf(dialog.txtEnemyName.Get()), {w - 214, 44}, {110, 40});
+    dialog.txtEnemyPower = Label(b, "0", "number", TextAnchor::MiddleRight, "EnemyPower");
+    PlaceAt(RectOf(dialog.txtEnemyPower.Get()), {w - 214, 92}, {110, 36});
+    Text* versus = Label(b, "VS", "title", TextAnchor::MiddleCenter, "Versus");
+    PlaceAt(RectOf(versus), {w / 2 - 32, 60}, {64, 50});
     dialog.tw_Name = Sequence(block->gameObject(), 0.5f);
 }
+
+// The big word of a result dialog.
+platform::GameObject* Logo(platform::Transform* parent, const std::string& text, std::string_view variation) {
+    StyleBoxGraphic* box = Box(parent, "badge", variation, "Logo");
+    PlaceAt(RectOf(box), {60, 70}, {kWidth - 120, 120});
+    Text* label = Label(RectOf(box), text, "huge");
+    Stretch(RectOf(label));
+    return &box->gameObject();
+}
+
+// An icon with an amount beside it, in a reward row.
+Text* Amount(platform::Transform* parent, const std::string& icon, std::string_view textStyle, float left,
+             const std::string& name) {
+    platform::ui::Image* picture = Icon(parent, icon, 56, name + "Icon");
+    PlaceAt(RectOf(picture), {left, 22}, {56, 56});
+    Text* amount = Label(parent, "0", textStyle, TextAnchor::MiddleLeft, name);
+    PlaceAt(RectOf(amount), {left + 62, 26}, {90, 48});
+    return amount;
+}
+
+// A result dialog's root with its backdrop, its logo and the players block.
+template <class T>
+T* ResultDialog(const std::string& name, const std::string& word, std::string_view variation) {
+    RectTransform* root = DialogRoot(name);
+    Stretch(RectOf(Panel(root, "overlay", "Backdrop")));
+    auto* dialog = root->gameObject().AddComponent<T>();
+    dialog->obj_Logo = Logo(root, word, variation);
+    PlayersBlock(*dialog, root, 230);
+    return dialog;
+}
+
+// A result dialog's buttons block (what its button sequence reveals): rows of one wide button or
+// two half buttons, from the top down.
+class ButtonRows {
+public:
+    ButtonRows(PvpResultDialog& dialog, float top) : rect_(Tolm::Ui::Rect(&dialog.transform(), "Buttons", {kWidth, 300})) {
+        PlaceAt(rect_, {0, top}, {kWidth, 300});
+        dialog.buttonsBlock = &rect_->gameObject();
+        dialog.tw_Button = Sequence(rect_->gameObject(), 0.5f);
+    }
+    ButtonView Wide(const std::string& text, std::string_view variation, const std::string& name) {
+        ButtonView view = MakeButton(rect_, text, variation, name);
+        PlaceAt(view.rect, {kSide, Top()}, {kWidth - 2 * kSide, Height()});
+        ++rows_;
+        return view;
+    }
+    std::pair<platform::ui::Button*, platform::ui::Button*> Halves(const std::string& left, const std::string& leftName,
+                                                                   const std::string& right, const std::string& rightName) {
+        const float half = (kWidth - 2 * kSide - Constant("spacing")) / 2;
+        ButtonView a = MakeButton(rect_, left, "secondary", leftName);
+        PlaceAt(a.rect, {kSide, Top()}, {half, Height()});
+        ButtonView b = MakeButton(rect_, right, "secondary", rightName);
+        PlaceAt(b.rect, {kSide + half + Constant("spacing"), Top()}, {half, Height()});
+        ++rows_;
+        return {a.button, b.button};
+    }
+
+private:
+    static constexpr float kSide = 70;
+    static float Height() { return Constant("button_height"); }
+    float Top() const { return static_cast<float>(rows_) * (Height() + Constant("spacing")); }
+
+    RectTransform* rect_;
+    int rows_ = 0;
+};
 
 }  // namespace
 
@@ -56,128 +153,126 @@ void BattleScreenTemplates::Register(platform::Templates& templates) {
 }
 
 platform::GameObject* BattleScreenTemplates::BuildIngamePVPDialog() {
-    platform::ui::RectTransform* root = DialogRoot("IngamePVPDialog");
+    RectTransform* root = DialogRoot("IngamePVPDialog");
     auto* hud = root->gameObject().AddComponent<IngamePVPDialog>();
-    platform::Transform* t = root;
+    const float margin = Constant("screen_margin"), button = Constant("button_height_small");
 
-    hud->_btnBackMenu = Button("Pause", t, Place{{0.08f, 0.955f}, {0, 0}, {120, 120}}, "II", "ui/button_icon");
-    hud->_btnx2Timer = Button("Speed", t, Place{{0.92f, 0.955f}, {0, 0}, {140, 110}}, "", "ui/button_icon");
-    hud->_textX2Timer = Label("SpeedLabel", &hud->_btnx2Timer->transform(), Stretch(), "X1", 48);
-    hud->_btnCounter = Button("Chart", t, Place{{0.92f, 0.88f}, {0, 0}, {140, 110}}, "?", "ui/button_icon");
+    ButtonView pause = IconButton(root, "icon_pause", "Pause");
+    PlaceAt(pause.rect, {margin, margin}, {button, button});
+    hud->_btnBackMenu = pause.button;
+    ButtonView speed = MakeButton(root, "X1", "secondary", "Speed");
+    PlaceAt(speed.rect, {kWidth - margin - 96, margin}, {96, button});
+    hud->_btnx2Timer = speed.button;
+    hud->_textX2Timer = speed.label;
+    ButtonView chart = IconButton(root, "icon_info", "Chart");
+    PlaceAt(chart.rect, {kWidth - margin - 96 - Constant("spacing") - button, margin}, {button, button});
+    hud->_btnCounter = chart.button;
 
-    platform::ui::Image* prompt = Panel("ChooseCards", t, Place{{0.5f, 0.43f}, {0, 0}, {760, 110}}, "ui/badge");
-    Label("Text", &prompt->transform(), Stretch(), "Choose your cards", 52);
+    StyleBoxGraphic* prompt = Box(root, "badge", "accent", "ChooseCards");
+    PlaceAt(RectOf(prompt), {90, 560}, {kWidth - 180, 56});
+    prompt->raycastTarget = false;
+    Stretch(RectOf(Label(RectOf(prompt), "Choose your cards", "heading")));
     hud->ChooseCardUI = &prompt->gameObject();
     prompt->gameObject().SetActive(false);
 
-    const char* banners[] = {"BATTLE START", "YOUR TURN", "OPPONENT'S TURN"};
-    const char* styles[] = {"ui/banner_start", "ui/banner_player", "ui/banner_enemy"};
-    for (int i = 0; i < 3; ++i) {
-        platform::ui::Image* banner = Panel(std::string("Banner") + std::to_string(i), t,
-                                            Place{{0.5f, 0.55f}, {0, 0}, {1000, 220}}, styles[i]);
-        Label("Text", &banner->transform(), Stretch(), banners[i], 88);
-        banner->raycastTarget = false;
-        banner->gameObject().SetActive(false);
-        hud->ObjNotify.emplace_back(&banner->gameObject());
-    }
+    hud->ObjNotify.emplace_back(Banner(root, "BATTLE START", "gold", "BannerStart", 420));
+    hud->ObjNotify.emplace_back(Banner(root, "YOUR TURN", "success", "BannerPlayer", 420));
+    hud->ObjNotify.emplace_back(Banner(root, "OPPONENT'S TURN", "muted", "BannerEnemy", 420));
 
-    platform::ui::Text* notice = Label("Notice", t, Place{{0.5f, 0.7f}, {0, 0}, {900, 90}}, "", 44);
+    Text* notice = Label(root, "", "body", TextAnchor::MiddleCenter, "Notice");
+    PlaceAt(RectOf(notice), {margin, 110}, {kWidth - 2 * margin, 40});
     hud->_textNotification = notice;
     hud->_textNotificationGroup = notice->gameObject().AddComponent<platform::ui::CanvasGroup>();
     hud->_textNotificationGroup->alpha = 0.0f;
 
-    // The class-advantage chart: each class group beats the next.
-    platform::ui::Image* chart = Panel("Chart", t, Place{{0.5f, 0.5f}, {0, 0}, {900, 1100}}, "ui/panel");
-    platform::Transform* c = &chart->transform();
-    Label("Title", c, Place{{0.5f, 0.92f}, {0, 0}, {800, 90}}, "Class advantage", 56);
-    for (int j = 0; j < 6; ++j) {
-        const float y = 0.8f - 0.11f * static_cast<float>(j);
+    // The class-advantage chart: each class beats the class of the next group (+20 %).
+    StyleBoxGraphic* chartPanel = Panel(root, "popup", "Chart");
+    RectTransform* c = RectOf(chartPanel);
+    PlaceAt(c, {margin, 150}, {kWidth - 2 * margin, 620});
+    Text* title = Label(c, "Class advantage", "title", TextAnchor::MiddleCenter, "Title");
+    PlaceAt(RectOf(title), {0, 20}, {kWidth - 2 * margin, 50});
+    const char* groups[] = {"Metal", "Wood", "Earth", "Water", "Fire", "Neutral"};
+    for (int j = 0; j < 5; ++j) {
+        const float y = 90 + 74 * static_cast<float>(j);
         IngamePVPDialog::Image2 pair;
-        pair.Image_1 = Panel("Group" + std::to_string(j), c, Place{{0.3f, y}, {0, 0}, {110, 110}},
-                             "Cards/ClassGroup/" + std::to_string(j + 1));
-        pair.Image_2 = Panel("Beats" + std::to_string(j), c, Place{{0.7f, y}, {0, 0}, {110, 110}}, "ui/arrow");
-        Label("Plus", c, Place{{0.5f, y}, {0, 0}, {200, 80}}, "+20%", 40);
+        pair.Image_1 = Icon(c, std::string("Cards/Class/") + groups[j], 56, "Strong" + std::to_string(j));
+        PlaceAt(RectOf(pair.Image_1.Get()), {110, y}, {56, 56});
+        Text* beats = Label(c, "+20%", "gold", TextAnchor::MiddleCenter, "Beats" + std::to_string(j));
+        PlaceAt(RectOf(beats), {190, y + 8}, {110, 40});
+        pair.Image_2 = Icon(c, std::string("Cards/Class/") + groups[j + 1], 56, "Weak" + std::to_string(j));
+        PlaceAt(RectOf(pair.Image_2.Get()), {326, y}, {56, 56});
         hud->imgElementals.push_back(pair);
-        hud->sprElementals.push_back(Sprite2{platform::ui::SpriteLibrary::Get("Cards/ClassGroup/" + std::to_string(j + 1)),
-                                             platform::ui::SpriteLibrary::Get("Cards/ClassGroup/" + std::to_string(j % 6 + 2))});
+        hud->sprElementals.push_back(Sprite2{platform::ui::SpriteLibrary::Get(std::string("Cards/Class/") + groups[j]),
+                                             platform::ui::SpriteLibrary::Get(std::string("Cards/Class/") + groups[j + 1])});
     }
-    hud->_closeCounter = Button("Close", c, Place{{0.93f, 0.96f}, {0, 0}, {100, 100}}, "X", "ui/button_icon");
-    hud->_closeGotit = Button("GotIt", c, Place{{0.5f, 0.07f}, {0, 0}, {420, 120}}, "Got it", "ui/button_primary");
-    hud->_objCounter = &chart->gameObject();
-    chart->gameObject().SetActive(false);
+    ButtonView close = IconButton(c, "icon_close", "Close");
+    PlaceAt(close.rect, {kWidth - 2 * margin - button - 12, 12}, {button, button});
+    hud->_closeCounter = close.button;
+    ButtonView gotIt = MakeButton(c, "Got it", "primary", "GotIt");
+    PlaceAt(gotIt.rect, {(kWidth - 2 * margin - 220) / 2, 620 - 100}, {220, Constant("button_height")});
+    hud->_closeGotit = gotIt.button;
+    hud->_objCounter = &chartPanel->gameObject();
+    chartPanel->gameObject().SetActive(false);
 
-    // The pause panel over a veil that takes every tap.
-    platform::ui::Image* pause = Panel("Pause", t, Stretch(), "ui/veil");
-    auto* panel = pause->gameObject().AddComponent<BackMenuPanel>();
-    platform::ui::Image* box = Panel("Box", &pause->transform(), Place{{0.5f, 0.5f}, {0, 0}, {820, 620}}, "ui/panel");
-    Label("Title", &box->transform(), Place{{0.5f, 0.82f}, {0, 0}, {700, 100}}, "Paused", 64);
-    Label("Question", &box->transform(), Place{{0.5f, 0.6f}, {0, 0}, {700, 90}}, "Give up this battle?", 44);
-    panel->_btnOk = Button("Surrender", &box->transform(), Place{{0.27f, 0.22f}, {0, 0}, {330, 130}}, "Surrender",
-                           "ui/button_danger");
-    panel->_btnClose = Button("Resume", &box->transform(), Place{{0.73f, 0.22f}, {0, 0}, {330, 130}}, "Resume",
-                              "ui/button_primary");
+    // The pause panel over an overlay that takes every tap.
+    StyleBoxGraphic* pauseRoot = Panel(root, "overlay", "PausePanel");
+    Stretch(RectOf(pauseRoot));
+    auto* panel = pauseRoot->gameObject().AddComponent<BackMenuPanel>();
+    StyleBoxGraphic* box = Panel(RectOf(pauseRoot), "popup", "Box");
+    RectTransform* p = RectOf(box);
+    PlaceAt(p, {40, 330}, {kWidth - 80, 300});
+    Text* paused = Label(p, "Paused", "title", TextAnchor::MiddleCenter, "Title");
+    PlaceAt(RectOf(paused), {0, 30}, {kWidth - 80, 56});
+    Text* question = Label(p, "Give up this battle?", "body_muted", TextAnchor::MiddleCenter, "Question");
+    PlaceAt(RectOf(question), {0, 100}, {kWidth - 80, 40});
+    const float half = (kWidth - 80 - 3 * 24) / 2;
+    ButtonView surrender = MakeButton(p, "Surrender", "danger", "Surrender");
+    PlaceAt(surrender.rect, {24, 190}, {half, Constant("button_height")});
+    ButtonView resume = MakeButton(p, "Resume", "primary", "Resume");
+    PlaceAt(resume.rect, {48 + half, 190}, {half, Constant("button_height")});
+    panel->_btnOk = surrender.button;
+    panel->_btnClose = resume.button;
     hud->backMenuPanel = panel;
-    pause->gameObject().SetActive(false);
+    pauseRoot->gameObject().SetActive(false);
     return &root->gameObject();
 }
 
 platform::GameObject* BattleScreenTemplates::BuildVictoryPVPDialog() {
-    platform::ui::RectTransform* root = DialogRoot("VictoryPVPDialog");
-    Panel("Backdrop", root, Stretch(), "ui/veil");
-    auto* dialog = root->gameObject().AddComponent<VictoryPVPDialog>();
-    platform::Transform* t = root;
-
-    platform::ui::Image* logo = Panel("Logo", t, Place{{0.5f, 0.84f}, {0, 0}, {860, 260}}, "ui/logo_victory");
-    Label("Text", &logo->transform(), Stretch(), "VICTORY", 110);
-    dialog->obj_Logo = &logo->gameObject();
-    PlayersBlock(*dialog, t);
-
-    platform::ui::Image* reward = Panel("Reward", t, Place{{0.5f, 0.42f}, {0, 0}, {960, 260}}, "ui/panel");
-    platform::Transform* r = &reward->transform();
-    Panel("GoldIcon", r, Place{{0.12f, 0.5f}, {0, 0}, {110, 110}}, "icon_gold");
-    dialog->_txtGold = Label("Gold", r, Place{{0.3f, 0.5f}, {0, 0}, {220, 90}}, "0", 60);
-    Panel("GemIcon", r, Place{{0.45f, 0.5f}, {0, 0}, {110, 110}}, "icon_gem");
-    dialog->_txtGem = Label("Gem", r, Place{{0.6f, 0.5f}, {0, 0}, {200, 90}}, "0", 60);
-    platform::ui::RectTransform* ticketRow = Node("Ticket", r, Place{{0.84f, 0.5f}, {0, 0}, {260, 120}});
-    Panel("TicketIcon", ticketRow, Place{{0.25f, 0.5f}, {0, 0}, {110, 110}}, "icon_ticket");
-    dialog->_txtTicket = Label("Count", ticketRow, Place{{0.72f, 0.5f}, {0, 0}, {120, 90}}, "1", 60);
+    auto* dialog = ResultDialog<VictoryPVPDialog>("VictoryPVPDialog", "VICTORY", "gold");
+    StyleBoxGraphic* reward = Panel(&dialog->transform(), {}, "Reward");
+    RectTransform* r = RectOf(reward);
+    PlaceAt(r, {24, 420}, {kWidth - 48, 100});
+    dialog->_txtGold = Amount(r, "icon_gold", "gold", 20, "Gold");
+    dialog->_txtGem = Amount(r, "icon_gem", "gem", 180, "Gem");
+    RectTransform* ticketRow = Tolm::Ui::Rect(r, "Ticket", {160, 100});
+    PlaceAt(ticketRow, {340, 0}, {150, 100});
+    dialog->_txtTicket = Amount(ticketRow, "icon_ticket", "number", 0, "Count");
     dialog->objTicket = &ticketRow->gameObject();
     dialog->tw_Reward = Sequence(reward->gameObject(), 0.5f);
 
-    platform::ui::RectTransform* buttons = Node("Buttons", t, Place{{0.5f, 0.17f}, {0, 0}, {960, 480}});
-    dialog->_btnX2Reward = Button("TripleGold", buttons, Place{{0.5f, 0.85f}, {0, 0}, {620, 130}}, "Gold x3 (ad)",
-                                  "ui/button_ad");
-    dialog->_btnClaimReward = Button("Claim", buttons, Place{{0.5f, 0.52f}, {0, 0}, {620, 130}}, "Claim",
-                                     "ui/button_primary");
-    dialog->_btnNext = Button("Next", buttons, Place{{0.27f, 0.17f}, {0, 0}, {400, 120}}, "Mini-games");
-    dialog->_btnHome = Button("Home", buttons, Place{{0.73f, 0.17f}, {0, 0}, {400, 120}}, "Home");
-    dialog->buttonsBlock = &buttons->gameObject();
-    dialog->tw_Button = Sequence(buttons->gameObject(), 0.5f);
-    return &root->gameObject();
+    ButtonRows buttons(*dialog, 560);
+    ButtonView triple = buttons.Wide("Gold x3", "success", "TripleGold");
+    Icon(triple.rect, "icon_ads", 40)->transform().SetLocalPosition({-150, 0, 0});
+    dialog->_btnX2Reward = triple.button;
+    dialog->_btnClaimReward = buttons.Wide("Claim", "primary", "Claim").button;
+    auto [next, home] = buttons.Halves("Mini-games", "Next", "Home", "Home");
+    dialog->_btnNext = next;
+    dialog->_btnHome = home;
+    return &dialog->gameObject();
 }
 
 platform::GameObject* BattleScreenTemplates::BuildDefeatPVPDialog() {
-    platform::ui::RectTransform* root = DialogRoot("DefeatPVPDialog");
-    Panel("Backdrop", root, Stretch(), "ui/veil");
-    auto* dialog = root->gameObject().AddComponent<DefeatPVPDialog>();
-    platform::Transform* t = root;
-
-    platform::ui::Image* logo = Panel("Logo", t, Place{{0.5f, 0.84f}, {0, 0}, {860, 260}}, "ui/logo_defeat");
-    Label("Text", &logo->transform(), Stretch(), "DEFEAT", 110);
-    dialog->obj_Logo = &logo->gameObject();
-    PlayersBlock(*dialog, t);
-
-    platform::ui::Image* reward = Panel("Reward", t, Place{{0.5f, 0.42f}, {0, 0}, {600, 220}}, "ui/panel");
-    Panel("GoldIcon", &reward->transform(), Place{{0.3f, 0.5f}, {0, 0}, {110, 110}}, "icon_gold");
-    dialog->_txtGold = Label("Gold", &reward->transform(), Place{{0.62f, 0.5f}, {0, 0}, {260, 90}}, "0", 60);
+    auto* dialog = ResultDialog<DefeatPVPDialog>("DefeatPVPDialog", "DEFEAT", "muted");
+    StyleBoxGraphic* reward = Panel(&dialog->transform(), {}, "Reward");
+    RectTransform* r = RectOf(reward);
+    PlaceAt(r, {140, 420}, {kWidth - 280, 100});
+    dialog->_txtGold = Amount(r, "icon_gold", "gold", 60, "Gold");
     dialog->tw_Reward = Sequence(reward->gameObject(), 0.5f);
 
-    platform::ui::RectTransform* buttons = Node("Buttons", t, Place{{0.5f, 0.17f}, {0, 0}, {960, 420}});
-    dialog->_btnClaimReward = Button("Claim", buttons, Place{{0.5f, 0.75f}, {0, 0}, {620, 130}}, "Claim",
-                                     "ui/button_primary");
-    dialog->_btnHome = Button("Home", buttons, Place{{0.27f, 0.25f}, {0, 0}, {400, 120}}, "Home");
-    dialog->_btnStore = Button("Store", buttons, Place{{0.73f, 0.25f}, {0, 0}, {400, 120}}, "Card store");
-    dialog->buttonsBlock = &buttons->gameObject();
-    dialog->tw_Button = Sequence(buttons->gameObject(), 0.5f);
-    return &root->gameObject();
+    ButtonRows buttons(*dialog, 580);
+    dialog->_btnClaimReward = buttons.Wide("Claim", "primary", "Claim").button;
+    auto [home, store] = buttons.Halves("Home", "Home", "Card store", "Store");
+    dialog->_btnHome = home;
+    dialog->_btnStore = store;
+    return &dialog->gameObject();
 }

@@ -23,9 +23,11 @@
 #include "platform/anim/timeline.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/world_renderer.h"
 #include "platform/templates.h"
 #include "platform/ui/text.h"
+#include "platform/ui/theme.h"
 
 namespace {
 
@@ -78,18 +80,18 @@ BoadCardBattle* Board(const std::string& name, GameObject* parent, float z) {
 }
 
 TimeDownPvp* Timer(GameObject* parent, GameBattle* battle) {
-    GameObject* root = Child("TimeDownPvp", parent, Vector3(103.5f, 0.1f, -52.0f));
+    GameObject* root = Child("TimeDownPvp", parent, Vector3(103.5f, 0.1f, -48.5f));
     root->transform().SetLocalEulerAngles(kFlat);
     auto* timer = root->AddComponent<TimeDownPvp>();
     timer->gameBattle = battle;
-    timer->_sprFillPlayer = platform::ui::SpriteLibrary::Get("Battle/TimerRingPlayer");
-    timer->_sprFillEnemy = platform::ui::SpriteLibrary::Get("Battle/TimerRingEnemy");
-    timer->_sprFill = Quad(Child("Ring", root), "Battle/TimerRingPlayer", 3.5f, 3.5f, 0);
+    timer->_sprFillPlayer = platform::ui::SpriteLibrary::Get("icon_timer");
+    timer->_sprFillEnemy = platform::ui::SpriteLibrary::Get("icon_clock");
+    timer->_sprFill = Quad(Child("Ring", root), "icon_timer", 3.5f, 3.5f, 0);
     timer->_txtTimeFillCooldown = Child("Seconds", root)->AddComponent<platform::ui::Text>();
     GameObject* arrowPlayer = Child("ArrowPlayer", root, Vector3(0, -3.2f, 0));
-    Quad(arrowPlayer, "Battle/ArrowPlayer", 1.6f, 1.6f, 1);
+    Quad(arrowPlayer, "icon_hand", 2.0f, 2.0f, 1);
     GameObject* arrowEnemy = Child("ArrowEnemy", root, Vector3(0, 3.2f, 0));
-    Quad(arrowEnemy, "Battle/ArrowEnemy", 1.6f, 1.6f, 1);
+    Quad(arrowEnemy, "icon_fire", 2.0f, 2.0f, 1);
     timer->_sprArrowPlayer = arrowPlayer;
     timer->_sprArrowEnemy = arrowEnemy;
     for (int i = 0; i < 2; ++i) {
@@ -155,8 +157,9 @@ std::set<std::string> EffectAddresses() {
 GameObject* ShowupModel(int32_t cls) {
     GameObject* root = GameObject::Create("ShowupModel");
     root->AddComponent<ModelShowup>();
-    GameObject* body = Child("Body", root, Vector3(0, 0, -1.0f));
-    Quad(body, "Battle/Showup/" + std::to_string(cls), 4.0f, 4.0f, 4);
+    (void)cls;
+    GameObject* body = Child("Body", root, Vector3(1.6f, 2.4f, -1.0f));
+    Quad(body, "icon_sparkles", 2.2f, 2.2f, 4);
     return root;
 }
 
@@ -215,8 +218,8 @@ GameObject* BattleTemplates::BuildBattle() {
     battle->_cardBattlePrefab = kCardAddress;
     battle->_pointCardUserSpawn = &Child("UserSpawn", root, Vector3(122.77f, 0, -73.0f))->transform();
     battle->_pointCardEnemySpawn = &Child("EnemySpawn", root, Vector3(122.77f, 0, -28.0f))->transform();
-    battle->_pointCardUserBoard = Board("UserBoard", root, -60.0f);
-    battle->_pointCardEnemyBoard = Board("EnemyBoard", root, -44.0f);
+    battle->_pointCardUserBoard = Board("UserBoard", root, -57.0f);
+    battle->_pointCardEnemyBoard = Board("EnemyBoard", root, -40.0f);
     battle->_timeDownPvp = Timer(root, battle);
     EffectTables(root, battle);
 
@@ -232,7 +235,7 @@ GameObject* BattleTemplates::BuildBattle() {
     veil->transform().SetLocalEulerAngles(kFlat);
     WorldRenderer* veilQuad = Quad(veil, "", 80.0f, 90.0f, 0);
     veilQuad->sprite = nullptr;
-    veilQuad->SetColor(platform::Color(0, 0, 0, 0.55f));
+    veilQuad->SetColor(platform::Color(platform::ui::Theme::Current().GetColor("overlay")));
     veil->SetActive(false);
     battle->_shieldBlackGO = veil;
 
@@ -252,6 +255,7 @@ GameObject* BattleTemplates::BuildCard() {
     GameObject* root = GameObject::Create("CardBattle");
     auto* card = root->AddComponent<CardBattle>();
     root->AddComponent<ChooseCardBattle>()->cardBattle = card;
+    root->AddComponent<platform::render::SortingGroup>();
     root->AddComponent<platform::BoxCollider>(Vector3(kCardWidth, kCardHeight, 0.4f));
     card->_fillText = root->AddComponent<Tolm::FillText>();
     card->_fillText->isScaleToFill = false;
@@ -267,7 +271,7 @@ GameObject* BattleTemplates::BuildCard() {
     card->cardMeshRenderer->sprite = nullptr;
     for (int i = 0; i < 5; ++i) {
         GameObject* star = Child("Star" + std::to_string(i), body, Vector3(-1.6f + 0.8f * static_cast<float>(i), -2.6f, 0));
-        Quad(star, "Battle/Star", 0.6f, 0.6f, 3);
+        Quad(star, "icon_star", 0.7f, 0.7f, 3);
         card->starsIcon.emplace_back(star);
     }
     GameObject* values = Child("Values", body);
@@ -281,7 +285,7 @@ GameObject* BattleTemplates::BuildCard() {
     GameObject* deselect = Child("Deselect", root, Vector3(0, 0, -0.02f));
     WorldRenderer* dim = Quad(deselect, "", kCardWidth, kCardHeight, 5);
     dim->sprite = nullptr;
-    dim->SetColor(platform::Color(0, 0, 0, 0.45f));
+    dim->SetColor(platform::Color(platform::ui::Theme::Current().GetColor("shadow_soft")));
     deselect->SetActive(false);
     card->vfxDeselect = deselect;
     GameObject* shadow = Child("Shadow", root, Vector3(0.3f, -0.3f, 0.05f));

@@ -6,8 +6,8 @@
 //   BattleTemplates::Register(engine.Templates(), cards->SO_CardAbility.get());
 //
 // Layout (world units; the camera rig's battle pose stands at (116.03, 48.99, -62.74) looking down
-// at 76.6 degrees): the player's board of three slots across x 110..122 at z -60, the opponent's at
-// z -44, the player's cards appearing at (122.77, 0, -73) (holder row there, the choice row and
+// at 76.6 degrees): the player's board of three slots across x 110..122 at z -57, the opponent's at
+// z -40, the player's cards appearing at (122.77, 0, -73) (holder row there, the choice row and
 // the initial spread above it), the opponent's at (122.77, 0, -28); the turn timer on the left.
 // Slots lie flat (rotated 90 degrees about x), so a card with no rotation on a slot lies face up.
 // Cards are 4.6 x 6.4 quads: a frame under the art, star marks, selection glow, "not selectable"

@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/templates.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/tween/tweens.h"
 
 namespace {
 
@@ -228,6 +229,9 @@ void CardBattle::DisableDeselect() {
 void CardBattle::CardMoveToPoint(bool isUser, IBoardCardSpawnPoints* pointCardBoard, int index, float ds, float dj,
                                  Callback onComplete, float showUpUltimateCard) {
     isCardOnGround = true;
+    // A spread or row move still running (a card tapped while it settled) would go on writing its
+    // pose from the holder's space into the slot's.
+    platform::Tweens::Kill(&transform());
     platform::Transform* slot = pointCardBoard ? pointCardBoard->GetPointCardSpawn(index) : nullptr;
     transform().SetParent(slot);
     const float start = ds + dj;

@@ -9,21 +9,17 @@
 #include "battle/i_battle_exit_screens.h"
 #include "battle/i_battle_interstitials.h"
 #include "battle/i_battle_reward_counters.h"
+#include "battle/internal/on_click.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/clone_map.h"
 
 void DefeatPVPDialog::Awake() {
-    platform::Ref<DefeatPVPDialog> self(this);
-    auto wire = [self](const platform::Ref<platform::ui::Button>& button, void (DefeatPVPDialog::*action)()) {
-        if (button) button->onClick.AddListener([self, action] {
-            if (self) (self.Get()->*action)();
-        });
-    };
-    wire(_btnClaimReward, &DefeatPVPDialog::OnClickClaimReward);
-    wire(_btnHome, &DefeatPVPDialog::ClickHome);
-    wire(_btnStore, &DefeatPVPDialog::ClickStore);
+    using battle_internal::OnClick;
+    OnClick(_btnClaimReward, this, &DefeatPVPDialog::OnClickClaimReward);
+    OnClick(_btnHome, this, &DefeatPVPDialog::ClickHome);
+    OnClick(_btnStore, this, &DefeatPVPDialog::ClickStore);
 }
 
 void DefeatPVPDialog::Show(Action onShow) {

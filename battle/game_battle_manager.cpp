@@ -38,6 +38,7 @@ CardDataManager* Cards() {
 }  // namespace
 
 void GameBattleManager::Awake() {
+    live_ = this;
     SeedRandom(static_cast<uint32_t>(platform::Engine::Current().Random().Range(0, std::numeric_limits<int>::max())));
 }
 

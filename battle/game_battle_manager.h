@@ -67,6 +67,8 @@ public:
     std::optional<bool> lastWantPlayerWin;
 
     void Awake() override;
+    // The live manager when there is one, without making one (for screens going away at the end).
+    static GameBattleManager* Live() { return live_.Get(); }
     void SeedRandom(uint32_t seed) { rulesRandom.InitState(static_cast<int>(seed)); }
 
     // ---- the battle ----
@@ -108,6 +110,7 @@ private:
     void ShowResultDialog(bool isWin);
     size_t RowCount() const;
 
+    static inline platform::Ref<GameBattleManager> live_;
     CardCatalogueForBattle catalogue_;
     int64_t battleSerial_ = 0;   // battles created
     int64_t resultSerial_ = 0;   // the last battle whose result (or failure) was taken

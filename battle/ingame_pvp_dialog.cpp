@@ -4,6 +4,7 @@
 
 #include "battle/game_battle_manager.h"
 #include "battle/i_battle_ads.h"
+#include "battle/internal/on_click.h"
 #include "platform/clone_map.h"
 #include "platform/math/quaternion.h"
 #include "platform/time.h"
@@ -25,17 +26,12 @@ void IngamePVPDialog::Start() {
     if (started_) return;
     started_ = true;
     InitCounterPanel();
-    platform::Ref<IngamePVPDialog> self(this);
-    auto wire = [self](const platform::Ref<platform::ui::Button>& button, void (IngamePVPDialog::*action)()) {
-        if (button) button->onClick.AddListener([self, action] {
-            if (self) (self.Get()->*action)();
-        });
-    };
-    wire(_btnCounter, &IngamePVPDialog::OnClickButtonCounter);
-    wire(_closeCounter, &IngamePVPDialog::OnClickButtonClose);
-    wire(_closeGotit, &IngamePVPDialog::OnClickButtonClose);
-    wire(_btnx2Timer, &IngamePVPDialog::OnClickButtonTime);
-    wire(_btnBackMenu, &IngamePVPDialog::OnClickButtonBackMenu);
+    using battle_internal::OnClick;
+    OnClick(_btnCounter, this, &IngamePVPDialog::OnClickButtonCounter);
+    OnClick(_closeCounter, this, &IngamePVPDialog::OnClickButtonClose);
+    OnClick(_closeGotit, this, &IngamePVPDialog::OnClickButtonClose);
+    OnClick(_btnx2Timer, this, &IngamePVPDialog::OnClickButtonTime);
+    OnClick(_btnBackMenu, this, &IngamePVPDialog::OnClickButtonBackMenu);
 }
 
 void IngamePVPDialog::InitCounterPanel() {

@@ -24,6 +24,13 @@ void SetLabel(const platform::Ref<platform::ui::Text>& label, const std::string&
     if (label) label->SetText(text);
 }
 
+// The avatar picture "Avartar/<n>"; the profile icon while the game has no such picture.
+void SetAvatar(const platform::Ref<platform::ui::Image>& image, int32_t avatar) {
+    if (!image) return;
+    auto picture = platform::ui::SpriteLibrary::Get(PvpResultDialog::kAvatarFolder + std::to_string(avatar));
+    image->SetSprite(picture && !picture->IsPlaceholder() ? picture : platform::ui::SpriteLibrary::Get("icon_profile"));
+}
+
 }  // namespace
 
 BattleShellLinks& PvpResultDialog::Shell() { return GameBattleManager::Instance()->shell; }
@@ -32,12 +39,13 @@ void PvpResultDialog::SetupData() {
     using platform::Prefs;
     std::string player = Prefs::GetString(kPlayerNameKey, "");
     SetLabel(txtPlayerName, player.empty() ? kDefaultPlayerName : player);
-    SetLabel(txtEnemyName, Prefs::GetString(kOpponentNameKey, ""));
+    const std::string opponent = Prefs::GetString(kOpponentNameKey, "");
+    SetLabel(txtEnemyName, opponent.empty() ? kDefaultOpponentName : opponent);
     SetLabel(txtPlayerPower, std::to_string(DataManager::Instance()->ScorePVP()));
     std::string power = Prefs::GetString(kOpponentPowerKey, "");
     SetLabel(txtEnemyPower, power.empty() ? std::to_string(Prefs::GetInt(kOpponentPowerKey, 0)) : power);
-    if (avatarPlayer) avatarPlayer->SetSprite(kAvatarFolder + std::to_string(Prefs::GetInt(kPlayerAvatarKey, 1)));
-    if (avatarEnemy) avatarEnemy->SetSprite(kAvatarFolder + std::to_string(Prefs::GetInt(kOpponentAvatarKey, 1)));
+    SetAvatar(avatarPlayer, Prefs::GetInt(kPlayerAvatarKey, 1));
+    SetAvatar(avatarEnemy, Prefs::GetInt(kOpponentAvatarKey, 1));
 }
 
 void PvpResultDialog::ResetAnim() {
@@ -83,7 +91,7 @@ void PvpResultDialog::OnAction(float delay, Action cb) {
 }
 
 void PvpResultDialog::OnDisable() {
-    if (GameBattleManager* manager = GameBattleManager::Instance(); manager && manager->shell.ads) manager->shell.ads->HideMRec();
+    if (GameBattleManager* manager = GameBattleManager::Live(); manager && manager->shell.ads) manager->shell.ads->HideMRec();
 }
 
 void PvpResultDialog::ReleaseBattle(std::optional<EBattleExit> target) {

@@ -32,6 +32,7 @@ struct BattleShellLinks;
 class PvpResultDialog : public Tolm::Dialog {
 public:
     static constexpr const char* kDefaultPlayerName = "Player";
+    static constexpr const char* kDefaultOpponentName = "Opponent";
     static constexpr const char* kAvatarFolder = "Avartar/";
     // Stored keys of the opponent (the opponent search) and of the player (the leaderboard identity).
     static constexpr const char* kOpponentNameKey = "current_oponent_name";

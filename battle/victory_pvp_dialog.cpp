@@ -8,6 +8,7 @@
 #include "battle/i_battle_back_to_store_tutorial.h"
 #include "battle/i_battle_interstitials.h"
 #include "battle/i_battle_reward_counters.h"
+#include "battle/internal/on_click.h"
 #include "battle/reward_calculator.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
@@ -23,16 +24,11 @@ void SetShown(const platform::Ref<platform::ui::Button>& button, bool shown) {
 }  // namespace
 
 void VictoryPVPDialog::Awake() {
-    platform::Ref<VictoryPVPDialog> self(this);
-    auto wire = [self](const platform::Ref<platform::ui::Button>& button, void (VictoryPVPDialog::*action)()) {
-        if (button) button->onClick.AddListener([self, action] {
-            if (self) (self.Get()->*action)();
-        });
-    };
-    wire(_btnX2Reward, &VictoryPVPDialog::OnClickX2Reward);
-    wire(_btnClaimReward, &VictoryPVPDialog::OnClickClaimReward);
-    wire(_btnNext, &VictoryPVPDialog::OnNextLevel);
-    wire(_btnHome, &VictoryPVPDialog::GoHome);
+    using battle_internal::OnClick;
+    OnClick(_btnX2Reward, this, &VictoryPVPDialog::OnClickX2Reward);
+    OnClick(_btnClaimReward, this, &VictoryPVPDialog::OnClickClaimReward);
+    OnClick(_btnNext, this, &VictoryPVPDialog::OnNextLevel);
+    OnClick(_btnHome, this, &VictoryPVPDialog::GoHome);
 }
 
 void VictoryPVPDialog::Show(Action onShow) {

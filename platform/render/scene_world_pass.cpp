@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/world_renderer.h"
 #include "platform/transform.h"
 #include "platform/ui/sprite.h"
@@ -77,7 +78,9 @@ bool RendererItem(const Camera& camera, const WorldRenderer& renderer, Item& out
         minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
         minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
     }
-    out.depth = camera.WorldToScreenPoint(t.Position()).z;
+    // Renderers of one sorting group share the group's depth and keep their own order inside it.
+    const SortingGroup* group = renderer.GetComponentInParent<SortingGroup>();
+    out.depth = camera.WorldToScreenPoint(group ? group->transform().Position() : t.Position()).z;
     out.order = renderer.sortingOrder;
     out.screen = Rect(minX, minY, maxX - minX, maxY - minY);
     out.source = source;

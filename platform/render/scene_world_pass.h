@@ -4,7 +4,8 @@
 // of its own but has a solid box or sphere collider is drawn as a rounded panel covering the
 // collider's projected bounds (tinted from its object's name, like a sprite placeholder), and every
 // playing particle system as a small bright square. Farther things are drawn first; world
-// renderers at the same depth by their sortingOrder. Without a main camera nothing of the world
+// renderers at the same depth by their sortingOrder, and those of one SortingGroup at the group's
+// depth (sorting_group.h). Without a main camera nothing of the world
 // is drawn.
 
 #include "platform/render/renderer.h"

@@ -16,7 +16,8 @@
 // keeps the shared material and copies an own one.
 //
 // Drawing order: farther quads first (depth of the quad's centre along the camera's view), and
-// among quads at the same depth (a frame over its card face) the lower sortingOrder first. Only
+// among quads at the same depth the lower sortingOrder first; the quads under a SortingGroup share
+// its depth, so a card's frame, art and marks keep their order (sorting_group.h). Only
 // renderers on a layer the main camera draws are drawn. Headless nothing is drawn; the values
 // are kept for tests and for what draws them.
 #include <memory>

@@ -174,6 +174,17 @@ protected:
         return battle_;
     }
 
+    // The card template fails to make its `failing`-th card (counting from 1).
+    void FailCardNumber(int failing) {
+        auto built = std::make_shared<int>(0);
+        engine_.Templates().Register(kCardAddress, [built, failing]() -> platform::GameObject* {
+            if (++*built == failing) return nullptr;
+            platform::GameObject* root = platform::GameObject::Create("BattleCard");
+            root->AddComponent<CardBattle>();
+            return root;
+        });
+    }
+
     // Taps holder card `i` during the initial choice as the tap-to-choose component does.
     void TapInitial(CardBattle* card) {
         battle_->SetCountChooseCard(battle_->CountChooseCard() + 1);

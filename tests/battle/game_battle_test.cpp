@@ -115,13 +115,7 @@ TEST_F(GameBattleTest, FourthTapOfTheInitialChoicePlacesNothing) {
 }
 
 TEST_F(GameBattleTest, CardWhoseObjectFailsToLoadIsLeftOut) {
-    int built = 0;
-    engine_.Templates().Register(kCardAddress, [&built]() -> platform::GameObject* {
-        if (++built == 2) return nullptr;
-        platform::GameObject* root = platform::GameObject::Create("BattleCard");
-        root->AddComponent<CardBattle>();
-        return root;
-    });
+    FailCardNumber(2);
     SetDeck({Record("1", 5, 50), Record("2", 6, 50), Record("3", 7, 50), Record("4", 8, 50)});
     manager_.enemies = {Record("11", 5, 50)};
     MakeBattle();
@@ -331,13 +325,7 @@ TEST_F(GameBattleTest, DestroyedReleasesTheBattleAfterOneSecondOfGameTime) {
 
 // Regression: a 3-card deck whose second card failed to load waited for a third tap for ever.
 TEST_F(GameBattleTest, InitialChoiceEndsAtTheCardsMadeWhenFewerThanThree) {
-    int built = 0;
-    engine_.Templates().Register(kCardAddress, [&built]() -> platform::GameObject* {
-        if (++built == 2) return nullptr;
-        platform::GameObject* root = platform::GameObject::Create("BattleCard");
-        root->AddComponent<CardBattle>();
-        return root;
-    });
+    FailCardNumber(2);
     SetDeck({Record("1", 5, 50), Record("2", 6, 50), Record("3", 7, 50)});
     manager_.enemies = {Record("11", 5, 50), Record("12", 5, 50)};
     MakeBattle();

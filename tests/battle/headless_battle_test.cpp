@@ -34,7 +34,8 @@ struct DeckCase {
 const DeckCase kDecks[] = {{"three commons", 0, 3}, {"four uniques", 2, 4}, {"six epics", 3, 6}};
 
 TEST(HeadlessBattleTest, EveryRowPlaysToItsEndAndForcedOutcomesFollowTheRow) {
-    headless_battle::Scene scene(2024);
+    platform::Engine engine(headless_battle::Scene::Options(2024));
+    headless_battle::Scene scene(engine, 2024);
     const size_t rows = scene.rowCount;
     ASSERT_GE(rows, 15u);
     int battles = 0, forcedWins = 0, forcedLosses = 0;

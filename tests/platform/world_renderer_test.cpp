@@ -14,6 +14,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sorting_group.h"
 #include "platform/templates.h"
 #include "platform/transform.h"
 
@@ -84,6 +85,26 @@ TEST_F(WorldRendererTest, TexturedQuadTintedByItsMaterialFarthestFirstThenBySort
     const float nearWidth = drawn[2].quad[2].position.x - drawn[2].quad[0].position.x;
     const float farWidth = drawn[0].quad[2].position.x - drawn[0].quad[0].position.x;
     EXPECT_GT(nearWidth, farWidth);
+}
+
+TEST_F(WorldRendererTest, QuadsOfASortingGroupDrawAtTheGroupsDepthInTheirOwnOrder) {
+    GameObject* card = GameObject::Create("Card");
+    card->transform().SetPosition({0, 0, 10});
+    card->AddComponent<SortingGroup>();
+    WorldRenderer* frame = Quad("Frame", {0, 0, 10});
+    frame->transform().SetParent(&card->transform());
+    frame->SetColor(Color(1, 0, 0, 1));
+    WorldRenderer* art = Quad("Art", {0, 0, 10.5f});  // a little behind the frame, but drawn over it
+    art->transform().SetParent(&card->transform());
+    art->sortingOrder = 1;
+    art->SetColor(Color(0, 0, 1, 1));
+    WorldRenderer* between = Quad("Between", {0, 0, 10.2f});  // not in the group: by its own depth
+    between->SetColor(Color(0, 1, 0, 1));
+    const std::vector<Drawn> drawn = Frame();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].quad[0].color, Color32(0, 255, 0, 255)) << "farther than the card's own depth";
+    EXPECT_EQ(drawn[1].quad[0].color, Color32(255, 0, 0, 255));
+    EXPECT_EQ(drawn[2].quad[0].color, Color32(0, 0, 255, 255));
 }
 
 TEST_F(WorldRendererTest, SpriteOverTextureOffsetAndScaleAsUvLayerOutsideTheCullingMask) {

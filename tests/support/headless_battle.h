@@ -4,8 +4,10 @@
 // through real input (presses over the cards through the camera's ray cast, presses over the
 // result dialog's button through the UI's event system); and a watchdog.
 //
-//   headless_battle::Scene scene(seed);
+//   platform::Engine engine(headless_battle::Scene::Options(seed));
+//   headless_battle::Scene scene(engine, seed);
 //   headless_battle::Outcome o = scene.Play(deck, /*watchdogSeconds=*/600);
+//   scene.PlayUntil([&] { return ...; }, 60);   // or step a battle to a moment (gallery pages)
 //
 // Header-only, so the benchmarks can use it without a library of their own.
 #pragma once
@@ -62,12 +64,20 @@ public:
     void SetCameraToMain() override { ++mains; }
 };
 
-// Counts the analytics events (the kit's sinks are not up headless).
+// Records the analytics (the kit's sinks are not up headless): event names, and each event with
+// its parameters as "name key=value ...", and the user properties as "key=value".
 class CountingAnalytics final : public IBattleAnalytics {
 public:
-    std::vector<std::string> events;
-    void LogEvent(std::string_view eventName, const SdkParams&) override { events.emplace_back(eventName); }
-    void SetProperty(std::string_view, std::string_view) override {}
+    std::vector<std::string> events, detailed, properties;
+    void LogEvent(std::string_view eventName, const SdkParams& params) override {
+        events.emplace_back(eventName);
+        std::string line(eventName);
+        for (const auto& [key, value] : params) line += " " + key + "=" + SdkParamText(value);
+        detailed.push_back(line);
+    }
+    void SetProperty(std::string_view key, std::string_view value) override {
+        properties.push_back(std::string(key) + "=" + std::string(value));
+    }
 };
 
 // The player: one press at most per two frames (down, then up), chosen from the rules of a decent
@@ -164,7 +174,9 @@ class Scene {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit Scene(uint32_t seed) : engine(Options(seed)), agent(seed ^ 0xA5A5u) {
+    // Builds the scene in `engine`; the dialogs go under `canvasRoot` (a new canvas without one).
+    Scene(platform::Engine& engine, uint32_t seed, platform::ui::RectTransform* canvasRoot = nullptr)
+        : engine(engine), agent(seed ^ 0xA5A5u) {
         platform::Engine::ConstructionScope scope(engine);
         auto cardsAssets = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards"));
         auto abilities = CardAbilityConfigLoader::Load(platform::AssetRoot::Resolve("data/battle"),
@@ -186,8 +198,10 @@ public:
         BattleTemplates::Register(engine.Templates(), cards->SO_CardAbility.get());
         BattleScreenTemplates::Register(engine.Templates());
         RegisterToast();
-        auto* canvasRoot = platform::ui::RectTransform::Create("Canvas");
-        canvasRoot->gameObject().AddComponent<platform::ui::Canvas>();
+        if (!canvasRoot) {
+            canvasRoot = platform::ui::RectTransform::Create("Canvas");
+            canvasRoot->gameObject().AddComponent<platform::ui::Canvas>();
+        }
         dialogs = canvasRoot->gameObject().AddComponent<Tolm::DialogManager>();
         dialogs->canvas = canvasRoot;
         dialogs->parrentAllDialog = canvasRoot;
@@ -198,10 +212,18 @@ public:
         camera.camera = cam->AddComponent<platform::Camera>();
 
         manager = GameBattleManager::Instance();
+        managerRef_ = manager;
         manager->shell.camera = &camera;
         manager->shell.analytics = &analytics;
         manager->SeedRandom(seed);
     }
+
+    // The shell links point into this scene (and its users' fakes): they go first.
+    ~Scene() {
+        if (managerRef_) managerRef_->shell = BattleShellLinks{};
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
     // The catalogue's cards, for building decks.
     const std::vector<CardPtr>& Catalogue() const { return cards->dataCardStatsSO->DataStatsBase; }
@@ -215,11 +237,10 @@ public:
     // The deck builder's fight with `deck`, played to the release of the battle or the watchdog.
     Outcome Play(const std::vector<CardPtr>& deck, double watchdogSeconds) {
         Outcome out;
-        cards->SaveListCardUseOnBattleMode(deck);
         const int32_t winsBefore = data->CountWinPVP();
         const int32_t playsBefore = data->CountPlayPVP();
         const double start = platform::Time::TimeAsDouble();
-        manager->StartTournamentBattle();
+        Fight(deck);
         out.wantPlayerWin = manager->lastWantPlayerWin;
         bool started = false;
         while (platform::Time::TimeAsDouble() - start < watchdogSeconds) {
@@ -240,7 +261,47 @@ public:
         return out;
     }
 
-    platform::Engine engine;
+    // Starts the deck builder's fight with `deck` and plays (the agent pressing) until `done`
+    // holds or `limit` seconds of game time have passed; true when `done` held.
+    template <class F>
+    bool PlayUntil(F done, double limit) {
+        const double end = platform::Time::TimeAsDouble() + limit;
+        while (!done()) {
+            if (platform::Time::TimeAsDouble() >= end) return false;
+            agent.Act(manager->gameBattle.Get());
+            engine.Step(kFrame);
+        }
+        if (agent.Pressing()) {  // let go, so the last press does not hang over the picture
+            agent.Act(nullptr);
+            engine.Step(kFrame);
+        }
+        return true;
+    }
+    // Steps the engine without the agent.
+    void StepFor(double seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5);
+        for (int i = 0; i < frames; ++i) engine.Step(kFrame);
+    }
+    // A press and release over a UI button, through the event system.
+    void PressButton(platform::ui::Button& button) {
+        const platform::Vector3 p = button.transform().Position();
+        agent.PressScreen(platform::Vector2(p.x, p.y));
+        engine.Step(kFrame);
+        agent.Act(nullptr);
+        engine.Step(kFrame);
+    }
+    void Fight(const std::vector<CardPtr>& deck) {
+        cards->SaveListCardUseOnBattleMode(deck);
+        manager->StartTournamentBattle();
+    }
+
+    static platform::Engine::Options Options(uint32_t seed) {
+        platform::Engine::Options options;
+        options.seed = seed;
+        return options;
+    }
+
+    platform::Engine& engine;
     PlayerAgent agent;
     CardDataManager* cards = nullptr;
     DataManager* data = nullptr;
@@ -251,11 +312,7 @@ public:
     size_t rowCount = 0;
 
 private:
-    static platform::Engine::Options Options(uint32_t seed) {
-        platform::Engine::Options options;
-        options.seed = seed;
-        return options;
-    }
+    platform::Ref<GameBattleManager> managerRef_;
 
     void RegisterToast() {
         engine.Templates().Register(std::string(Tolm::DialogManager::kNotificationPath), [] {
