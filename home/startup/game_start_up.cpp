@@ -1,5 +1,9 @@
 #include "home/startup/game_start_up.h"
 
+#include "battle/battle_screen_templates.h"
+#include "battle/battle_templates.h"
+#include "battle/game_battle_data.h"
+#include "battle/game_battle_manager.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/ingame_card_box_dialog.h"
@@ -79,6 +83,8 @@ void GameStartUp::SettleServicesEachFrame(platform::Engine& engine) {
 void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     platform::Templates& templates = engine.Templates();
     MiniGameTemplates::Register(templates);
+    BattleTemplates::Register(templates, tables_.abilities.get());
+    BattleScreenTemplates::Register(templates);
     templates.Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
     templates.Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
     templates.Register("Dialog/RatingPopup", [] { return &HomeLayouts::BuildRatingPopup(nullptr)->gameObject(); });
@@ -127,7 +133,11 @@ void GameStartUp::BuildMainScene() {
     cards->SO_CardAbility = tables_.abilities;
     cards->LoadDataItemPackShop();
     cards->LoadSpriteTables();
-    stores->AddComponent<DataManager>()->cardData = cards;
+    auto* progress = stores->AddComponent<DataManager>();
+    progress->cardData = cards;
+    auto* battleData = stores->AddComponent<GameBattleData>();
+    battleData->configGameBattleSO = tables_.battleRows;
+    progress->gameBattleData = battleData;
     auto* miniGames = stores->AddComponent<DataMiniGameManager>();
     miniGames->LvData_MemCard = tables_.levels.memCard;
     miniGames->LvData_CombineCard = tables_.levels.combineCard;
@@ -175,6 +185,7 @@ void GameStartUp::BuildMainScene() {
     // The mini-games reach the home shell through it; their hub, screens and loader are scene
     // singletons made on first use.
     MiniGameServices::Instance()->shell = &shell_;
+    managers->AddComponent<GameBattleManager>()->shell = battleShell_.Links();
     managers->AddComponent<DailyNotification>();
 #if CARDGAME_DEVELOPER
     HomeLayouts::BuildTestGame(popups.root);

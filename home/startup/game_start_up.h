@@ -21,6 +21,7 @@
 
 #include "home/no_ads.h"
 #include "home/no_payment_purchase_service.h"
+#include "home/startup/battle_shell.h"
 #include "home/startup/home_shell.h"
 #include "home/startup/kit_splash_services.h"
 #include "home/startup/shipped_tables.h"
@@ -55,4 +56,5 @@ private:
     NoPaymentPurchaseService purchases_;
     KitSplashServices kit_;
     HomeShell shell_;
+    BattleShell battleShell_;
 };

@@ -1,5 +1,7 @@
 #include "home/startup/shipped_tables.h"
 
+#include "battle/battle_rows_loader.h"
+
 #include <system_error>
 
 #include "battle/card_ability_config_loader.h"
@@ -19,6 +21,9 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto abilities = CardAbilityConfigLoader::Load(data / "battle", *tables.cards.dataCardStatsSO);
     if (!abilities) return abilities.error();
     tables.abilities = *abilities;
+    auto rows = BattleRowsLoader::Load(data / "battle");
+    if (!rows) return rows.error();
+    tables.battleRows = *rows;
     auto levels = MiniGameLevelLoader::Load(data / MiniGameLevelLoader::kFolder);
     if (!levels) return levels.error();
     tables.levels = *levels;

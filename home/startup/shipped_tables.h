@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "battle/config_game_battle_so_excel.h"
+
 #include "battle/so_card_ability.h"
 #include "cards/card_config_loader.h"
 #include "home/offer_catalogue.h"
@@ -23,6 +25,7 @@
 struct ShippedTables {
     CardConfigAssets cards;
     std::shared_ptr<SO_CardAbility> abilities;
+    std::shared_ptr<const ConfigGameBattleSOExcel> battleRows;
     MiniGameLevelTables levels;
     std::shared_ptr<const SdkSettings> kitSettings;
     std::shared_ptr<const RemoteConfigDefaultSettings> remoteDefaults;

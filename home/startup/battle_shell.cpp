@@ -1,0 +1,88 @@
+#include "home/startup/battle_shell.h"
+
+#include "framework/dialog/dialog_manager.h"
+#include "home/gem_ui.h"
+#include "home/global_manager.h"
+#include "home/gold_ui.h"
+#include "home/home_ui.h"
+#include "home/ticket_ui.h"
+#include "home/waiting_dialog.h"
+#include "minigames/data_mini_game_manager.h"
+#include "minigames/mini_game_dialog.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+namespace {
+bool HasDialogs() { return Tolm::DialogManager::Instance() != nullptr; }
+}  // namespace
+
+BattleShellLinks BattleShell::Links() {
+    BattleShellLinks links;
+    links.overlay = this;
+    links.counters = this;
+    links.screens = this;
+    links.interstitials = this;
+    links.tutPvp = this;
+    return links;
+}
+
+void BattleShell::ShowLongLoading() {
+    if (!HasDialogs()) return;
+    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>()) wait->SetLongLoading(true);
+}
+
+void BattleShell::HideLoading(std::function<void()> onHidden) {
+    if (!HasDialogs()) {
+        if (onHidden) onHidden();
+        return;
+    }
+    Tolm::DialogManager::Hide<WaitingDialog>(std::move(onHidden));
+}
+
+void BattleShell::AddGold(int32_t gold) {
+    if (HasDialogs()) Tolm::DialogManager::Get<GoldUI>()->AddGold(gold, 0.0f, {}, true);
+}
+
+void BattleShell::AddGem(int32_t gem) {
+    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gem, 0.0f, true);
+}
+
+void BattleShell::AddTicket(int32_t ticket) {
+    if (HasDialogs()) Tolm::DialogManager::Get<TicketUI>()->AddTicket(ticket, 0.0f);
+}
+
+void BattleShell::ShowScreen(EBattleExit target) {
+    if (!HasDialogs()) return;
+    switch (target) {
+        case EBattleExit::MiniGameHub:
+            Tolm::DialogManager::Show<MiniGameDialog>(true);
+            break;
+        case EBattleExit::Home:
+        case EBattleExit::CardStore:  // the card store arrives with the card screens: home stands in
+            Tolm::DialogManager::Show<HomeUI>(true);
+            break;
+    }
+}
+
+void BattleShell::ShowTutSpin() {
+    if (auto* hub = platform::Engine::Current().FindObjectOfType<HomeUI>()) hub->ShowTutSpin();
+}
+
+void BattleShell::ShowInterstitial(std::string_view placement, std::function<void()> onDone) {
+    GlobalManager::ShowInterstitial(std::string(placement), std::move(onDone));
+}
+
+void BattleShell::ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) { GlobalManager::ShowNotiRewardAd(status); }
+
+int32_t BattleShell::TutPvp() const {
+    auto* store = platform::Engine::Current().FindObjectOfType<DataMiniGameManager>();
+    return store ? store->TutPvp() : platform::Prefs::GetInt("tut_pvp", 0);
+}
+
+void BattleShell::SetTutPvp(int32_t value) {
+    if (auto* store = platform::Engine::Current().FindObjectOfType<DataMiniGameManager>()) {
+        store->SetTutPvp(value);
+    } else {
+        platform::Prefs::SetInt("tut_pvp", value);
+    }
+}
