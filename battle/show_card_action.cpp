@@ -2,7 +2,10 @@
 
 #include "platform/clone_map.h"
 #if CARDGAME_DEVELOPER
+#include "platform/developer_only.h"
 #include "platform/input/input.h"
+
+CARDGAME_DEVELOPER_ONLY(battle_timeline_keys)
 #endif
 
 void ShowCardAction::Awake() {

@@ -1,5 +1,7 @@
 #include "minigames/game_collection_manager.h"
 
+#include "platform/developer_only.h"
+
 #include "cards/addressable_ctrl.h"
 #include "framework/dialog/dialog_manager.h"
 #include "minigames/base_mini_game.h"
@@ -73,6 +75,10 @@ void GameCollectionManager::ShowWinDialog(int32_t coins, int32_t stars) {
     if (RewardMiniGameDialog* dialog = Tolm::DialogManager::Show<RewardMiniGameDialog>(true))
         dialog->InitReward(coins, stars);
 }
+
+#if CARDGAME_DEVELOPER
+CARDGAME_DEVELOPER_ONLY(mini_game_win_key)
+#endif
 
 void GameCollectionManager::Update() {
 #if CARDGAME_DEVELOPER
