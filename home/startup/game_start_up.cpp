@@ -25,7 +25,6 @@
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
 #include "home/waiting_dialog.h"
-#include "home/startup/kit_start_up.h"
 #include "home/startup/pack_reveal_stand_in.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_services.h"
@@ -35,6 +34,11 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/appsflyer_manager.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/ads/ads_kit.h"
+#include "services/ads/max_network_manager.h"
+#include "services/consent/google_ump_manager.h"
+#include "services/core/vexlo_sdk.h"
+#include "services/widgets/kit_ad_layouts.h"
 #include "services/core/main_thread_executor.h"
 #include "services/data/data_sdk_manager.h"
 #include "services/remote/remote_config_manager.h"
@@ -50,6 +54,8 @@ constexpr struct {
 } kEffects[] = {{"ui_click", 0.2f},  {"ui_confirm", 0.4f}, {"ui_shop_claim", 0.8f}, {"CoinsAdd", 0.6f},
                 {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f}};
 constexpr float kMainMusicSeconds = 90.0f;
+// How long an unattended run's full-screen ad stays before it closes.
+constexpr double kUnattendedAdSeconds = 3.0;
 // Draw order of the main scene's canvases: screens and HUD, then the reward popup above them.
 constexpr int kScreensSortingOrder = 0;
 constexpr int kPopupSortingOrder = 50;
@@ -74,17 +80,34 @@ void GameStartUp::Install(platform::Engine& engine) {
 void GameStartUp::Start(platform::Engine& engine) { engine.Scenes().LoadScene(kSplashScene); }
 
 void GameStartUp::SettleServicesEachFrame(platform::Engine& engine) {
+    // Nobody taps an unattended run's house ads: the full-screen ones close by themselves.
+    using Format = platform::AdMediationService::Format;
+    platform::AdMediationService& mediation = MaxNetworkManager::Service();
+    platform::AdMediationService::ShowScript closes;
+    closes.closeAfterSeconds = kUnattendedAdSeconds;
+    mediation.SetShowScript(Format::Interstitial, closes);
+    mediation.SetShowScript(Format::OpenAd, closes);
+    closes.rewardAfterSeconds = kUnattendedAdSeconds - 1.0;
+    mediation.SetShowScript(Format::Rewarded, closes);
     engine.AddFrameHook(platform::FramePhase::EndOfFrame, 0, [] {
         FirebaseManager::Service().WaitIdle();
         RemoteConfigManager::Service().WaitIdle();
+        GoogleUmpManager::Service().WaitIdle();
+        MaxNetworkManager::Service().WaitIdle();
     });
 }
+
+IGameAds& GameStartUp::Ads() { return useNoAds_ ? static_cast<IGameAds&>(noAds_) : kitAds_; }
+ISplashAds& GameStartUp::SplashAds() { return useNoAds_ ? static_cast<ISplashAds&>(noAds_) : kitAds_; }
+IMRecAds& GameStartUp::MRecAds() { return useNoAds_ ? static_cast<IMRecAds&>(noAds_) : kitAds_; }
 
 void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     platform::Templates& templates = engine.Templates();
     MiniGameTemplates::Register(templates);
     BattleTemplates::Register(templates, tables_.abilities.get());
     BattleScreenTemplates::Register(templates);
+    // The kit's age gate, ad break and light loading overlay.
+    RegisterKitAdTemplates(templates);
     templates.Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
     templates.Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
     templates.Register("Dialog/RatingPopup", [] { return &HomeLayouts::BuildRatingPopup(nullptr)->gameObject(); });
@@ -92,13 +115,13 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/IngameCardBoxDialog",
-                       [this] { return HomeLayouts::BuildIngameCardBoxDialog(&shell_, &ads_); });
+                       [this] { return HomeLayouts::BuildIngameCardBoxDialog(&shell_, &Ads()); });
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
     templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
     templates.Register("Dialog/TicketUI", [] { return HomeLayouts::BuildTicketUI(); });
     templates.Register("Dialog/WaitingDialog", [this] {
         platform::GameObject* root = HomeLayouts::BuildWaitingDialog();
-        root->GetComponent<WaitingDialog>()->mrecAds = &ads_;
+        root->GetComponent<WaitingDialog>()->mrecAds = &MRecAds();
         return root;
     });
     templates.Register("Dialog/AdsBreakDialog", [] { return HomeLayouts::BuildAdsBreakDialog(); });
@@ -114,14 +137,19 @@ void GameStartUp::BuildSplashScene() {
     auto* firebase = kit->AddComponent<FirebaseManager>();
     auto* appsflyer = kit->AddComponent<AppsflyerManager>();
     kit->AddComponent<AnalyticsManager>(firebase, appsflyer);
-    kit->AddComponent<RemoteConfigManager>(firebase, tables_.remoteDefaults);
-    kit->AddComponent<KitStartUp>();
+    auto* remote = kit->AddComponent<RemoteConfigManager>(firebase, tables_.remoteDefaults);
+    VexloSDK::Wiring sdk;
+    sdk.googleUmpManager = kit->AddComponent<GoogleUmpManager>();
+    sdk.remoteConfigManager = remote;
+    if (!useNoAds_) sdk.adsManager = PlaceAdsKit(*kit).ads;
+    kit->AddComponent<VexloSDK>(sdk);
 
     _Game::Scripts::Manager::SplashManager* splash = HomeLayouts::BuildSplash();
-    splash->ads = &ads_;
+    splash->ads = &SplashAds();
     splash->kit = &kit_;
-    // The kit has no age-gate popup yet: no path, no gate.
-    splash->_popupAgeConsentPath.clear();
+    // The age gate only where its popup's template exists.
+    splash->_popupAgeConsentPath =
+        platform::Engine::Current().Templates().Has(kPopupAgeConsentPath) ? kPopupAgeConsentPath : "";
 }
 
 void GameStartUp::BuildMainScene() {
@@ -172,7 +200,7 @@ void GameStartUp::BuildMainScene() {
     global->_rewardDialog = rewardDialog;
     global->offers = tables_.offers;
     global->purchases = &purchases_;
-    global->ads = &ads_;
+    global->ads = &Ads();
 
     // 5. The small app managers; GameManager's start opens the first screen.
     GameObject* managers = GameObject::Create("Managers");
@@ -186,6 +214,7 @@ void GameStartUp::BuildMainScene() {
     // singletons made on first use.
     MiniGameServices::Instance()->shell = &shell_;
     managers->AddComponent<GameBattleManager>()->shell = battleShell_.Links();
+    if (!useNoAds_) MiniGameServices::Instance()->ads = &kitAds_;
     managers->AddComponent<DailyNotification>();
 #if CARDGAME_DEVELOPER
     HomeLayouts::BuildTestGame(popups.root);

@@ -15,10 +15,15 @@
 //   4. GlobalManager (reward queue, pacing, offers; kept across loads);
 //   5. GameManager, HUDManager, TutorialManager, RewardManager and TargetFPS; GameManager's start
 //      opens the first screen.
-// The stand-ins of outside services (ads facade, store, pack presenter) live here, as long as
+// The splash scene also places the kit's ads (the facade, its network adapters and widgets) and
+// its start-up object, which starts consent, analytics, remote configuration and ads in order.
+// The home shell and the mini-games reach the facade through KitAds; UseNoAds (before Install)
+// gives them NoAds instead, for runs that want no advertising at all.
+// The stand-ins of outside services (ads adapter, store, pack presenter) live here, as long as
 // the game runs; this object must outlive the engine's scenes.
 #pragma once
 
+#include "home/kit_ads.h"
 #include "home/no_ads.h"
 #include "home/no_payment_purchase_service.h"
 #include "home/startup/battle_shell.h"
@@ -39,10 +44,13 @@ public:
     // For runs stepped on a fixed frame as fast as they go (--frames, --seconds, screenshots):
     // at the end of every frame, waits until the outside services' stand-ins have answered what
     // they were asked, so their answers land on the same frame every run and the splash's waits,
-    // counted in game time, do not run out before a worker thread was scheduled.
+    // counted in game time, do not run out before a worker thread was scheduled. Full-screen ads
+    // close by themselves after a few seconds, as no player is there to close them.
     static void SettleServicesEachFrame(platform::Engine& engine);
 
-    NoAds& Ads() { return ads_; }
+    // The home shell's and the mini-games' ads: KitAds unless UseNoAds was called.
+    void UseNoAds() { useNoAds_ = true; }
+    IGameAds& Ads();
     HomeShell& Shell() { return shell_; }
     const ShippedTables& Tables() const { return tables_; }
 
@@ -52,7 +60,12 @@ private:
     void BuildMainScene();
 
     ShippedTables tables_;
-    NoAds ads_;
+    ISplashAds& SplashAds();
+    IMRecAds& MRecAds();
+
+    KitAds kitAds_;
+    NoAds noAds_;
+    bool useNoAds_ = false;
     NoPaymentPurchaseService purchases_;
     KitSplashServices kit_;
     HomeShell shell_;

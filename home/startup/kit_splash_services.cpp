@@ -1,8 +1,11 @@
 #include "home/startup/kit_splash_services.h"
 
+#include "platform/engine.h"
+#include "platform/game_object.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/data/data_sdk_manager.h"
 #include "services/remote/remote_config_manager.h"
+#include "services/widgets/popup_age_consent.h"
 
 std::optional<bool> KitSplashServices::RemoteConfigInitialized() const { return RemoteConfigManager::IsInitialized(); }
 
@@ -14,7 +17,25 @@ bool KitSplashServices::AgeConsentSubmitted() const { return DataSdkManager::Use
 
 std::string KitSplashServices::SplashMRecAdName() const { return DataSdkManager::IaaSettings::SplashMRecAdName(); }
 
-bool KitSplashServices::ShowAgeGate(const std::string&, std::function<void()>) { return false; }
+bool KitSplashServices::ShowAgeGate(const std::string& templatePath, std::function<void()> onDismissed) {
+    HideAgeGate();
+    platform::Templates& templates = platform::Engine::Current().Templates();
+    if (!templates.Has(templatePath)) return false;
+    auto* popup = templates.Instantiate<PopupAgeConsent>(templatePath);
+    if (popup == nullptr) return false;
+    ageGate_ = popup;
+    popup->Show(std::move(onDismissed));
+    return true;
+}
+
+void KitSplashServices::HideAgeGate() {
+    PopupAgeConsent* popup = ageGate_.Get();
+    ageGate_ = {};
+    if (popup == nullptr) return;
+    popup->Hide();
+    // The popup leaves itself only when told to; the splash is done with it either way.
+    if (!popup->_isAutoHideAndDestroy) platform::Destroy(&popup->gameObject());
+}
 
 void KitSplashServices::PreloadPrefabResources() { DataSdkManager::PreloadPrefabResources(); }
 

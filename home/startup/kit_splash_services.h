@@ -1,9 +1,12 @@
 // KitSplashServices: the splash sequence's ISplashKit over the services kit's managers
-// (RemoteConfigManager, DataSdkManager, AnalyticsManager). The kit has no age-gate popup yet, so
-// ShowAgeGate finds no template and the gate is skipped.
+// (RemoteConfigManager, DataSdkManager, AnalyticsManager) and the kit's age-gate popup
+// (PopupAgeConsent), made from its template and removed again by HideAgeGate.
 #pragma once
 
 #include "home/i_splash_kit.h"
+#include "platform/object.h"
+
+class PopupAgeConsent;
 
 class KitSplashServices final : public ISplashKit {
 public:
@@ -12,7 +15,10 @@ public:
     bool AgeConsentSubmitted() const override;
     std::string SplashMRecAdName() const override;
     bool ShowAgeGate(const std::string& templatePath, std::function<void()> onDismissed) override;
-    void HideAgeGate() override {}
+    void HideAgeGate() override;
     void PreloadPrefabResources() override;
     void LogEvent(std::string_view eventName, std::string_view paramName, int value) override;
+
+private:
+    platform::Ref<PopupAgeConsent> ageGate_;
 };

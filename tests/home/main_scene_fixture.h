@@ -20,9 +20,8 @@
 #include "services/data/data_sdk_manager.h"
 
 class MainSceneFixture : public ::testing::Test {
-protected:
-    static constexpr double kFrame = 0.1;
-
+public:
+    // The fixed day and seed, and the shipped tables; other whole-game fixtures use them too.
     MainSceneFixture() : engine(MakeOptions(clock)), game(Tables()) {
         game.Install(engine);
         platform::GameObject::Create("ServicesKit")->AddComponent<DataSdkManager>(game.Tables().kitSettings);
@@ -45,6 +44,9 @@ protected:
         EXPECT_TRUE(tables.ok()) << tables.error().message;
         return *tables;
     }
+
+protected:
+    static constexpr double kFrame = 0.1;
 
     void LoadMain() {
         engine.Scenes().LoadScene(GameStartUp::kMainScene);
