@@ -183,6 +183,7 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadAll(const std::str
     if (!SafeName(path)) return out;
     const std::filesystem::path base = Cache().directory / path;
     std::error_code ec;
+    if (std::filesystem::is_regular_file(base.string() + ".png", ec)) LoadSheet(base.string() + ".png", out);
     if (std::filesystem::is_directory(base, ec)) {
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
@@ -190,8 +191,6 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadAll(const std::str
         }
         std::sort(files.begin(), files.end());
         for (const auto& file : files) LoadSheet(file, out);
-    } else if (std::filesystem::is_regular_file(base.string() + ".png", ec)) {
-        LoadSheet(base.string() + ".png", out);
     }
     return out;
 }
