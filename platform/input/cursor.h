@@ -13,38 +13,13 @@
 // a fresh engine starts with the default cursor. Main thread only.
 
 #include <memory>
-#include <vector>
 
+#include "platform/input/cursor_backend.h"
+#include "platform/input/recording_cursor_backend.h"
 #include "platform/math/vector2.h"
 #include "platform/texture.h"
 
 namespace platform {
-
-// What shows the cursor: one change at a time, never a repeat.
-class CursorBackend {
-public:
-    virtual ~CursorBackend() = default;
-    // `hotX`, `hotY`: pixels from the picture's top-left corner, inside the picture.
-    virtual void Show(const Texture& picture, int hotX, int hotY) = 0;
-    virtual void ShowDefault() = 0;
-};
-
-// The headless stand-in: records the changes.
-class RecordingCursorBackend final : public CursorBackend {
-public:
-    struct Change {
-        bool custom = false;  // false: back to the default
-        int width = 0, height = 0;
-        int hotX = 0, hotY = 0;
-        friend bool operator==(const Change&, const Change&) = default;
-    };
-    void Show(const Texture& picture, int hotX, int hotY) override {
-        changes.push_back({true, picture.Width(), picture.Height(), hotX, hotY});
-    }
-    void ShowDefault() override { changes.push_back({}); }
-
-    std::vector<Change> changes;
-};
 
 class Cursor {
 public:
