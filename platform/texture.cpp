@@ -44,7 +44,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = color;
-    Touch();
+    PixelsChanged();
 }
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
@@ -68,11 +68,17 @@ void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color32> pix
         std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(row) * w, w,
                     pixels_.begin() + static_cast<ptrdiff_t>(y + row) * width_ + x);
     }
-    Touch();
+    PixelsChanged();
 }
 
 void Texture::Fill(Color32 color) {
     std::fill(pixels_.begin(), pixels_.end(), color);
+    PixelsChanged();
+}
+
+void Texture::Apply() {
+    replacedVersion_ = version_;
+    ++applyCount_;
     Touch();
 }
 

@@ -4,7 +4,9 @@
 // Rows count from the bottom, as screen points do: pixel (0, 0) is the lower-left corner.
 // Sprites, screen captures and painted pictures are all Textures; the renderer uploads a
 // texture again whenever its Version() has moved since the last upload, so writes show
-// on the next drawn frame without any explicit "apply".
+// on the next drawn frame without any explicit "apply". A drawing that writes many pixels a
+// frame can ask for its uploads itself instead (SetUploadOnApply): its writes then wait for
+// Apply(), which moves the version once for all of them.
 //
 //   platform::Texture t(4, 4, {255, 0, 0, 255});
 //   t.SetPixel(1, 2, {0, 0, 255, 255});
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/math/color32.h"
@@ -53,9 +56,26 @@ public:
     // Changes the size; the content becomes `fill`.
     void Reinitialize(int width, int height, Color32 fill = {});
 
-    // New on every change of size or pixels, and unique across all textures of the process, so a
-    // renderer can key its uploaded copies by it.
+    // New on every change of size or pixels (with uploads on Apply: of size, or an Apply), and
+    // unique across all textures of the process, so a renderer can key its uploaded copies by it.
     uint64_t Version() const { return version_; }
+
+    // With uploads on Apply, pixel writes leave Version() alone until Apply() moves it, so the
+    // renderer uploads a painted picture once per Apply rather than once per written pixel. A
+    // change of size always moves the version. Off by default.
+    void SetUploadOnApply(bool onApply) { uploadOnApply_ = onApply; }
+    bool UploadsOnApply() const { return uploadOnApply_; }
+    // Asks for an upload of the pixels as they are now: moves Version() (in either mode).
+    void Apply();
+    // How many times Apply() was called on this texture.
+    uint64_t ApplyCount() const { return applyCount_; }
+    // The version the last Apply() moved away from (0 before any): a renderer holding a copy of
+    // it may drop that copy as soon as it uploads the new one.
+    uint64_t ReplacedVersion() const { return replacedVersion_; }
+
+    // A name for finding the texture in caches (empty by default; no effect on drawing).
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
     // PNG bytes of the texture (8-bit RGBA); empty for an empty texture or when encoding fails.
     std::vector<uint8_t> EncodeToPng() const;
@@ -71,12 +91,20 @@ public:
 
 private:
     void Touch();
+    // A change of pixels: moves the version unless uploads wait for Apply.
+    void PixelsChanged() {
+        if (!uploadOnApply_) Touch();
+    }
     static std::optional<Texture> FromRgba(const std::optional<sdl::RgbaImage>& image);
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;
     uint64_t version_ = 0;
+    bool uploadOnApply_ = false;
+    uint64_t applyCount_ = 0;
+    uint64_t replacedVersion_ = 0;
+    std::string name_;
 };
 
 }  // namespace platform

@@ -295,6 +295,22 @@ void Animator::Update() {
     if (step > 0.0f || fresh) FireEvents(*state, from, to, fresh);
     if (layers_[i].state == before) RunTransitions(static_cast<int>(i));
   }
+  // Poses after the times and transitions of every layer have settled.
+  for (const Layer& l : layers_) {
+    const AnimatorState* state = FindState(l.state);
+    if (!state || !state->motion) continue;
+    float t = l.time;
+    t = state->loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
+    state->motion->SampleAnimation(gameObject(), t * state->motion->length);
+  }
+}
+
+std::vector<std::shared_ptr<const AnimationClip>> Animator::AnimationClips() const {
+  std::vector<std::shared_ptr<const AnimationClip>> clips;
+  for (const AnimatorState& state : states_) {
+    if (state.motion && std::find(clips.begin(), clips.end(), state.motion) == clips.end()) clips.push_back(state.motion);
+  }
+  return clips;
 }
 
 }  // namespace platform

@@ -13,6 +13,9 @@
 //     anim->SetFloat("speed", 0);
 //     anim->Play("open", 0, 0.2f);                        // held at 20 % while "speed" is 0
 //
+// A state with a motion (an AnimationClip) poses the object's transforms at the end of each
+// Update, layer by layer (a later layer's pose wins), also at speed 0.
+//
 // Time: each Update advances the current states by the frame's scaled time (unscaled with
 // SetUpdateMode(Unscaled)) times the animator's speed, the state's speed and its speed parameter
 // (when named). An event fires once per pass of its state: when the normalised time passes its time
@@ -24,9 +27,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/anim/animation_clip.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -41,6 +46,9 @@ struct AnimationEvent {
 
 struct AnimatorState {
   std::string name;
+  // The poses the state plays (none: the state only keeps time). Each Update poses the object at
+  // the state's normalised time (wrapped for a looping state, held at the end otherwise).
+  std::shared_ptr<const AnimationClip> motion;
   float length = 1.0f;  // seconds of one pass at speed 1
   bool loop = false;
   float speed = 1.0f;
@@ -86,6 +94,8 @@ class Animator : public Component {
   void AddTransition(AnimatorTransition transition);
   // The handler that events naming `function` call (one per name; null removes it).
   void SetEventHandler(const std::string& function, std::function<void(const AnimationEvent&)> handler);
+  // The clips of the states (their motions), in state order, each once.
+  std::vector<std::shared_ptr<const AnimationClip>> AnimationClips() const;
 
   // ---- parameters (a parameter first set is created; an unknown one reads as false/0) ----
   void SetTrigger(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <variant>
 
 namespace platform::sdl {
@@ -120,7 +121,27 @@ SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A picture painted and applied again replaces its old copy at once, rather than leaving one
+    // copy per applied frame until they age out.
+    if (texture.ReplacedVersion() != 0) {
+        if (auto old = textures_.find(texture.ReplacedVersion()); old != textures_.end()) DropUpload(old);
+    }
     return &(textures_[texture.Version()] = {t, pixels, frame_, 0, opaque});
+}
+
+void SdlRenderBackend::DropUpload(std::unordered_map<std::uint64_t, Uploaded>::iterator it) {
+    // Its scaled copies go with it.
+    for (auto s = scaled_.begin(); s != scaled_.end();) {
+        if (s->second.sourceKey == it->first) {
+            SDL_DestroyTexture(s->second.texture);
+            s = scaled_.erase(s);
+        } else {
+            ++s;
+        }
+    }
+    SDL_DestroyTexture(it->second.texture);
+    SDL_FreeSurface(it->second.pixels);
+    textures_.erase(it);
 }
 
 SdlRenderBackend::Uploaded* SdlRenderBackend::Panel() {
@@ -408,22 +429,9 @@ void SdlRenderBackend::DropUnused() {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) {
-            // Its scaled copies go with it.
-            for (auto s = scaled_.begin(); s != scaled_.end();) {
-                if (s->second.sourceKey == it->first) {
-                    SDL_DestroyTexture(s->second.texture);
-                    s = scaled_.erase(s);
-                } else {
-                    ++s;
-                }
-            }
-            SDL_DestroyTexture(it->second.texture);
-            SDL_FreeSurface(it->second.pixels);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) DropUpload(it);
+        it = next;
     }
 }
 

@@ -42,6 +42,8 @@ public:
     int Height() const override { return height_; }
     void DrawFrame(const render::DrawList& list, Color32 clear) override;
     Texture ReadFrame() override;
+    // Uploaded textures held now (not counting scaled copies, glyph atlases and the panel).
+    std::size_t UploadedTextureCount() const { return textures_.size(); }
 
 private:
     struct Uploaded {
@@ -70,6 +72,8 @@ private:
 
     Uploaded* SourceFor(const render::DrawSource& source, std::uint64_t& key);
     Uploaded* Upload(const Texture& texture);
+    // Destroys an uploaded texture and its scaled copies.
+    void DropUpload(std::unordered_map<std::uint64_t, Uploaded>::iterator it);
     Uploaded* Panel();
     // The source part drawn at w x h without scaling: a cached scaled copy, or null when the
     // source has too many copies already (then it is drawn scaled).

@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/render_session.h"
+#include "platform/sdl/sdl_cursor_backend.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/time.h"
 
@@ -49,6 +50,14 @@ std::string& RendererName() {
     static std::string name;
     return name;
 }
+
+// Installs the window's cursor backend while the window is open.
+struct CursorInstall {
+    explicit CursorInstall(CursorBackend* backend) { Cursor::SetBackend(backend); }
+    ~CursorInstall() { Cursor::SetBackend(nullptr); }
+    CursorInstall(const CursorInstall&) = delete;
+    CursorInstall& operator=(const CursorInstall&) = delete;
+};
 
 struct WindowResources {
     SDL_Window* window = nullptr;
@@ -119,6 +128,9 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     if (!session.FontError().empty())
         std::fprintf(stderr, "cardgame: %s; text is not drawn\n", session.FontError().c_str());
     SDL_StartTextInput();
+    // The system cursor shows what game code asks for (a brush over a drawing) while it is open.
+    SdlCursorBackend cursor;
+    CursorInstall cursorInstall(&cursor);
     if (options.onOpened) options.onOpened();
 
     InputState& input = Input::State();

@@ -3,7 +3,8 @@
 //
 // The window is portrait (540 x 960 by default) and resizable; the game draws in the largest 9:16
 // area of it, centred, with black bars beside or above it, and the screen is that area. The mouse
-// becomes the pointer (left button, wheel), keys and typed text become key input. Closing the
+// becomes the pointer (left button, wheel), keys and typed text become key input, and the system
+// cursor shows what platform::Cursor asks for while the window is open. Closing the
 // window, or the stop flag that the app's SIGINT/SIGTERM handler raises, sends the engine's quit
 // notification (which commits the stored settings); minimising sends Pause(true) and stops the
 // frames until it is restored (Pause(false)); focus changes send Focus. Frames run at the engine's

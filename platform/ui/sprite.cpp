@@ -10,6 +10,7 @@
 
 #include "platform/asset_root.h"
 #include "platform/internal/engine_service.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/math/color.h"
 
@@ -35,14 +36,65 @@ bool SafeName(const std::string& name) {
     return true;
 }
 
-// The picture of "<directory>/<name>.png", or null when there is no readable one.
-std::shared_ptr<const Sprite> LoadFile(const std::filesystem::path& directory, const std::string& name) {
-    std::ifstream in(directory / (name + ".png"), std::ios::binary);
+// The picture of a PNG file, named after it; none when it cannot be read.
+std::shared_ptr<Texture> ReadPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::optional<Texture> texture = Texture::DecodePng(bytes);
     if (!texture) return nullptr;
-    return Sprite::FromTexture(name, std::make_shared<const Texture>(std::move(*texture)));
+    texture->SetName(file.stem().string());
+    return std::make_shared<Texture>(std::move(*texture));
+}
+
+// The sprites of one sheet file: its parts listed in the JSON beside it, or the whole picture.
+void LoadSheet(const std::filesystem::path& png, std::vector<std::shared_ptr<const Sprite>>& out) {
+    std::shared_ptr<const Texture> picture = ReadPicture(png);
+    if (!picture) {
+        Log::Warning("sprites: cannot read the picture " + png.string());
+        return;
+    }
+    std::filesystem::path sheet = png;
+    sheet.replace_extension(".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(sheet, ec)) {
+        out.push_back(Sprite::FromTexture(png.stem().string(), picture));
+        return;
+    }
+    Result<std::string> text = AssetRoot::ReadText(sheet);
+    Result<Json> json = text ? ParseJson(*text) : Result<Json>(text.error());
+    if (!json || !json->is_object() || !json->contains("sprites") || !(*json)["sprites"].is_array()) {
+        Log::Warning("sprites: " + sheet.string() + " is no sprite sheet (" +
+                     (json ? std::string("it needs a \"sprites\" list") : json.error().message) + ")");
+        return;
+    }
+    const Rect whole(0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+    std::size_t index = 0;
+    for (const Json& part : (*json)["sprites"]) {
+        const std::string where = sheet.string() + ", sprite " + std::to_string(index++);
+        const auto number = [&](const char* key) -> std::optional<float> {
+            if (!part.is_object() || !part.contains(key) || !part[key].is_number()) return std::nullopt;
+            return part[key].get<float>();
+        };
+        const auto x = number("x"), y = number("y"), w = number("width"), h = number("height");
+        if (!part.is_object() || !part.contains("name") || !part["name"].is_string() || !x || !y || !w || !h) {
+            Log::Warning("sprites: " + where + " needs a name, x, y, width and height; left out");
+            continue;
+        }
+        const Rect rect(*x, *y, *w, *h);
+        if (*w <= 0 || *h <= 0 || rect.xMin() < whole.xMin() || rect.yMin() < whole.yMin() ||
+            rect.xMax() > whole.xMax() || rect.yMax() > whole.yMax()) {
+            Log::Warning("sprites: " + where + " lies outside its picture; left out");
+            continue;
+        }
+        out.push_back(Sprite::FromTextureRect(part["name"].get<std::string>(), picture, rect));
+    }
+}
+
+// The picture of "<directory>/<name>.png", or null when there is no readable one.
+std::shared_ptr<const Sprite> LoadFile(const std::filesystem::path& directory, const std::string& name) {
+    std::shared_ptr<const Texture> picture = ReadPicture(directory / (name + ".png"));
+    return picture ? Sprite::FromTexture(name, std::move(picture)) : nullptr;
 }
 
 std::string CodepointText(char32_t c) {
@@ -124,6 +176,23 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(const std::string& name) {
     auto sprite = Find(cache, name);
     cache.sprites.emplace(name, sprite);
     return sprite;
+}
+
+std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadAll(const std::string& path) {
+    std::vector<std::shared_ptr<const Sprite>> out;
+    if (!SafeName(path)) return out;
+    const std::filesystem::path base = Cache().directory / path;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(base.string() + ".png", ec)) LoadSheet(base.string() + ".png", out);
+    if (std::filesystem::is_directory(base, ec)) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+            if (entry.is_regular_file(ec) && entry.path().extension() == ".png") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) LoadSheet(file, out);
+    }
+    return out;
 }
 
 void SpriteLibrary::SetDirectory(std::filesystem::path directory) {

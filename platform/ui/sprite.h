@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/math/color32.h"
 #include "platform/math/rect.h"
@@ -72,6 +73,16 @@ public:
     // The sprite named `name`, found once as the header says: a file, a resolver's picture or a
     // placeholder (also for a name that would leave the directory). An empty name gives nullptr.
     static std::shared_ptr<const Sprite> Get(const std::string& name);
+    // Every sprite at the resource path `path` below the sprite folder, read anew on each call:
+    //   - "<path>.png": a sheet. With "<path>.json" beside it, {"sprites": [{"name": "...",
+    //     "x": 0, "y": 0, "width": 16, "height": 16}, ...]} in pixels from the picture's lower-left
+    //     corner, its named parts in that order; else the whole picture, named after the file;
+    //   - then, when "<path>" is a folder, the sprites of each PNG directly in it (files in name
+    //     order), each read as a sheet as above.
+    // Each picture's texture is named after its file. Empty for a path that holds nothing readable
+    // or would leave the folder; a sheet file that cannot be read, or a part outside its picture,
+    // is logged and left out.
+    static std::vector<std::shared_ptr<const Sprite>> LoadAll(const std::string& path);
     // Where sprites are looked for (default "data/sprites"); clears what was loaded.
     static void SetDirectory(std::filesystem::path directory);
     static std::filesystem::path Directory();

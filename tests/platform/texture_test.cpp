@@ -45,6 +45,25 @@ TEST(TextureTest, VersionMovesOnEveryWrite) {
     EXPECT_GT(t.Version(), v);
 }
 
+TEST(TextureTest, WithUploadsOnApplyOnlyApplyAndResizingMoveTheVersion) {
+    Texture t(4, 4);
+    t.SetUploadOnApply(true);
+    const uint64_t v = t.Version();
+    t.SetPixel(1, 1, kRed);
+    t.Fill(kBlue);
+    t.SetPixels(0, 0, 1, 1, std::vector<Color32>{kRed});
+    EXPECT_EQ(t.Version(), v) << "writes wait for Apply";
+    EXPECT_EQ(t.GetPixel(0, 0), kRed) << "but the pixels are written";
+    t.Apply();
+    EXPECT_GT(t.Version(), v);
+    EXPECT_EQ(t.ReplacedVersion(), v);
+    EXPECT_EQ(t.ApplyCount(), 1u);
+    const uint64_t applied = t.Version();
+    t.Reinitialize(8, 8);
+    EXPECT_GT(t.Version(), applied) << "a new size always shows";
+    EXPECT_EQ(t.ApplyCount(), 1u);
+}
+
 TEST(TextureTest, PngRoundTripKeepsPixelsAndOrientation) {
     Texture t(4, 3, {10, 20, 30, 255});
     t.SetPixel(0, 0, kRed);   // lower left
