@@ -44,7 +44,9 @@ protected:
 
     platform::Engine engine;
     platform::CapturingLogSink logs;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "cardgame_atlas_loader_test";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      (std::string("cardgame_atlas_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(AtlasTest, LoadsASheetByNameAndLogsTheExactErrorsForAMissingPathOrName) {
