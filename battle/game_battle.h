@@ -64,6 +64,7 @@
 #include "platform/routine.h"
 #include "platform/transform.h"
 
+class BattleVFX;
 class IBattleTutorialHand;
 class IBoardCardSpawnPoints;
 class ITurnTimer;
@@ -86,6 +87,7 @@ public:
     CardRef currentCardUser;   // the player's card of the coming exchange
     CardRef currentCardEnemy;  // the opponent's card of the coming exchange
     platform::Ref<platform::ParticleSystem> vfxWin;
+    platform::Ref<BattleVFX> _battleVFX;  // the effect and sound tables; the cards reach them as cardLinks.effects
     bool isTurnPlayer = true;
     EBattleState battleState = EBattleState::None;
     platform::AudioClipRef battleMusic, battleMusicWin, battleMusicLose;

@@ -40,7 +40,7 @@ Text* StatPill(Transform* parent, std::string_view variation, Vector2 min, Vecto
     StyleBoxGraphic* pill = Box(parent, "stat", variation, name);
     pill->raycastTarget = false;
     Place(RectOf(pill), min, max);
-    Text* label = FittedLabel(RectOf(pill), "card_stat", {0, 0}, {1, 1}, name + "Value");
+    Text* label = FittedLabel(RectOf(pill), "card_stat", {0.07f, 0.05f}, {0.93f, 0.95f}, name + "Value");
     pill->label = label;
     return label;
 }

@@ -29,6 +29,8 @@ float LineHeight(std::string_view textStyle) {
 RectTransform* Rect(Transform* parent, std::string name, Vector2 size) {
     RectTransform* rt = RectTransform::Create(std::move(name), parent);
     rt->SetSizeDelta(size);
+    // A new child sits at its parent's pivot; factory widgets start at their anchor (the middle).
+    rt->SetAnchoredPosition({0, 0});
     return rt;
 }
 

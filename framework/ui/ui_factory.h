@@ -31,7 +31,8 @@ using platform::ui::StyleBoxGraphic;
 using platform::ui::Text;
 using platform::ui::TextAnchor;
 
-// A child rectangle of `parent` with centred anchors, `size` large.
+// A child rectangle of `parent`, `size` large, in the middle of it (centred anchors), whatever
+// the parent's pivot.
 RectTransform* Rect(Transform* parent, std::string name, Vector2 size);
 // Places `rect` with its top-left corner `topLeft` units right of and below its parent's top-left.
 void PlaceAt(RectTransform* rect, Vector2 topLeft);

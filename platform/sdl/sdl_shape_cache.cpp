@@ -47,7 +47,10 @@ void SdlShapeCache::Draw(const render::Shape& shape, int width, int height, std:
         SDL_FreeSurface(surface);
         if (!texture) return;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = entries_.emplace(key, Entry{texture, render::RasterPieces(atOrigin, {0, 0, box.w, box.h}, pixels), frame})
+        const std::size_t size = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
+        pixels_ += size;
+        if (pixels_ > maxPixels_) Trim(frame);
+        it = entries_.emplace(key, Entry{texture, render::RasterPieces(atOrigin, {0, 0, box.w, box.h}, pixels), frame, size})
                  .first;
     }
     it->second.lastUsedFrame = frame;
@@ -65,9 +68,22 @@ void SdlShapeCache::Draw(const render::Shape& shape, int width, int height, std:
     }
 }
 
+void SdlShapeCache::Trim(std::uint64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end() && pixels_ > maxPixels_;) {
+        if (it->second.lastUsedFrame != frame) {
+            pixels_ -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlShapeCache::DropUnused(std::uint64_t frame, std::uint64_t keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame - it->second.lastUsedFrame > keepFrames) {
+            pixels_ -= it->second.pixels;
             SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {

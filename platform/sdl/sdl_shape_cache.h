@@ -19,7 +19,11 @@ namespace platform::sdl {
 
 class SdlShapeCache {
 public:
-    explicit SdlShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // About 64 MB of pictures by default: many screens' worth of boxes.
+    static constexpr std::size_t kDefaultMaxPixels = 16u << 20;
+
+    explicit SdlShapeCache(SDL_Renderer* renderer, std::size_t maxPixels = kDefaultMaxPixels)
+        : renderer_(renderer), maxPixels_(maxPixels) {}
     ~SdlShapeCache();
     SdlShapeCache(const SdlShapeCache&) = delete;
     SdlShapeCache& operator=(const SdlShapeCache&) = delete;
@@ -29,14 +33,23 @@ public:
     // Drops pictures not drawn in the last `keepFrames` frames.
     void DropUnused(std::uint64_t frame, std::uint64_t keepFrames);
     std::size_t Size() const { return entries_.size(); }
+    // Pixels of all pictures held.
+    std::size_t Pixels() const { return pixels_; }
 
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::vector<render::RasterPiece> pieces;  // opaque rows copied, a cutout's clear middle skipped
         std::uint64_t lastUsedFrame = 0;
+        std::size_t pixels = 0;
     };
+    // Drops pictures not drawn this frame while the cache holds more than its share of pixels
+    // (a box whose size is tweened makes a new picture every frame).
+    void Trim(std::uint64_t frame);
+
     SDL_Renderer* renderer_;
+    std::size_t maxPixels_;
+    std::size_t pixels_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
 };
 

@@ -85,8 +85,9 @@ public:
 
 class FakeCamera final : public IBattleCamera {
 public:
-    int poses = 0;
+    int poses = 0, mains = 0;
     void SetCameraBattleMode() override { ++poses; }
+    void SetCameraToMain() override { ++mains; }
 };
 
 class FakeHand final : public IBattleTutorialHand {

@@ -76,6 +76,17 @@ TEST_F(UiFactoryTest, ControlsAreLargeEnoughToTap) {
     EXPECT_EQ(round.rect->Size().x, round.rect->Size().y);
 }
 
+TEST_F(UiFactoryTest, WidgetsStartInTheMiddleOfAPlacedParent) {
+    StyleBoxGraphic* frame = Panel(root);
+    PlaceAt(RectOf(frame), {20, 30}, {100, 80});  // pivot at its top-left
+    platform::ui::Image* icon = Icon(RectOf(frame), "icon_gold", 40);
+    EXPECT_EQ(RectOf(icon)->AnchoredPosition(), Vector2(0, 0));
+    const auto corners = RectOf(frame)->GetWorldCorners();
+    const auto inner = RectOf(icon)->GetWorldCorners();
+    EXPECT_FLOAT_EQ((inner[0].x + inner[2].x) / 2, (corners[0].x + corners[2].x) / 2);
+    EXPECT_FLOAT_EQ((inner[0].y + inner[2].y) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
 TEST_F(UiFactoryTest, TabAndProgressBarFollowTheirValues) {
     TabView tab = MakeTab(root, "Deck", false);
     EXPECT_EQ(tab.view.box->Variation(), "");

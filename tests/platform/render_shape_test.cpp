@@ -10,6 +10,8 @@
 #include "platform/render/shape_raster.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_shape_cache.h"
+#include <SDL.h>
 #include "platform/ui/graphic.h"
 #include "ui_fixture.h"
 
@@ -170,6 +172,32 @@ TEST_F(ShapeDrawingTest, SoftwareBackendDrawsShapesWithEdgesAndShadows) {
     const Color32 shade = shot->GetPixel(270, 480 - 55);
     EXPECT_LT(shade.r, clear.r) << "the shadow darkens below the box";
     EXPECT_TRUE(near(shot->GetPixel(270, 480 - 80), clear)) << "and fades out";
+}
+
+TEST(ShapeCache, ReusesALookAndStaysBoundedWhileABoxGrows) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        constexpr std::size_t kMaxPixels = 200'000;
+        sdl::SdlShapeCache cache(renderer, kMaxPixels);
+        // The same look at two places is one picture.
+        cache.Draw(Shape::RoundedRect(platform::Rect(10, 10, 100, 60), 12, kRed), 540, 960, 1);
+        cache.Draw(Shape::RoundedRect(platform::Rect(200, 300, 100, 60), 12, kRed), 540, 960, 1);
+        EXPECT_EQ(cache.Size(), 1u);
+        // A box tweened larger every frame makes a picture a frame; old ones go before memory does.
+        std::size_t most = 0;
+        for (int frame = 2; frame < 120; ++frame) {
+            const float side = 100.f + static_cast<float>(frame);
+            cache.Draw(Shape::RoundedRect(platform::Rect(0, 0, side, side), 20, kBlue), 540, 960,
+                       static_cast<std::uint64_t>(frame));
+            most = std::max(most, cache.Pixels());
+        }
+        EXPECT_LE(most, kMaxPixels + 220u * 220u) << "at most one picture over the bound";
+        EXPECT_GT(cache.Size(), 1u) << "recent pictures are kept";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     display=$(tr -dc '0-9' <"$work/display")
     [ -n "$display" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -74,6 +74,12 @@ settle() {
     return 0
 }
 
+# The first frames may take a while on a busy machine: wait (a few seconds at most) for the
+# window to show more than a plain fill, then for it to settle.
+for _ in $(seq 20); do
+    import -window root "$work/before.png" 2>/dev/null && "$probe" drawn "$work/before.png" && break
+    sleep 0.15
+done
 settle "$work/before.png"
 point=$("$probe" find-button "$work/before.png") ||
     skip "$title shows no button in the theme's primary colours on its first screen ($work/before.png)"

@@ -3,8 +3,11 @@
 //   screen_probe find-button SHOT.png   prints "x y", the centre of the largest area drawn in the
 //                                       theme's primary button colours; exit 3 when there is none
 //   screen_probe changed A.png B.png    exit 0 when the pictures differ in enough pixels, else 1
+//   screen_probe drawn SHOT.png         exit 0 when the picture shows more than a plain fill
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -24,6 +27,8 @@ constexpr int kNoButton = 3;
 constexpr int kMinButtonHeight = 30;
 constexpr int kMinButtonWidth = 44;
 constexpr std::size_t kMinChangedPixels = 400;
+// A screen that has drawn a scene shows at least this many colours (a gradient, a button).
+constexpr std::size_t kMinDrawnColors = 8;
 
 std::optional<platform::Texture> Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,6 +105,18 @@ int FindButton(const platform::Texture& shot) {
     return 0;
 }
 
+int Drawn(const platform::Texture& shot) {
+    std::vector<std::uint32_t> seen;
+    for (int y = 0; y < shot.Height(); y += 3)
+        for (int x = 0; x < shot.Width(); x += 3) {
+            const platform::Color32 c = shot.GetPixel(x, y);
+            const std::uint32_t rgb = static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+            if (std::find(seen.begin(), seen.end(), rgb) == seen.end()) seen.push_back(rgb);
+            if (seen.size() >= kMinDrawnColors) return 0;
+        }
+    return 1;
+}
+
 int Changed(const platform::Texture& a, const platform::Texture& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) {
         std::cout << "the screen changed size\n";
@@ -123,10 +140,14 @@ int main(int argc, char** argv) {
         auto shot = Read(argv[2]);
         return shot ? FindButton(*shot) : 2;
     }
+    if (command == "drawn" && argc == 3) {
+        auto shot = Read(argv[2]);
+        return shot ? Drawn(*shot) : 2;
+    }
     if (command == "changed" && argc == 4) {
         auto a = Read(argv[2]), b = Read(argv[3]);
         return a && b ? Changed(*a, *b) : 2;
     }
-    std::cerr << "usage: screen_probe find-button SHOT.png | changed A.png B.png\n";
+    std::cerr << "usage: screen_probe find-button SHOT.png | changed A.png B.png | drawn SHOT.png\n";
     return 2;
 }

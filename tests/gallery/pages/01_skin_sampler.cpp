@@ -97,10 +97,27 @@ void Build(gallery::PageContext& page) {
     const char* panels[] = {"dark", "light", "popup"};
     for (int i = 0; i < 3; ++i) {
         StyleBoxGraphic* box = Panel(page.root, panels[i]);
-        PlaceAt(RectOf(box), {margin + i * (third + gap), y}, {third, 86});
+        PlaceAt(RectOf(box), {margin + i * (third + gap), y}, {third, 64});
         Text* name = Label(RectOf(box), panels[i], "caption");
         Stretch(RectOf(name));
     }
+    y += 64 + gap + Constant("spacing_s");
+
+    // Icons: round icon buttons and a framed currency icon with its amount.
+    const float round = Constant("button_height_small") + 8;
+    const char* icons[] = {"icon_settings", "icon_shop", "icon_gift", "icon_close"};
+    for (int i = 0; i < 4; ++i) {
+        ButtonView b = MakeButton(page.root, "", "icon", std::string("Button_") + icons[i]);
+        PlaceAt(b.rect, {margin + i * (round + gap), y}, {round, round});
+        Icon(b.rect, icons[i], round - 2 * b.box->CurrentBox().contentMargin);
+    }
+    StyleBoxGraphic* purse = Box(page.root, "icon_frame", {}, "Purse");
+    const float purseWidth = width - 4 * (round + gap);
+    PlaceAt(RectOf(purse), {540 - margin - purseWidth, y}, {purseWidth, round});
+    platform::ui::Image* coin = Icon(RectOf(purse), "icon_gold", round - 16);
+    RectOf(coin)->SetAnchoredPosition({-purseWidth / 2 + round / 2, 0});
+    Text* amount = Label(RectOf(purse), "8,240", "gold", TextAnchor::MiddleRight);
+    PlaceAt(RectOf(amount), {round, 0}, {purseWidth - round - Constant("spacing"), round});
 }
 
 }  // namespace

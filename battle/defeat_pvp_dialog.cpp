@@ -1,0 +1,107 @@
+#include "battle/defeat_pvp_dialog.h"
+
+#include <string>
+
+#include "battle/battle_shell_links.h"
+#include "battle/game_battle_manager.h"
+#include "battle/i_battle_ads.h"
+#include "battle/i_battle_back_to_store_tutorial.h"
+#include "battle/i_battle_exit_screens.h"
+#include "battle/i_battle_interstitials.h"
+#include "battle/i_battle_reward_counters.h"
+#include "cards/data_manager.h"
+#include "cards/res_data.h"
+#include "framework/audio/audio_manager.h"
+#include "platform/clone_map.h"
+
+void DefeatPVPDialog::Awake() {
+    platform::Ref<DefeatPVPDialog> self(this);
+    auto wire = [self](const platform::Ref<platform::ui::Button>& button, void (DefeatPVPDialog::*action)()) {
+        if (button) button->onClick.AddListener([self, action] {
+            if (self) (self.Get()->*action)();
+        });
+    };
+    wire(_btnClaimReward, &DefeatPVPDialog::OnClickClaimReward);
+    wire(_btnHome, &DefeatPVPDialog::ClickHome);
+    wire(_btnStore, &DefeatPVPDialog::ClickStore);
+}
+
+void DefeatPVPDialog::Show(Action onShow) {
+    Dialog::Show(std::move(onShow));
+    ResetAnim();
+    PlayAnim();
+    SetupData();
+    DataManager* data = DataManager::Instance();
+    _rewards = RewardsBattle(data->CountPlayPVP() < 2 ? kFirstBattleGold : kGold, 0);
+    if (_txtGold) _txtGold->SetText(std::to_string(static_cast<int64_t>(_rewards.Gold) * ResData::MulNumVisualGold));
+    ActiveButton(true);
+    if (data->ShowTutCollection() == 0) data->SetShowTutCollection(1);
+}
+
+void DefeatPVPDialog::ButtonsStep() {
+    ShowMrec("pvp_defeat");
+    RevealButtons();
+    DataManager* data = DataManager::Instance();
+    IBattleBackToStoreTutorial* hand = Shell().backToStore;
+    platform::Ref<DefeatPVPDialog> self(this);
+    if (data->CountPlayPVP() < 2) {
+        data->SetCountPlayPVP(data->CountPlayPVP() + 1);
+        if (hand) {
+            hand->Start(&transform(), ETutorial::BackStore, [self] {
+                if (self) self->ClaimRewardTutorial();
+            });
+        }
+    } else if (data->CountPlayMiniGame() >= 3 && data->ShowTutFirstLosePvp() == 0) {
+        data->SetShowTutFirstLosePvp(1);
+        if (hand) {
+            hand->Start(&transform(), ETutorial::BackHome, [self] {
+                if (self) self->ClaimRewardTutorial();
+                if (IBattleExitScreens* screens = Shell().screens) screens->ShowTutSpin();
+            });
+        }
+    }
+}
+
+void DefeatPVPDialog::GetReward() {
+    AudioManager::Instance()->PlayOneShot("ui_confirm");
+    ActiveButton(false);
+    if (IBattleRewardCounters* counters = Shell().counters) counters->AddGold(_rewards.Gold);
+    ReleaseBattle(std::nullopt);
+}
+
+void DefeatPVPDialog::GoUI(EBattleExit target) {
+    if (IBattleAds* ads = Shell().ads) ads->HideMRec();
+    platform::Ref<DefeatPVPDialog> self(this);
+    auto onDone = [self, target] {
+        if (self) self->ShowTarget(target);
+    };
+    if (IBattleInterstitials* global = Shell().interstitials) {
+        global->ShowInterstitial("pvp_claim_defeat", onDone);
+    } else {
+        onDone();
+    }
+}
+
+void DefeatPVPDialog::Claim(EBattleExit target) {
+    GetReward();
+    GoUI(target);
+}
+
+void DefeatPVPDialog::ClaimRewardTutorial() {
+    if (IBattleRewardCounters* counters = Shell().counters) counters->AddGold(_rewards.Gold);
+    ReleaseBattle(std::nullopt);
+}
+
+void DefeatPVPDialog::ActiveButton(bool value) {
+    for (const auto* button : {&_btnClaimReward, &_btnHome, &_btnStore}) {
+        if (*button) (*button)->SetInteractable(value);
+    }
+}
+
+void DefeatPVPDialog::RemapReferences(const platform::CloneMap& map) {
+    PvpResultDialog::RemapReferences(map);
+    map.Remap(_btnClaimReward);
+    map.Remap(_btnHome);
+    map.Remap(_btnStore);
+    map.Remap(VFXGold);
+}

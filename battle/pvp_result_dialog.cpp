@@ -1,0 +1,119 @@
+#include "battle/pvp_result_dialog.h"
+
+#include "battle/battle_shell_links.h"
+#include "battle/game_battle_manager.h"
+#include "battle/i_battle_ads.h"
+#include "battle/i_battle_camera.h"
+#include "cards/data_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/dialog/dialog_manager.h"
+#include "platform/clone_map.h"
+#include "platform/prefs.h"
+
+namespace {
+
+void Play(const platform::Ref<platform::Timeline>& timeline) {
+    if (timeline) timeline->Play();
+}
+
+void Reset(const platform::Ref<platform::Timeline>& timeline) {
+    if (timeline) timeline->Stop();
+}
+
+void SetLabel(const platform::Ref<platform::ui::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+BattleShellLinks& PvpResultDialog::Shell() { return GameBattleManager::Instance()->shell; }
+
+void PvpResultDialog::SetupData() {
+    using platform::Prefs;
+    std::string player = Prefs::GetString(kPlayerNameKey, "");
+    SetLabel(txtPlayerName, player.empty() ? kDefaultPlayerName : player);
+    SetLabel(txtEnemyName, Prefs::GetString(kOpponentNameKey, ""));
+    SetLabel(txtPlayerPower, std::to_string(DataManager::Instance()->ScorePVP()));
+    std::string power = Prefs::GetString(kOpponentPowerKey, "");
+    SetLabel(txtEnemyPower, power.empty() ? std::to_string(Prefs::GetInt(kOpponentPowerKey, 0)) : power);
+    if (avatarPlayer) avatarPlayer->SetSprite(kAvatarFolder + std::to_string(Prefs::GetInt(kPlayerAvatarKey, 1)));
+    if (avatarEnemy) avatarEnemy->SetSprite(kAvatarFolder + std::to_string(Prefs::GetInt(kOpponentAvatarKey, 1)));
+}
+
+void PvpResultDialog::ResetAnim() {
+    if (obj_Logo) obj_Logo->SetActive(false);
+    Reset(tw_Reward);
+    Reset(tw_Name);
+    Reset(tw_Button);
+    if (buttonsBlock) buttonsBlock->SetActive(false);
+}
+
+void PvpResultDialog::PlayAnim() {
+    Play(tw_Name);
+    if (reveal_.Valid()) StopRoutine(reveal_);
+    reveal_ = StartRoutine(Reveal());
+}
+
+platform::Routine PvpResultDialog::Reveal() {
+    co_yield platform::WaitForSeconds{1.0f};
+    if (obj_Logo) obj_Logo->SetActive(true);
+    co_yield platform::WaitForSeconds{1.0f};
+    if (obj_Logo) obj_Logo->SetActive(false);
+    Play(tw_Reward);
+    co_yield platform::WaitForSeconds{1.0f};
+    ButtonsStep();
+}
+
+void PvpResultDialog::RevealButtons() {
+    if (buttonsBlock) buttonsBlock->SetActive(true);
+    Play(tw_Button);
+}
+
+void PvpResultDialog::ShowMrec(const char* placement) {
+    if (IBattleAds* ads = Shell().ads) {
+        ads->HideBanner();
+        ads->ShowMRec(placement);
+    }
+}
+
+void PvpResultDialog::OnFillReward() { AudioManager::Instance()->PlayOneShot("coin_collect_appear"); }
+
+void PvpResultDialog::OnAction(float delay, Action cb) {
+    if (cb) Invoke("OnAction", delay, std::move(cb));
+}
+
+void PvpResultDialog::OnDisable() {
+    if (GameBattleManager* manager = GameBattleManager::Instance(); manager && manager->shell.ads) manager->shell.ads->HideMRec();
+}
+
+void PvpResultDialog::ReleaseBattle(std::optional<EBattleExit> target) {
+    AudioManager* audio = AudioManager::Instance();
+    audio->PlayOneShot("ui_click");
+    if (IBattleCamera* camera = Shell().camera) camera->SetCameraToMain();
+    if (target) ShowTarget(*target);
+    GameBattleManager::Instance()->DestroyBattle();
+    audio->PlayMusic(audio->mainMusic, 1.0f);
+}
+
+void PvpResultDialog::ShowTarget(EBattleExit target) {
+    if (IBattleExitScreens* screens = Shell().screens) {
+        screens->ShowScreen(target);
+    } else if (Tolm::DialogManager::Instance()) {
+        Tolm::DialogManager::HideAllDialog();
+    }
+}
+
+void PvpResultDialog::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(_txtGold);
+    map.Remap(tw_Name);
+    map.Remap(tw_Reward);
+    map.Remap(tw_Button);
+    map.Remap(obj_Logo);
+    map.Remap(buttonsBlock);
+    map.Remap(txtPlayerName);
+    map.Remap(txtEnemyName);
+    map.Remap(txtPlayerPower);
+    map.Remap(txtEnemyPower);
+    map.Remap(avatarPlayer);
+    map.Remap(avatarEnemy);
+}
