@@ -24,6 +24,7 @@
 
 #include "battle/battle_rows_loader.h"
 #include "battle/card_ability_config_loader.h"
+#include "battle/reward_point_loader.h"
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
 #include "minigames/mini_game_level_loader.h"
@@ -81,6 +82,8 @@ int CheckData() {
     }
     const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
     report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
+    const auto track = RewardPointLoader::Load(platform::AssetRoot::Resolve("data/battle"));
+    report("score reward track", track.ok() ? platform::Status() : platform::Status(track.error()));
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
