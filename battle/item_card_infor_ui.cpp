@@ -84,8 +84,12 @@ void ItemCardInforUI::OnClick() {
     if (_cardData) ClaimReward(_cardData->GetRarityFinal() + 1);
 
     if (choosing && StatusCard != EStatusCard::Inventory) {
-        const std::string target = _cardData ? _cardData->ID : std::string("slot");
-        const std::string rarity = _cardData ? RarityName(*_cardData) : std::string("none");
+        // An empty slot has no card of its own: the event names the card that goes there.
+        std::shared_ptr<CardDataSO> named = _cardData;
+        for (const auto& card : builder->_listCardInventory)
+            if (!named && card && Tolm::Utils::Utilities::ConvertID(card->ID) == builder->selectedInventoryID) named = card;
+        const std::string target = named ? named->ID : std::string();
+        const std::string rarity = named ? RarityName(*named) : std::string();
         if (StatusCard == EStatusCard::Equipped) {
             builder->selectedEquipID = Tolm::Utils::Utilities::ConvertID(_cardData->ID);
             builder->SwapCards(builder->selectedInventoryID);
