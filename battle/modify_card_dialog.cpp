@@ -141,7 +141,11 @@ void ModifyCardDialog::ShowHighlight(ItemCardInforUI& tile, bool show) {
     platform::GameObject* vfx = tile.VfxSelect();
     if (!vfx && !_vfxSelectCardPrefab.empty()) {
         vfx = platform::Engine::Current().Templates().Instantiate(_vfxSelectCardPrefab, &tile.transform());
-        if (vfx) tile.SetVfxSelect(vfx);
+        if (vfx) {
+            // Over the tile, whatever the tile's pivot: its template stretches it over its parent.
+            if (auto* rect = vfx->GetComponent<platform::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+            tile.SetVfxSelect(vfx);
+        }
     }
     if (vfx) vfx->SetActive(show);
 }

@@ -8,6 +8,7 @@
 #include "battle/my_rank_data.h"
 #include "battle/tournament_services.h"
 #include "cards/data_manager.h"
+#include "framework/ui/ui_factory.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/prefs.h"
@@ -121,6 +122,10 @@ void RankPanel::SetCell(platform::ui::RectTransform& cell, int index) {
     row->Initialized(m_ListUser[static_cast<size_t>(index)]);
     const RowStyle& style = index == LeaderboardRule::kPlayerRow ? bgImgYou : bgImgOther;
     if (row->bgImg) row->bgImg->SetStyle(style.kind, style.variation);
+    if (row->indexTxt) Tolm::Ui::ApplyTextStyle(row->indexTxt.Get(), style.rankText);
+    if (row->nameTxt) Tolm::Ui::ApplyTextStyle(row->nameTxt.Get(), style.nameText);
+    if (row->rankPointTxt) Tolm::Ui::ApplyTextStyle(row->rankPointTxt.Get(), style.pointsText);
+    if (row->flagTxt) Tolm::Ui::ApplyTextStyle(row->flagTxt.Get(), style.rankText == "number" ? "caption" : style.rankText);
 }
 
 void RankPanel::ScrollToYourRank() {

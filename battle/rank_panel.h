@@ -57,12 +57,13 @@ public:
     platform::Ref<platform::ui::Text> m_WarningText;
     platform::Ref<platform::ui::RecyclableScrollRect> _recyclableScrollRect;
     std::array<platform::Ref<RankObject>, LeaderboardRule::kTopRows> topRanks;
-    // The row backgrounds (theme style kind and variation): the player's row and every other.
+    // The row looks (background style kind and variation, then the text styles of the rank, the
+    // name and the points): the player's row and every other.
     struct RowStyle {
-        std::string kind, variation;
+        std::string kind, variation, rankText, nameText, pointsText;
     };
-    RowStyle bgImgYou{"tab", "selected"};
-    RowStyle bgImgOther{"panel", "light"};
+    RowStyle bgImgYou{"tab", "selected", "tab_selected", "tab_selected", "tab_selected"};
+    RowStyle bgImgOther{"panel", "light", "number", "body", "gold"};
 
     std::vector<DataUser> m_ListUser;  // the window; row 50 is the player
     CustomDataRank customDataRank;

@@ -28,7 +28,7 @@ void RewardPointDialog::PlaceItem(RewardPointItem& item) const {
     if (!rect) return;
     rect->SetAnchors({0, 0.5f}, {0, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({RewardPointRule::Fill(item.PointRequirement()) * trackWidth, rect->AnchoredPosition().y});
+    rect->SetAnchoredPosition({RewardPointRule::Fill(item.PointRequirement()) * trackWidth, 0});
 }
 
 void RewardPointDialog::InitData() {

@@ -44,7 +44,8 @@ RankObject* RankRow(RectTransform* rect) {
     bg->raycastTarget = false;
     row->bgImg = bg;
     row->indexTxt = Label(rect, "0", "number", TextAnchor::MiddleCenter, "Rank");
-    PlaceAt(RectOf(row->indexTxt.Get()), {6, 0}, {70, kRowHeight});
+    PlaceAt(RectOf(row->indexTxt.Get()), {2, 0}, {78, kRowHeight});
+    row->indexTxt->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
     row->avartar = Icon(rect, "Avartar/1", 48, "Avatar");
     PlaceAt(RectOf(row->avartar.Get()), {80, 8});
     row->flag = Icon(rect, "Flags/us", 32, "Flag");
@@ -80,7 +81,8 @@ RankObject* Podium(platform::Transform* parent, int place, Vector2 at, Vector2 s
 
 // A PvP leaderboard row: medal or rank, avatar, name and power.
 BGRankItemUI* PvpRow(platform::Transform* parent, const std::string& name, float top, std::string_view kind,
-                     std::string_view variation, const std::string& medal) {
+                     std::string_view variation, const std::string& medal, std::string_view nameStyle = "body",
+                     std::string_view powerStyle = "gold") {
     StyleBoxGraphic* box = Box(parent, kind, variation, name);
     PlaceAt(RectOf(box), {kMargin, top}, {kWidth - 2 * kMargin, 68});
     RectTransform* rect = RectOf(box);
@@ -91,9 +93,9 @@ BGRankItemUI* PvpRow(platform::Transform* parent, const std::string& name, float
     }
     row->_iconAvatar = Icon(rect, "Avartar/1", 52, "Avatar");
     PlaceAt(RectOf(row->_iconAvatar.Get()), {92, 8});
-    row->_nameText = Label(rect, "", "body", TextAnchor::MiddleLeft, "Name");
+    row->_nameText = Label(rect, "", nameStyle, TextAnchor::MiddleLeft, "Name");
     PlaceAt(RectOf(row->_nameText.Get()), {160, 0}, {200, 68});
-    row->_powerText = Label(rect, "0", "gold", TextAnchor::MiddleRight, "Power");
+    row->_powerText = Label(rect, "0", powerStyle, TextAnchor::MiddleRight, "Power");
     PlaceAt(RectOf(row->_powerText.Get()), {kWidth - 2 * kMargin - 140, 0}, {124, 68});
     return row;
 }
@@ -178,14 +180,14 @@ platform::GameObject* TournamentScreenTemplates::BuildLeaderBoardPVPDialog() {
                                      "light", medals[i]);
     Text* youCaption = Label(root, "Your rank", "heading", TextAnchor::MiddleLeft, "YouCaption");
     PlaceAt(RectOf(youCaption), {kMargin, 366}, {300, 36});
-    dialog->_bgRankItemUIPlayer = PvpRow(root, "Player", 406, "tab", "selected", "");
-    dialog->_sttPlayer = Label(RectOf(dialog->_bgRankItemUIPlayer.Get()), "0", "number", TextAnchor::MiddleCenter, "Rank");
+    dialog->_bgRankItemUIPlayer = PvpRow(root, "Player", 406, "tab", "selected", "", "tab_selected", "tab_selected");
+    dialog->_sttPlayer = Label(RectOf(dialog->_bgRankItemUIPlayer.Get()), "0", "tab_selected", TextAnchor::MiddleCenter, "Rank");
     PlaceAt(RectOf(dialog->_sttPlayer.Get()), {6, 0}, {80, 68});
 
     Text* trackCaption = Label(root, "Score rewards", "heading", TextAnchor::MiddleLeft, "TrackCaption");
     PlaceAt(RectOf(trackCaption), {kMargin, 494}, {300, 36});
     RectTransform* trackHolder = Rect(root, "TrackHolder", {0, 0});
-    PlaceAt(trackHolder, {kMargin, 534}, {kWidth - 2 * kMargin, 300});
+    PlaceAt(trackHolder, {kMargin, 534}, {kWidth - 2 * kMargin, 286});
     dialog->_rewardTrack = BuildRewardTrack(trackHolder, kWidth - 2 * kMargin);
 #if CARDGAME_DEVELOPER
     ButtonView plus = MakeButton(root, "+50", "ghost", "IncreasePoint");
@@ -271,7 +273,7 @@ RewardPointDialog* TournamentScreenTemplates::BuildRewardTrack(platform::Transfo
     track->_progressFill = fill;
 
     RectTransform* items = Rect(content, "Items", {0, 0});
-    PlaceAt(items, {side, 56}, {track->trackWidth, 210});
+    PlaceAt(items, {side, 54}, {track->trackWidth, 210});
     track->_listItemDayParent = items;
     return track;
 }

@@ -61,15 +61,15 @@ platform::GameObject* TournamentScreenTemplates::BuildItemCardInforUI() {
 }
 
 platform::GameObject* TournamentScreenTemplates::BuildSelectHighlight() {
-    // Over the top edge of a tile: it names what a tap there will do.
+    // Over the whole tile (it sits at the tile's centre); its badge on the top edge says a tap there
+    // takes the chosen card.
     RectTransform* root = Rect(nullptr, "SelectHighlight", {0, 0});
-    root->SetAnchors({0, 1}, {1, 1});
-    root->SetPivot({0.5f, 0.5f});
-    root->SetAnchoredPosition({0, 0});
-    root->SetSizeDelta({-8, 30});
-    BadgeView badge = MakeBadge(root, "Tap to place", "gold", "Badge");
-    Stretch(badge.rect);
-    badge.label->raycastTarget = false;
+    Stretch(root);
+    BadgeView badge = MakeBadge(root, "Tap here", "gold", "Badge");
+    badge.rect->SetAnchors({0, 1}, {1, 1});
+    badge.rect->SetPivot({0.5f, 0.5f});
+    badge.rect->SetAnchoredPosition({0, 0});
+    badge.rect->SetSizeDelta({-16, 30});
     root->gameObject().SetActive(false);
     return &root->gameObject();
 }
@@ -79,18 +79,15 @@ platform::GameObject* TournamentScreenTemplates::BuildModifyCardDialog() {
     auto* dialog = root->gameObject().AddComponent<ModifyCardDialog>();
     Background(root);
     HeaderBar header = MakeHeader(root, "Tournament");
-    dialog->_scoreText = Label(header.bar, "Power: 0", "gold", TextAnchor::MiddleLeft, "Score");
-    PlaceAt(RectOf(dialog->_scoreText.Get()), {kMargin, 46}, {200, 28});
-    RectOf(header.title)->SetAnchoredPosition({80, -2});
-    RectOf(header.title)->SetSizeDelta({kWidth - 160, 48});
+    dialog->_scoreText = Label(root, "Power: 0", "gold", TextAnchor::MiddleRight, "Score");
+    PlaceAt(RectOf(dialog->_scoreText.Get()), {kWidth - kMargin - 200, 84}, {200, 36});
+    (void)header;
     ButtonView close = MakeButton(root, "X", "danger", "Close");
     PlaceAt(close.rect, {kWidth - kMargin - 56, 10}, {56, 56});
     dialog->_closeButton = close.button;
 
     Text* deckCaption = Label(root, "Your deck", "heading", TextAnchor::MiddleLeft, "DeckCaption");
     PlaceAt(RectOf(deckCaption), {kMargin, 84}, {240, 36});
-    Text* hint = Label(root, "Tap a card for details", "caption", TextAnchor::MiddleRight, "DeckHint");
-    PlaceAt(RectOf(hint), {kWidth - kMargin - 240, 84}, {240, 36});
 
     // The deck: markers, placeholders and deck tiles share one frame, so a tile's place names its slot.
     const float deckWidth = kWidth - 2 * kMargin, gapX = (deckWidth - 24 - 3 * kDeckTile.x) / 2, gapY = 10;
@@ -126,6 +123,8 @@ platform::GameObject* TournamentScreenTemplates::BuildModifyCardDialog() {
     const float gridTop = 124 + 2 * kDeckTile.y + 3 * gapY + 10;
     Text* collectionCaption = Label(root, "Collection", "heading", TextAnchor::MiddleLeft, "CollectionCaption");
     PlaceAt(RectOf(collectionCaption), {kMargin, gridTop}, {240, 36});
+    Text* hint = Label(root, "Tap a card for details", "caption", TextAnchor::MiddleRight, "Hint");
+    PlaceAt(RectOf(hint), {kWidth - kMargin - 260, gridTop}, {260, 36});
     StyleBoxGraphic* view = Panel(root, "dark", "Inventory");
     const float viewTop = gridTop + 40, viewBottom = kHeight - 24 - 64 - 12;
     PlaceAt(RectOf(view), {kMargin, viewTop}, {deckWidth, viewBottom - viewTop});
