@@ -25,6 +25,7 @@
 #include "app/start_game.h"
 #include "battle/battle_rows_loader.h"
 #include "battle/card_ability_config_loader.h"
+#include "battle/reward_point_loader.h"
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
 #include "home/offer_catalogue.h"
@@ -83,6 +84,8 @@ int CheckData() {
     }
     const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
     report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
+    const auto track = RewardPointLoader::Load(platform::AssetRoot::Resolve("data/battle"));
+    report("score reward track", track.ok() ? platform::Status() : platform::Status(track.error()));
     report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));

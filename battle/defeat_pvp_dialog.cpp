@@ -40,8 +40,8 @@ void DefeatPVPDialog::ButtonsStep() {
     DataManager* data = DataManager::Instance();
     IBattleBackToStoreTutorial* hand = Shell().backToStore;
     platform::Ref<DefeatPVPDialog> self(this);
+    // The play is counted once, by the battle manager's result; the first defeat only shows the hand.
     if (data->CountPlayPVP() < 2) {
-        data->SetCountPlayPVP(data->CountPlayPVP() + 1);
         if (hand) {
             hand->Start(&transform(), ETutorial::BackStore, [self] {
                 if (self) self->ClaimRewardTutorial();

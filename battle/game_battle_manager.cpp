@@ -46,7 +46,9 @@ void GameBattleManager::Awake() {
 // The battle
 
 void GameBattleManager::CreateBattle() {
-    if (creating_) return;
+    // One battle at a time: a second start (a pending start of a search left early, then a new
+    // fight) while one loads or lives would put two battles on the board.
+    if (HasBattle()) return;
     platform::Time::SetTimeScale(1.0f);
     creating_ = true;
     StartRoutine(CreateBattleRoutine());

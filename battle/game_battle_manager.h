@@ -72,8 +72,10 @@ public:
     void SeedRandom(uint32_t seed) { rulesRandom.InitState(static_cast<int>(seed)); }
 
     // ---- the battle ----
-    // Creates and starts a battle (nothing while one is being created).
+    // Creates and starts a battle (nothing while one is being created or still exists).
     void CreateBattle();
+    // True while a battle is being created or its object exists (until DestroyBattle).
+    bool HasBattle() const { return creating_ || gameBattle; }
     // The opponent search's hand-over, until the tournament screens exist: settles both decks,
     // shows the battle HUD with all other dialogs hidden and creates the battle.
     void StartTournamentBattle();

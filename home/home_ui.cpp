@@ -1,5 +1,7 @@
 #include "home/home_ui.h"
 
+#include "battle/modify_card_dialog.h"
+#include "battle/rank_panel.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
@@ -216,12 +218,12 @@ void HomeUI::OnClickPvp() {
     }
     AnalyticsManager::LogEvent("minigame_select", {{"game_mode", std::string("pvp_mode")},
                                                    {"total_num_play", std::to_string(data->CountPlayMiniGame())}});
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<ModifyCardDialog>(true);
 }
 
 void HomeUI::OnClickRanking() {
     Log("ranking");
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<RankPanel>(true);
 }
 
 void HomeUI::OnClickSetting() {

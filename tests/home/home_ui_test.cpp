@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/modify_card_dialog.h"
+#include "battle/rank_panel.h"
+#include "battle/tournament_screen_templates.h"
 #include "cards/res_data.h"
 #include "framework/tutorial/tutorial.h"
 #include "home_fixture.h"
@@ -28,6 +31,27 @@ TEST_F(HomeUITest, TheTournamentGateNeedsTwoPlaysThenSixCards) {
     Run(1.5);
     ui.Tap(hub->_btnPvp->gameObject());
     EXPECT_EQ(Toast(), HomeUI::kPvpCardsToast);
+}
+
+TEST_F(HomeUITest, TheTournamentAndRankingButtonsOpenTheirScreens) {
+    TournamentScreenTemplates::Register(engine.Templates());
+    data->SetCountPlayMiniGame(2);
+    for (int i = 1; i <= 6; ++i) {
+        auto card = std::make_shared<CardDataSO>();
+        card->ID = std::to_string(i);
+        card->Star = 1;
+        cards->ListCardsUnlock.push_back(card);
+    }
+    HomeUI* hub = ShowHome();
+    ui.Tap(hub->_btnPvp->gameObject());
+    auto* builder = Tolm::DialogManager::Get<ModifyCardDialog>();
+    EXPECT_TRUE(builder->gameObject().ActiveSelf());
+    EXPECT_FALSE(hub->gameObject().ActiveSelf()) << "the deck builder hides the other dialogs";
+
+    hub = ShowHome();
+    ui.Tap(hub->_btnRank->gameObject());
+    EXPECT_TRUE(Tolm::DialogManager::Get<RankPanel>()->gameObject().ActiveSelf());
+    EXPECT_FALSE(hub->gameObject().ActiveSelf());
 }
 
 TEST_F(HomeUITest, BackdropPagingShowsTheRightArrowsAndComingSoonButtons) {

@@ -1,0 +1,43 @@
+// ModifyInfoCardDialog: the card detail popup: a large card view with the card's name, class,
+// attack type and description, and Close, Equip and Unequip buttons. Equip chooses the card in the
+// deck builder (its swap targets light up), Unequip takes it out of the deck; in collection mode
+// (album, recruit screen) neither is shown. Every button plays "ui_click" and hides the popup.
+// The layout is built by TournamentScreenTemplates::BuildModifyInfoCardDialog.
+#pragma once
+
+#include <memory>
+
+#include "cards/card_data_so.h"
+#include "framework/dialog/dialog.h"
+#include "framework/ui/card_view.h"
+#include "platform/clone_map.h"
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+class ModifyInfoCardDialog : public Tolm::Dialog {
+public:
+    platform::Ref<Tolm::Ui::CardView> _itemCardInforCollection;  // the large card view
+    platform::Ref<platform::ui::Text> _nameText, _classText, _descriptionText;
+    platform::Ref<platform::ui::Button> _btnClose, _btnEquip, _btnUnEquip;
+
+    ModifyInfoCardDialog() = default;
+    ModifyInfoCardDialog(const ModifyInfoCardDialog& other) = default;
+
+    void Awake() override;
+    void RemapReferences(const platform::CloneMap& map) override;
+
+    // Shows `cardData`; Equip when `isShowBtnEquip`, else Unequip; neither when `isCollection`.
+    void SetInfo(std::shared_ptr<CardDataSO> cardData, bool isShowBtnEquip, bool isCollection);
+    void Close();
+    void SetEquipCard();
+    void SetUnEquipCard();
+
+    const std::shared_ptr<CardDataSO>& CardData() const { return _cardData; }
+
+private:
+    void Leave();
+
+    std::shared_ptr<CardDataSO> _cardData;
+    bool wired_ = false;
+};
