@@ -4,6 +4,8 @@
 #include "battle/battle_templates.h"
 #include "battle/game_battle_data.h"
 #include "battle/game_battle_manager.h"
+#include "battle/tournament_screen_templates.h"
+#include "battle/tournament_services.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/ingame_card_box_dialog.h"
@@ -106,6 +108,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     MiniGameTemplates::Register(templates);
     BattleTemplates::Register(templates, tables_.abilities.get());
     BattleScreenTemplates::Register(templates);
+    TournamentScreenTemplates::Register(templates);
     // The kit's age gate, ad break and light loading overlay.
     RegisterKitAdTemplates(templates);
     templates.Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
@@ -166,6 +169,7 @@ void GameStartUp::BuildMainScene() {
     auto* battleData = stores->AddComponent<GameBattleData>();
     battleData->configGameBattleSO = tables_.battleRows;
     progress->gameBattleData = battleData;
+    progress->battleStartUp = &battleStartUp_;
     auto* miniGames = stores->AddComponent<DataMiniGameManager>();
     miniGames->LvData_MemCard = tables_.levels.memCard;
     miniGames->LvData_CombineCard = tables_.levels.combineCard;
@@ -214,6 +218,11 @@ void GameStartUp::BuildMainScene() {
     // singletons made on first use.
     MiniGameServices::Instance()->shell = &shell_;
     managers->AddComponent<GameBattleManager>()->shell = battleShell_.Links();
+    auto* tournament = managers->AddComponent<TournamentServices>();
+    tournament->shell = &tournamentShell_;
+    tournament->rewards = &tournamentShell_;
+    tournament->collection = &tournamentShell_;
+    MiniGameServices::Instance()->tournament = &tournamentShell_;
     if (!useNoAds_) MiniGameServices::Instance()->ads = &kitAds_;
     managers->AddComponent<DailyNotification>();
 #if CARDGAME_DEVELOPER

@@ -26,7 +26,9 @@
 #include "home/kit_ads.h"
 #include "home/no_ads.h"
 #include "home/no_payment_purchase_service.h"
+#include "battle/battle_start_up.h"
 #include "home/startup/battle_shell.h"
+#include "home/startup/tournament_shell.h"
 #include "home/startup/home_shell.h"
 #include "home/startup/kit_splash_services.h"
 #include "home/startup/shipped_tables.h"
@@ -70,4 +72,6 @@ private:
     KitSplashServices kit_;
     HomeShell shell_;
     BattleShell battleShell_;
+    TournamentShell tournamentShell_;
+    BattleStartUp battleStartUp_;
 };

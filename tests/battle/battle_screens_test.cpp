@@ -111,14 +111,14 @@ TEST_F(BattleScreensTest, TheBackHomeHandOnceAfterThreeMiniGamesPaysWithoutAnInt
     EXPECT_FALSE(scene_.manager->gameBattle);
 }
 
-TEST_F(BattleScreensTest, FirstLossPaysTenRaisesThePlayCounterAtThreeSecondsAndReleasesTheBattleAtOnce) {
+TEST_F(BattleScreensTest, FirstLossPaysTenCountsOnePlayAndReleasesTheBattleAtOnce) {
     Decided(false);
     DefeatPVPDialog* d = Live<DefeatPVPDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->_txtGold->GetText(), "100");
     EXPECT_EQ(scene_.data->CountPlayPVP(), 1);
     scene_.StepFor(3.1);
-    EXPECT_EQ(scene_.data->CountPlayPVP(), 2);
+    EXPECT_EQ(scene_.data->CountPlayPVP(), 1);  // one battle, one play: the dialog adds none
     EXPECT_TRUE(heard_.Has("mrec pvp_defeat"));
     EXPECT_TRUE(heard_.Has("hand 3"));
     Press(d->_btnHome.Get());

@@ -114,8 +114,9 @@ TEST(LeaderboardRuleTest, ReRankingMovesThePlayerAndKeepsItsRowAtFifty) {
         }
         EXPECT_EQ(rank, expected);
         ExpectWellFormed(rows, c.to, expected);
-        if (c.to < c.from)
+        if (c.to < c.from) {
             for (const DataUser& row : rows) EXPECT_GE(row.rankPoint, 0) << "rank " << row.stt;
+        }
     }
 }
 

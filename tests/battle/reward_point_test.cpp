@@ -100,7 +100,8 @@ TEST(RewardPointRuleTest, StatesBarIconsAndAmounts) {
 }
 
 TEST(RewardPointClaimTest, AMilestoneGrantsExactlyItsQuantity) {
-    headless_battle::Scene scene(1);
+    platform::Engine engine;
+    headless_battle::Scene scene(engine, 1);
     platform::Random random(9);
     const struct {
         RewardPointKind kind;

@@ -21,7 +21,8 @@ std::vector<CardPtr> Commons(const std::vector<CardPtr>& catalogue, size_t size)
 }
 
 TEST(TournamentBattleCountTest, TheFirstLossCountsOnePlay) {
-    headless_battle::Scene scene(7);
+    platform::Engine engine;
+    headless_battle::Scene scene(engine, 7);
     // Row 4 does not lean toward the player and a balance of -3 forces the strong opponent.
     scene.SetCounters(4, -3);
     const headless_battle::Outcome o = scene.Play(Commons(scene.Catalogue(), 3), 600);
@@ -31,7 +32,8 @@ TEST(TournamentBattleCountTest, TheFirstLossCountsOnePlay) {
 }
 
 TEST(TournamentBattleCountTest, ASecondStartWhileABattleExistsIsRefused) {
-    headless_battle::Scene scene(11);
+    platform::Engine engine;
+    headless_battle::Scene scene(engine, 11);
     scene.cards->SaveListCardUseOnBattleMode(Commons(scene.Catalogue(), 3));
     scene.manager->StartTournamentBattle();
     scene.manager->CreateBattle();  // while the first one loads

@@ -89,7 +89,7 @@ class TournamentFixture : public ::testing::Test {
 protected:
     using CardPtr = std::shared_ptr<CardDataSO>;
 
-    explicit TournamentFixture(uint32_t seed = 5) : scene(seed), ui(scene.engine) {
+    explicit TournamentFixture(uint32_t seed = 5) : scene(engine, seed), ui(scene.engine) {
         TournamentScreenTemplates::Register(scene.engine.Templates());
         TournamentServices* services = TournamentServices::Instance();
         services->shell = &shell;
@@ -120,6 +120,7 @@ protected:
         return static_cast<int>(std::count(analytics.lines.begin(), analytics.lines.end(), line));
     }
 
+    platform::Engine engine;  // before the scene, which is built in it
     headless_battle::Scene scene;
     UiDriver ui;
     FakeShell shell;

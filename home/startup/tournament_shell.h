@@ -1,0 +1,41 @@
+// TournamentShell: the home shell as the tournament screens reach it (battle/: ITournamentShell,
+// ITournamentRewardQueue, ICollectionScreens) and as the mini-game hub asks for the tournament
+// (IMiniGameTournament). Start-up installs it in TournamentServices and MiniGameServices.
+#pragma once
+
+#include "battle/i_collection_screens.h"
+#include "battle/i_tournament_reward_queue.h"
+#include "battle/i_tournament_shell.h"
+#include "minigames/i_mini_game_tournament.h"
+
+class TournamentShell final : public ITournamentShell,
+                              public ITournamentRewardQueue,
+                              public ICollectionScreens,
+                              public IMiniGameTournament {
+public:
+    // ---- ITournamentShell ----
+    void ShowWaiting() override;
+    void HideWaiting() override;
+    bool IsConnected() override;
+    void ShowNoInternet() override;
+    // The floating gift-box button arrives with the gift box: nothing to show yet.
+    void ShowGiftBoxButton() override {}
+    void ShowMiniGameHub() override;
+    void ShowHome(bool hideOthers) override;
+    void ShowHandPVPTutorial() override;
+    void AddGem(int32_t gem, float delay) override;
+    // The deck builder's first-visit hand is not part of this build: the deck builder does without.
+    bool StartModifyTutorial(platform::Transform&, Callback) override { return false; }
+
+    // ---- ITournamentRewardQueue ----
+    void ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity, const std::string& title, float delay) override;
+
+    // ---- ICollectionScreens: the album and the recruit screen are not part of this build ----
+    bool AlbumExists() override { return false; }
+    bool AlbumActive() override { return false; }
+    bool RecruitActive() override { return false; }
+
+    // ---- IMiniGameTournament ----
+    WinReward PvpWinReward() override;
+    void ShowDeckBuilder() override;
+};
