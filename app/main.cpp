@@ -81,7 +81,13 @@ int CheckData() {
     }
     const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
     report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
-    report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
+    // The mini-game tables, and whether the catalogue can deal every level of them.
+    if (cards.ok()) {
+        report("mini-game tables",
+               MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data"), cards->dataCardStatsSO->DataStatsBase));
+    } else {
+        report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
+    }
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
