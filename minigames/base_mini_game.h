@@ -169,6 +169,9 @@ public:
         MiniGameCardChoice::ShuffleList(list, EngineRandom());
     }
 
+    // The in-game screen's coin burst at a world position (nothing without a screen).
+    void PlayScreenVFX(platform::Vector3 worldPosition);
+
     // GameOver, this level's end already run, or its completion pending.
     bool IsLevelDecided() const override;
     // GamePlay and not decided.
@@ -190,8 +193,6 @@ protected:
     void ShowWinDialog();
     // The star count of the in-game screen; 1 (the lowest) without one.
     int32_t StarLevel();
-    // The in-game screen's coin burst at a world position (nothing without a screen).
-    void PlayScreenVFX(platform::Vector3 worldPosition);
     // The start time of the current level (local).
     platform::DateTime LevelStartTime() const { return levelStartTime_; }
 

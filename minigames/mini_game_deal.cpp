@@ -5,7 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_data_manager.h"
+#include "cards/data_card_stats_so.h"
+#include "cards/data_manager.h"
 #include "minigames/mini_game_level_loader.h"
+
+const MiniGameDeal::CardList& MiniGameDeal::LiveCatalogue() {
+    static const CardList empty;
+    DataManager* data = DataManager::Instance();
+    CardDataManager* cards = data != nullptr ? data->cardData : nullptr;
+    if (cards == nullptr || !cards->dataCardStatsSO) return empty;
+    return cards->dataCardStatsSO->DataStatsBase;
+}
 
 std::optional<MiniGameDeal::CardList> MiniGameDeal::Deal(const CardList& catalogue, int32_t classNumber,
                                                           int32_t cardNumber, platform::Random& rules) {

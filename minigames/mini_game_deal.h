@@ -28,6 +28,9 @@ public:
     using CardPtr = MiniGameCardChoice::CardPtr;
     using CardList = MiniGameCardChoice::CardList;
 
+    // The card catalogue's base list (DataManager's card service), empty without one.
+    static const CardList& LiveCatalogue();
+
     // The cards of one level (see above), or nothing when the catalogue cannot supply them.
     static std::optional<CardList> Deal(const CardList& catalogue, int32_t classNumber, int32_t cardNumber,
                                         platform::Random& rules);

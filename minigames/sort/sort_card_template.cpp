@@ -1,0 +1,101 @@
+// The sort game's scene object: the board under CardHolder (holders in rows of three, the second
+// row behind the first), a backdrop and a floor, the camera pose, and the templates of the holder,
+// the card and the tutorial hand.
+
+#include "minigames/card_game_templates.h"
+#include "minigames/internal/world_parts.h"
+#include "minigames/sort/sort_card_controller.h"
+#include "platform/anim/particle_system.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/physics/box_collider.h"
+
+namespace CardGameTemplates {
+
+using namespace MiniGameWorldParts;
+
+namespace {
+
+constexpr float kCardWidth = 1.6f, kCardHeight = 1.0f;
+constexpr float kCardSpacing = 0.55f;
+constexpr float kColumnHeight = 7.5f;  // the tallest stacks the tables make, about 12 cards
+
+SortHolder* HolderTemplate(platform::Transform* shelf, float cardSpacing) {
+    platform::Transform* node = Node(shelf, "SortHolder");
+    node->gameObject().SetLayer(Layer(kHolderLayer));
+    auto* holder = node->gameObject().AddComponent<SortHolder>();
+    holder->cardSpacing = cardSpacing;
+    // The foot of the column names the holder when it is empty; its cards name it otherwise. (A
+    // column as tall as its stack would catch taps meant for the row behind.)
+    auto* foot = node->gameObject().AddComponent<platform::BoxCollider>(platform::Vector3{kCardWidth + 0.3f, 1.4f, 1.2f},
+                                                                        platform::Vector3{0, 0.1f, 0});
+    foot->SetIsTrigger(true);
+    FlatQuad(node, "Plate", {kCardWidth + 0.5f, 1.6f}, {0, -kCardHeight / 2 - 0.02f, 0}, ThemeColor("panel_light"));
+    Quad(node, "Slot", {kCardWidth + 0.3f, kColumnHeight}, {0, kColumnHeight / 2 - 0.6f, 0.4f}, {0, 0, 0},
+         ThemeColor("panel", 0.55f), -1);
+    return holder;
+}
+
+CardSort* CardTemplate(platform::Transform* shelf) {
+    CardShape shape;
+    shape.size = {kCardWidth, kCardHeight};
+    shape.thickness = 0.05f;
+    shape.upright = true;
+    CardSort* card = Card<CardSort>(shelf, "CardSort", shape);
+    card->distanceUp = 1.0f;
+    card->jumpPower = 3.0f;
+    card->jumpDuration = 0.25f;
+    platform::Transform* burst = Node(&card->transform(), "Break");
+    auto* effect = burst->gameObject().AddComponent<platform::ParticleSystem>();
+    effect->loop = false;
+    effect->duration = 0.3f;
+    effect->burstCount = 12;
+    effect->startLifetime = 0.4f;
+    effect->playOnAwake = false;
+    burst->gameObject().SetActive(false);
+    card->VFXDone = effect;
+    return card;
+}
+
+}  // namespace
+
+platform::GameObject* BuildSortCardController() {
+    DefineLayers();
+    platform::GameObject* root = platform::GameObject::Create("SortCardController");
+    auto* game = root->AddComponent<SortCardController>();
+    platform::Transform* shelf = TemplateShelf(&root->transform());
+
+    game->holderCollums = 3;
+    game->holderSpacing = {2.3f, 11.0f};
+    platform::Transform* board = Node(&root->transform(), "CardHolder");
+    game->CardHolder = board;
+    // The camera looks down on the board from the front, both rows in view.
+    // (The back row's foot shows above the front row's tallest stacks.)
+    platform::Transform* eye = Node(&root->transform(), "TargetCam", {2.3f, 16.0f, -9.0f});
+    eye->SetLocalEulerAngles({43, 0, 0});
+    game->TargetCam = eye;
+    Quad(&root->transform(), "Backdrop", {80, 60}, {2.3f, 0, 30}, {0, 0, 0}, ThemeColor("background_bottom"), -10);
+    FlatQuad(&root->transform(), "Floor", {14, 26}, {2.3f, -kCardHeight / 2 - 0.05f, 6}, ThemeColor("panel_dark"), -5);
+
+    game->SortHolderPref = HolderTemplate(shelf, kCardSpacing);
+    game->prefCard = CardTemplate(shelf);
+    game->prefTut = Hand(shelf, 1.2f, /*upright=*/true);
+    game->colorBoders.assign(6, nullptr);  // one per class slot; only the count is read
+
+    platform::Transform* win = Node(&root->transform(), "VfxWin", {2.3f, 5, 5.5f});
+    auto* fireworks = win->gameObject().AddComponent<platform::ParticleSystem>();
+    fireworks->loop = false;
+    fireworks->duration = 1.5f;
+    fireworks->burstCount = 40;
+    fireworks->playOnAwake = false;
+    game->VfxWin = fireworks;
+
+    game->musicMiniGame = platform::AudioClip::Make("music_minigame", 60.0f);
+    game->sfxStartGame = platform::AudioClip::Make("minigame_start", 1.0f);
+    game->sfxSelectStack = platform::AudioClip::Make("minigame_stack_select", 0.3f);
+    game->sfxDownStack = platform::AudioClip::Make("minigame_stack_down", 0.3f);
+    game->sfxTranferCard = platform::AudioClip::Make("minigame_card_transfer", 0.3f);
+    game->sfxBreakCard = platform::AudioClip::Make("minigame_sort_card_explode", 0.5f);
+    return root;
+}
+
+}  // namespace CardGameTemplates
