@@ -56,6 +56,14 @@ platform::render::WorldRenderer* FlatQuad(platform::Transform* parent, const std
     return Quad(parent, name, size, localPosition, {90, 0, 0}, tint, sortingOrder);
 }
 
+platform::render::WorldRenderer* Backdrop(platform::Transform* parent, const platform::Transform& eye, float distance) {
+    const platform::Quaternion turn = eye.LocalRotation();
+    const platform::Vector3 at = eye.LocalPosition() + turn * platform::Vector3::forward * distance;
+    // The view at that distance (60 degrees high, a portrait screen), with room to spare.
+    const float high = distance * 1.6f;
+    return Quad(parent, "Backdrop", {high, high}, at, turn.eulerAngles(), ThemeColor("background_bottom"), -100);
+}
+
 platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size, std::string_view colorName) {
     platform::Transform* ground = Node(parent, "Ground", {0, -0.5f, 0});
     ground->gameObject().SetLayer(Layer(kGroundLayer));

@@ -49,6 +49,12 @@ platform::render::WorldRenderer* Quad(platform::Transform* parent, const std::st
 // A quad lying flat (facing up) at `localPosition`.
 platform::render::WorldRenderer* FlatQuad(platform::Transform* parent, const std::string& name, platform::Vector2 size,
                                           platform::Vector3 localPosition, platform::Color tint, int sortingOrder = 0);
+// The scene's backdrop: a quad facing the camera pose `eye`, `distance` ahead of it and large
+// enough to fill its view, in the theme's background colour. The world pass paints farther quads
+// first by their centres, so a backdrop must lie behind everything (a floor under the pieces would
+// be painted over what stands farther than its centre).
+platform::render::WorldRenderer* Backdrop(platform::Transform* parent, const platform::Transform& eye,
+                                          float distance = 80.0f);
 // The ground: a solid box on the "Ground" layer whose top is at y = 0 of `parent`, drawn as a
 // quad in `colorName`.
 platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size, std::string_view colorName);

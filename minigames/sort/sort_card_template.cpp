@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kCardWidth = 1.6f, kCardHeight = 1.0f;
 constexpr float kCardSpacing = 0.55f;
-constexpr float kColumnHeight = 7.5f;  // the tallest stacks the tables make, about 12 cards
 
 SortHolder* HolderTemplate(platform::Transform* shelf, float cardSpacing) {
     platform::Transform* node = Node(shelf, "SortHolder");
@@ -30,8 +29,6 @@ SortHolder* HolderTemplate(platform::Transform* shelf, float cardSpacing) {
                                                                         platform::Vector3{0, 0.1f, 0});
     foot->SetIsTrigger(true);
     FlatQuad(node, "Plate", {kCardWidth + 0.5f, 1.6f}, {0, -kCardHeight / 2 - 0.02f, 0}, ThemeColor("panel_light"));
-    Quad(node, "Slot", {kCardWidth + 0.3f, kColumnHeight}, {0, kColumnHeight / 2 - 0.6f, 0.4f}, {0, 0, 0},
-         ThemeColor("panel", 0.55f), -1);
     return holder;
 }
 
@@ -70,11 +67,10 @@ platform::GameObject* BuildSortCardController() {
     game->CardHolder = board;
     // The camera looks down on the board from the front, both rows in view.
     // (The back row's foot shows above the front row's tallest stacks.)
-    platform::Transform* eye = Node(&root->transform(), "TargetCam", {2.3f, 16.0f, -9.0f});
+    platform::Transform* eye = Node(&root->transform(), "TargetCam", {2.3f, 14.5f, -7.5f});
     eye->SetLocalEulerAngles({43, 0, 0});
     game->TargetCam = eye;
-    Quad(&root->transform(), "Backdrop", {80, 60}, {2.3f, 0, 30}, {0, 0, 0}, ThemeColor("background_bottom"), -10);
-    FlatQuad(&root->transform(), "Floor", {14, 26}, {2.3f, -kCardHeight / 2 - 0.05f, 6}, ThemeColor("panel_dark"), -5);
+    Backdrop(&root->transform(), *eye);
 
     game->SortHolderPref = HolderTemplate(shelf, kCardSpacing);
     game->prefCard = CardTemplate(shelf);
