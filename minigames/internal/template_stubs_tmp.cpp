@@ -1,6 +1,5 @@
 #include "minigames/card_game_templates.h"
 namespace CardGameTemplates {
 platform::GameObject* BuildCombineCardController() { return nullptr; }
-platform::GameObject* BuildMemorizeCardController() { return nullptr; }
 platform::GameObject* BuildMatchCardController() { return nullptr; }
 }

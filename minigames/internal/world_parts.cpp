@@ -91,6 +91,11 @@ void DressCard(platform::GameObject& object, BaseCard& card, const CardShape& sh
     if (shape.cover) {
         Quad(&object.transform(), "Cover", {size.x + 2 * rim, size.y + 2 * rim}, at(-half), euler,
              ThemeColor("panel_light"), 0);
+        // The emblem of the card's back, turned with the cover (seen once the card lies face down).
+        const float emblem = std::min(size.x, size.y) * 0.55f;
+        const platform::Vector3 turned = shape.upright ? platform::Vector3{0, 0, 180} : platform::Vector3{-90, 180, 0};
+        Quad(&object.transform(), "Emblem", {emblem, emblem}, at(-half - 0.01f), turned, {1, 1, 1, 1}, 1)->sprite =
+            platform::ui::SpriteLibrary::Get("icon_card_common");
     }
     const platform::Vector3 box = shape.upright ? platform::Vector3{size.x, size.y, shape.thickness}
                                                 : platform::Vector3{size.x, shape.thickness, size.y};
