@@ -64,11 +64,12 @@ platform::render::WorldRenderer* Backdrop(platform::Transform* parent, const pla
     return Quad(parent, "Backdrop", {high, high}, at, turn.eulerAngles(), ThemeColor("background_bottom"), -100);
 }
 
-platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size, std::string_view colorName) {
+platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size) {
     platform::Transform* ground = Node(parent, "Ground", {0, -0.5f, 0});
     ground->gameObject().SetLayer(Layer(kGroundLayer));
     ground->gameObject().AddComponent<platform::BoxCollider>(platform::Vector3{size.x, 1.0f, size.y});
-    FlatQuad(ground, "Surface", size, {0, 0.5f, 0}, ThemeColor(colorName));
+    // A quad of its own, invisible, so the world pass does not stand in a panel for the box.
+    Quad(ground, "Surface", size, {0, 0.5f, 0}, {90, 0, 0}, ThemeColor("background_bottom", 0.0f));
     return &ground->gameObject();
 }
 

@@ -55,9 +55,10 @@ platform::render::WorldRenderer* FlatQuad(platform::Transform* parent, const std
 // be painted over what stands farther than its centre).
 platform::render::WorldRenderer* Backdrop(platform::Transform* parent, const platform::Transform& eye,
                                           float distance = 80.0f);
-// The ground: a solid box on the "Ground" layer whose top is at y = 0 of `parent`, drawn as a
-// quad in `colorName`.
-platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size, std::string_view colorName);
+// The ground: a solid box on the "Ground" layer whose top is at y = 0 of `parent`. It draws
+// nothing (a quad as large as the play area would be painted over the pieces beyond its centre);
+// the backdrop is what the player sees behind the pieces.
+platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size);
 
 struct CardShape {
     platform::Vector2 size{1, 1.5f};  // the face
