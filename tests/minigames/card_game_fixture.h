@@ -32,6 +32,9 @@
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/input/input.h"
+#include "minigames/base_card.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
 #include "platform/scoped_data_folder.h"
 #include "platform/sqlite_settings_store.h"
@@ -162,6 +165,31 @@ protected:
         if (!platform::Physics::Raycast(ray, &hit, platform::Mathf::Infinity, layerMask, platform::QueryTriggers::Collide))
             return nullptr;
         return hit.collider;
+    }
+
+    // A screen point whose "Card" ray meets `card` first: its middle, else a point nearer a corner
+    // of its box. A card lying under another is first uncovered: the one above is dragged to
+    // `aside` (then to its mirror image across x = 0, and so on).
+    platform::Vector2 PointOnCard(const BaseCard* card, platform::Vector3 aside) {
+        const int mask = platform::LayerMask::GetMask({"Card"});
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const platform::Transform& t = card->transform();
+            const auto* box = dynamic_cast<const platform::BoxCollider*>(card->collider.Get());
+            const platform::Vector3 half = box != nullptr ? box->Size() * 0.3f : platform::Vector3::zero;
+            for (const platform::Vector3 local :
+                 {platform::Vector3{0, 0, 0}, platform::Vector3{-half.x, 0, -half.z}, platform::Vector3{half.x, 0, half.z},
+                  platform::Vector3{-half.x, 0, half.z}, platform::Vector3{half.x, 0, -half.z}}) {
+                const platform::Vector2 at = ScreenOf(t.TransformPoint(local));
+                if (FirstHit(at, mask) == card->collider.Get()) return at;
+            }
+            platform::Collider* above = FirstHit(ScreenOf(t.Position()), mask);
+            if (above == nullptr) break;
+            const platform::Vector3 spot{attempt % 2 == 0 ? aside.x : -aside.x, aside.y, aside.z};
+            Drag(ScreenOf(above->transform().Position()), ScreenOf(spot));
+            StepSeconds(1.0);
+        }
+        ADD_FAILURE() << "no way to press " << card->gameObject().Name();
+        return {};
     }
 
     template <class T>

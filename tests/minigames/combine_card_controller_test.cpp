@@ -62,26 +62,7 @@ protected:
         return out;
     }
 
-    // A screen point whose "Card" ray meets `piece` first (its middle, else nearer its corners);
-    // a piece lying under another is first uncovered by dragging the other aside.
-    platform::Vector2 PointOn(CardCombine* piece) {
-        const int mask = platform::LayerMask::GetMask({"Card"});
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            const platform::Transform& t = piece->transform();
-            for (const platform::Vector3 local : {platform::Vector3{0, 0, 0}, platform::Vector3{-0.4f, 0, -0.6f},
-                                                  platform::Vector3{0.4f, 0, 0.6f}, platform::Vector3{-0.4f, 0, 0.6f},
-                                                  platform::Vector3{0.4f, 0, -0.6f}}) {
-                const platform::Vector2 at = ScreenOf(t.TransformPoint(local));
-                if (FirstHit(at, mask) == piece->collider.Get()) return at;
-            }
-            platform::Collider* above = FirstHit(ScreenOf(t.Position()), mask);
-            if (above == nullptr) break;
-            Drag(ScreenOf(above->transform().Position()), ScreenOf({attempt % 2 == 0 ? -4.5f : 4.5f, 0, 6.5f}));
-            StepSeconds(1.0);
-        }
-        ADD_FAILURE() << "no way to press the piece";
-        return {};
-    }
+    platform::Vector2 PointOn(CardCombine* piece) { return PointOnCard(piece, {-4.5f, 0, 6.5f}); }
     platform::Vector2 SlotPoint(int32_t slot) const { return ScreenOf(Holder()->GetPosSplitWithIndex(slot)); }
     // The piece dragged from where it lies and released over slot `slot`; the join and the
     // completion check settle.

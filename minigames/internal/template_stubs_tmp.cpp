@@ -1,4 +1,0 @@
-#include "minigames/card_game_templates.h"
-namespace CardGameTemplates {
-platform::GameObject* BuildMatchCardController() { return nullptr; }
-}
