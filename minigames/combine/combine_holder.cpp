@@ -2,6 +2,7 @@
 
 #include "minigames/card_icon_request.h"
 #include "minigames/combine/combine_card_controller.h"
+#include "minigames/internal/world_parts.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody.h"
 
@@ -149,6 +150,7 @@ platform::Routine CombineHolder::IE_CompleteCard(float delay) {
             if (shown->rigidbody) shown->rigidbody->SetIsKinematic(true);
         });
         CardComplete->SetTextureOffset(0, 0);
+        if (data.CardDataSO) CardComplete->meshOutLine->SetColor(MiniGameWorldParts::ClassColor(data.CardDataSO->Class));
     }
     co_yield platform::WaitForSeconds{delay};
     picture.reset();

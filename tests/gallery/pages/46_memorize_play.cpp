@@ -1,4 +1,7 @@
-// The memorize game: the grid mid-play (one pair found, a try with one card face up) and its win.
+// The memorize game: the grid mid-play (one pair found, a try with one card face up); and the win:
+// the last pair flying together over the emptied grid, just before the win dialog.
+
+#include <algorithm>
 
 #include "gallery/pages/card_game_pages.h"
 #include "minigames/memorize/memorize_card_controller.h"
@@ -31,8 +34,18 @@ void Play(gallery::PageContext& page) {
 void Win(gallery::PageContext& page) {
     MemorizeCardController* game = Dealt(page);
     if (game == nullptr) return;
-    game->EndGame();
-    gallery::Steps(page, 2.5);
+    std::vector<CardMemorize*> found;
+    for (auto& card : game->_listMem) {
+        if (std::find(found.begin(), found.end(), card.Get()) != found.end()) continue;
+        CardMemorize* partner = game->GetCardPair(card.Get());
+        card->FlipCard(0);
+        partner->FlipCard(0);
+        gallery::Steps(page, 1.0);
+        game->PairCard(card.Get(), partner);
+        found.push_back(card.Get());
+        found.push_back(partner);
+        gallery::Steps(page, found.size() < game->_listMem.size() ? 1.2 : 0.55);
+    }
 }
 
 GALLERY_PAGE("46-memorize-play", Play);

@@ -1,5 +1,5 @@
 // The match game: cards on the play area with two copies of one card and one of another in the
-// tray, and the game's win.
+// tray; and the win: the last set shrinking away in the emptied tray, just before the win dialog.
 
 #include "gallery/pages/card_game_pages.h"
 #include "minigames/match/match_card_controller.h"
@@ -13,6 +13,7 @@ void Drop(MatchCardController& game, CardMatch* card, int32_t slot) {
     card->transform().SetPosition(tray.GetPosSplit(tray.GetPosSplitWithIndex(slot)));
     card->transform().SetRotation(platform::Quaternion::identity);
     tray.HandleSlotFill(card, nullptr);
+    game.HideTutorial();  // as a drop by the finger does
 }
 
 void Play(gallery::PageContext& page) {
@@ -29,8 +30,13 @@ void Play(gallery::PageContext& page) {
 void Win(gallery::PageContext& page) {
     auto* game = gallery::LoadCardGame<MatchCardController>(page, EMiniGame::MatchPuzzle, 5.0);
     if (game == nullptr) return;
-    game->EndGame();
-    gallery::Steps(page, 2.5);
+    const size_t n = static_cast<size_t>(game->_cardNumber);
+    for (size_t card = 0; card < n; ++card) {
+        for (size_t copy = 0; copy < 3; ++copy) {
+            Drop(*game, game->_cards[card + copy * n].Get(), static_cast<int32_t>(copy));
+            gallery::Steps(page, card + 1 < n || copy < 2 ? 0.3 : 0.12);
+        }
+    }
 }
 
 GALLERY_PAGE("48-match-play", Play);
