@@ -2,6 +2,8 @@
 
 #include "minigames/card_icon_request.h"
 #include "minigames/data_mini_game_manager.h"
+#include "minigames/internal/drag_support.h"
+#include "minigames/internal/tutorial_hand.h"
 #include "minigames/internal/world_parts.h"
 #include "minigames/mini_game_deal.h"
 #include "minigames/mini_game_mode.h"
@@ -112,17 +114,11 @@ platform::Routine CombineCardController::SpawnSplitCard(CardData data) {
     spritesSave.push_back(icon.Sprite());
 }
 
-platform::Ray CombineCardController::PointerRay() const {
-    const platform::Camera* camera = platform::Camera::Main();
-    const platform::Vector2 pointer = platform::Input::MousePosition();
-    return camera != nullptr ? camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f}) : ray_;
-}
-
 void CombineCardController::MiniGameHandle() {
     if (eGameState != EGameState::GamePlay) return;
     if (platform::Camera::Main() != nullptr) {
         if (platform::Input::GetMouseButtonDown(0)) {
-            ray_ = PointerRay();
+            ray_ = MiniGameDrag::PointerRay(ray_);
             const platform::RaycastHit hit = Hit(ray_, Mask(MiniGameWorldParts::kCardLayer));
             CardCombine* piece = hit.collider != nullptr ? hit.collider->GetComponent<CardCombine>() : nullptr;
             if (piece != nullptr && !currentCard_) {
@@ -135,24 +131,10 @@ void CombineCardController::MiniGameHandle() {
             }
         }
         if (platform::Input::GetMouseButton(0) && currentCard_) {
-            ray_ = PointerRay();
-            const platform::RaycastHit ground = Hit(ray_, Mask(MiniGameWorldParts::kGroundLayer));
-            if (ground.collider != nullptr) {
-                platform::Transform& piece = currentCard_->transform();
-                const platform::Vector3 target = ground.point + platform::Vector3::up * cardUpDistance +
-                                                 platform::Vector3::forward * cardForwardDistance;
-                piece.SetPosition(piece.Position() + (target - piece.Position()) * 0.25f);
-                piece.SetLocalRotation(platform::Quaternion::Lerp(piece.LocalRotation(), platform::Quaternion::identity, 0.1f));
-            }
-            const platform::RaycastHit over = Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer));
-            if (combineHolder) {
-                if (over.collider != nullptr) {
-                    combineHolder->GetPosSplit(over.point);
-                    combineHolder->SetOutLinePos();
-                } else {
-                    combineHolder->DeactiveOutLine();
-                }
-            }
+            ray_ = MiniGameDrag::PointerRay(ray_);
+            MiniGameDrag::FollowFinger(currentCard_->transform(), Hit(ray_, Mask(MiniGameWorldParts::kGroundLayer)),
+                                       cardUpDistance, cardForwardDistance);
+            if (combineHolder) MiniGameDrag::MarkHolder(*combineHolder, Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer)));
         }
         if (platform::Input::GetMouseButtonUp(0)) {
             if (CardCombine* piece = currentCard_.Get()) {
@@ -200,22 +182,10 @@ void CombineCardController::DespawnCard(CardCombine* card) {
 }
 
 void CombineCardController::CheckCardOutOfView() {
-    const float now = platform::Time::TimeSinceStart();
-    if (now - timeCheck <= kOutOfViewPeriod) return;
-    timeCheck = now;
-    if (!pointSpawnCard) return;
-    for (auto& object : listObjCard) {
-        if (!object || !object->ActiveInHierarchy()) continue;
-        if (!IsTargetVisible(object->GetTransform().Position())) object->GetTransform().SetPosition(pointSpawnCard->Position());
-    }
+    MiniGameDrag::ReturnLostCards(listObjCard, pointSpawnCard.Get(), timeCheck, kOutOfViewPeriod);
 }
 
-bool CombineCardController::IsTargetVisible(platform::Vector3 worldPos) {
-    const platform::Camera* camera = platform::Camera::Main();
-    if (camera == nullptr) return false;
-    const platform::Vector3 v = camera->WorldToViewportPoint(worldPos);
-    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
-}
+bool CombineCardController::IsTargetVisible(platform::Vector3 worldPos) { return MiniGameDrag::IsTargetVisible(worldPos); }
 
 void CombineCardController::EndGame(Callback onEndGame) {
     if (!FinishLevel(MiniGameModes::Combine, std::move(onEndGame))) return;
@@ -236,22 +206,11 @@ void CombineCardController::ShowTutorial() {
 }
 
 void CombineCardController::OnShowTut() {
-    if (BaseTutorial() == nullptr && prefTut && combineHolder) {
-        platform::GameObject* hand = platform::Instantiate(prefTut->gameObject(), &combineHolder->transform());
-        SetBaseTutorial(hand->GetComponent<Tutorial>());
-    }
-    if (Tutorial* hand = BaseTutorial()) {
-        hand->InitTut({}, ETutorial::UnlockRank);
-        hand->Show();
-    }
+    if (combineHolder) MiniGameTutorial::ShowHand(*this, &combineHolder->transform());
 }
 
 void CombineCardController::HideTutorial() {
-    Tutorial* hand = BaseTutorial();
-    if (hand == nullptr || !hand->gameObject().ActiveSelf()) return;
-    DataMiniGameManager* progress = DataMiniGameManager::Instance();
-    if (progress->TutCombine() <= 1) progress->SetTutCombine(progress->TutCombine() + 1);
-    hand->Hide();
+    MiniGameTutorial::HideHand(*this, &DataMiniGameManager::TutCombine, &DataMiniGameManager::SetTutCombine);
 }
 
 std::vector<std::shared_ptr<const platform::Texture>> CombineCardController::SplitTexture(const platform::Texture& source) {

@@ -101,7 +101,6 @@ private:
     platform::Routine InitLevel();
     platform::Routine SpawnSplitCard(CardData data);
     platform::Routine CheckLater(float delay);
-    platform::Ray PointerRay() const;
 
     int32_t currentCardNumber_ = 0;
     platform::Ref<CardCombine> currentCard_;

@@ -19,16 +19,6 @@ namespace {
 
 constexpr platform::Vector2 kPiece{1.5f, 2.25f};  // a quarter of a 3 x 4.5 card
 
-platform::ParticleSystem* Burst(platform::Transform* parent, const char* name, int count) {
-    platform::Transform* node = Node(parent, name);
-    auto* effect = node->gameObject().AddComponent<platform::ParticleSystem>();
-    effect->loop = false;
-    effect->duration = 0.5f;
-    effect->burstCount = count;
-    effect->playOnAwake = false;
-    return effect;
-}
-
 // Pieces show a quarter of their picture: the offset picks which.
 void QuarterPictures(CardCombine& piece) {
     for (auto* face : {piece.meshForward.Get(), piece.meshBackward.Get()})
@@ -99,20 +89,13 @@ platform::GameObject* BuildCombineCardController() {
     Backdrop(&root->transform(), *eye);
     game->combineHolder = Holder(&root->transform(), game);
 
-    CardShape shape;
-    shape.size = kPiece;
-    shape.rigidbody = true;
-    shape.mass = 50.0f;  // the deal's impulse of 500 is a fall of 10 units a second
-    shape.drag = 0.5f;
-    auto* piece = Card<CardCombine>(shelf, "CardCombine", shape);
-    piece->rigidbody->SetConstraints(platform::kFreezeRotationX | platform::kFreezeRotationZ);  // pieces lie flat
+    auto* piece = Card<CardCombine>(shelf, "CardCombine", LooseShape(kPiece));
     QuarterPictures(*piece);
     game->prefCard = piece;
     game->prefTut = Hand<TutorialCombineCard>(shelf, 2.0f, /*upright=*/false);
     game->colorBoders.assign(6, nullptr);  // one per class slot; only the count is read
 
-    game->musicMiniGame = platform::AudioClip::Make("music_minigame", 60.0f);
-    game->sfxStartGame = platform::AudioClip::Make("minigame_start", 1.0f);
+    GameSounds(*game);
     game->sfxPickCard = platform::AudioClip::Make("minigame_card_pick", 0.3f);
     game->sfxReleaseCardOnHolder = platform::AudioClip::Make("minigame_card_release_holder", 0.3f);
     game->sfxReleaseCardGround = platform::AudioClip::Make("minigame_card_release_ground", 0.3f);

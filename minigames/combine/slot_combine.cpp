@@ -4,6 +4,7 @@
 
 #include "minigames/combine/combine_card_controller.h"
 #include "minigames/internal/world_parts.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 
 namespace {
@@ -127,12 +128,7 @@ void SlotCombine::ReleaseCurrentCard() {
     if (!CardHold) return;
     if (cardController) cardController->PlayEffect(cardController->sfxCardForceBack);
     CardHold->OnReleaseGround();
-    if (cardController) {
-        CardHold->OnReleaseCard(cardController->streams.cosmetics);
-    } else {
-        platform::Random fallback(0);
-        CardHold->OnReleaseCard(fallback);
-    }
+    CardHold->OnReleaseCard(cardController ? cardController->streams.cosmetics : platform::Engine::Current().Random());
 }
 
 void SlotCombine::StopVFX() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
@@ -73,6 +74,32 @@ platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size
     return &ground->gameObject();
 }
 
+platform::ParticleSystem* Burst(platform::Transform* parent, const std::string& name, int count, float duration,
+                                platform::Vector3 localPosition) {
+    platform::Transform* node = Node(parent, name, localPosition);
+    auto* effect = node->gameObject().AddComponent<platform::ParticleSystem>();
+    effect->loop = false;
+    effect->duration = duration;
+    effect->burstCount = count;
+    effect->playOnAwake = false;
+    return effect;
+}
+
+void GameSounds(BaseMiniGame& game) {
+    game.musicMiniGame = platform::AudioClip::Make("music_minigame", 60.0f);
+    game.sfxStartGame = platform::AudioClip::Make("minigame_start", 1.0f);
+}
+
+CardShape LooseShape(platform::Vector2 size) {
+    CardShape shape;
+    shape.size = size;
+    shape.rigidbody = true;
+    shape.mass = 50.0f;
+    shape.drag = 0.5f;
+    shape.keepFlat = true;
+    return shape;
+}
+
 void DressCard(platform::GameObject& object, BaseCard& card, const CardShape& shape) {
     object.SetLayer(Layer(shape.layer));
     const platform::Vector2 size = shape.size;
@@ -105,6 +132,7 @@ void DressCard(platform::GameObject& object, BaseCard& card, const CardShape& sh
         auto* body = object.AddComponent<platform::Rigidbody>();
         body->SetMass(shape.mass);
         body->SetDrag(shape.drag);
+        if (shape.keepFlat) body->SetConstraints(platform::kFreezeRotationX | platform::kFreezeRotationZ);
         card.rigidbody = body;
     }
 }

@@ -15,6 +15,8 @@
 
 #include "framework/tutorial/tutorial.h"
 #include "minigames/base_card.h"
+#include "minigames/base_mini_game.h"
+#include "platform/anim/particle_system.h"
 #include "platform/game_object.h"
 #include "platform/math/color.h"
 #include "platform/math/vector2.h"
@@ -60,6 +62,12 @@ platform::render::WorldRenderer* Backdrop(platform::Transform* parent, const pla
 // the backdrop is what the player sees behind the pieces.
 platform::GameObject* Ground(platform::Transform* parent, platform::Vector2 size);
 
+// A one-shot particle burst under `parent` that waits to be played (not on awake).
+platform::ParticleSystem* Burst(platform::Transform* parent, const std::string& name, int count, float duration = 0.5f,
+                                platform::Vector3 localPosition = {});
+// The music and the start sound every card game plays.
+void GameSounds(BaseMiniGame& game);
+
 struct CardShape {
     platform::Vector2 size{1, 1.5f};  // the face
     float thickness = 0.1f;
@@ -68,8 +76,13 @@ struct CardShape {
     bool rigidbody = false;    // a dynamic body (a piece that falls)
     float mass = 1.0f;
     float drag = 0.0f;
+    bool keepFlat = false;     // the body never tips over (turns about the vertical only)
     std::string layer = kCardLayer;
 };
+
+// A loose card of `size` lying on the play area: a body of mass 50 (the deal's impulse of 500 is
+// a fall of 10 units a second), a little drag, never tipping over.
+CardShape LooseShape(platform::Vector2 size);
 
 // Fills the template of a card on `object` (which already carries `card`).
 void DressCard(platform::GameObject& object, BaseCard& card, const CardShape& shape);

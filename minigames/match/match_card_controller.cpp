@@ -3,6 +3,8 @@
 #include "framework/utils/utilities.h"
 #include "minigames/card_icon_request.h"
 #include "minigames/data_mini_game_manager.h"
+#include "minigames/internal/drag_support.h"
+#include "minigames/internal/tutorial_hand.h"
 #include "minigames/internal/world_parts.h"
 #include "minigames/mini_game_deal.h"
 #include "minigames/mini_game_mode.h"
@@ -98,17 +100,11 @@ platform::Routine MatchCardController::SpawnCard() {
     }
 }
 
-platform::Ray MatchCardController::PointerRay() const {
-    const platform::Camera* camera = platform::Camera::Main();
-    const platform::Vector2 pointer = platform::Input::MousePosition();
-    return camera != nullptr ? camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f}) : ray_;
-}
-
 void MatchCardController::MiniGameHandle() {
     if (eGameState != EGameState::GamePlay) return;
     if (platform::Camera::Main() != nullptr) {
         if (platform::Input::GetMouseButtonDown(0)) {
-            ray_ = PointerRay();
+            ray_ = MiniGameDrag::PointerRay(ray_);
             const platform::RaycastHit hit = Hit(ray_, Mask(MiniGameWorldParts::kCardLayer));
             CardMatch* card = hit.collider != nullptr ? hit.collider->GetComponent<CardMatch>() : nullptr;
             if (card != nullptr && !currentCard_) {
@@ -122,24 +118,10 @@ void MatchCardController::MiniGameHandle() {
             }
         }
         if (platform::Input::GetMouseButton(0) && currentCard_) {
-            ray_ = PointerRay();
-            const platform::RaycastHit ground = Hit(ray_, Mask(MiniGameWorldParts::kGroundLayer));
-            if (ground.collider != nullptr) {
-                platform::Transform& card = currentCard_->transform();
-                const platform::Vector3 target = ground.point + platform::Vector3::up * cardUpDistance +
-                                                 platform::Vector3::forward * cardForwardDistance;
-                card.SetPosition(card.Position() + (target - card.Position()) * 0.25f);
-                card.SetLocalRotation(platform::Quaternion::Lerp(card.LocalRotation(), platform::Quaternion::identity, 0.1f));
-            }
-            const platform::RaycastHit over = Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer));
-            if (_matchHolder) {
-                if (over.collider != nullptr) {
-                    _matchHolder->GetPosSplit(over.point);
-                    _matchHolder->SetOutLinePos();
-                } else {
-                    _matchHolder->DeactiveOutLine();
-                }
-            }
+            ray_ = MiniGameDrag::PointerRay(ray_);
+            MiniGameDrag::FollowFinger(currentCard_->transform(), Hit(ray_, Mask(MiniGameWorldParts::kGroundLayer)),
+                                       cardUpDistance, cardForwardDistance);
+            if (_matchHolder) MiniGameDrag::MarkHolder(*_matchHolder, Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer)));
         }
         if (platform::Input::GetMouseButtonUp(0)) {
             if (CardMatch* card = currentCard_.Get()) {
@@ -174,22 +156,10 @@ void MatchCardController::OnComplete(int32_t millisecDelay) {
 }
 
 void MatchCardController::CheckCardOutOfView() {
-    const float now = platform::Time::TimeSinceStart();
-    if (now - timeCheck <= kOutOfViewPeriod) return;
-    timeCheck = now;
-    if (!_pointSpawnCard) return;
-    for (auto& object : listObjCard) {
-        if (!object || !object->ActiveInHierarchy()) continue;
-        if (!IsTargetVisible(object->GetTransform().Position())) object->GetTransform().SetPosition(_pointSpawnCard->Position());
-    }
+    MiniGameDrag::ReturnLostCards(listObjCard, _pointSpawnCard.Get(), timeCheck, kOutOfViewPeriod);
 }
 
-bool MatchCardController::IsTargetVisible(platform::Vector3 worldPos) {
-    const platform::Camera* camera = platform::Camera::Main();
-    if (camera == nullptr) return false;
-    const platform::Vector3 v = camera->WorldToViewportPoint(worldPos);
-    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
-}
+bool MatchCardController::IsTargetVisible(platform::Vector3 worldPos) { return MiniGameDrag::IsTargetVisible(worldPos); }
 
 void MatchCardController::EndGame(Callback onEndGame) {
     if (!FinishLevel(MiniGameModes::Match, std::move(onEndGame))) return;
@@ -204,24 +174,11 @@ void MatchCardController::ShowTutorial() {
     if (CurrentLevel() < 2) OnShowTut();
 }
 
-void MatchCardController::OnShowTut() {
-    if (BaseTutorial() == nullptr && prefTut) {
-        platform::GameObject* hand = platform::Instantiate(prefTut->gameObject(), CardHolder.Get());
-        hand->GetTransform().SetLocalPosition(tutorialPosition);
-        SetBaseTutorial(hand->GetComponent<Tutorial>());
-    }
-    if (Tutorial* hand = BaseTutorial()) {
-        hand->InitTut({}, ETutorial::UnlockRank);
-        hand->Show();
-    }
-}
+void MatchCardController::OnShowTut() { MiniGameTutorial::ShowHand(*this, CardHolder.Get(), tutorialPosition); }
 
+// The match game counts on the combine game's counter.
 void MatchCardController::HideTutorial() {
-    Tutorial* hand = BaseTutorial();
-    if (hand == nullptr || !hand->gameObject().ActiveSelf()) return;
-    DataMiniGameManager* progress = DataMiniGameManager::Instance();
-    if (progress->TutCombine() <= 1) progress->SetTutCombine(progress->TutCombine() + 1);
-    hand->Hide();
+    MiniGameTutorial::HideHand(*this, &DataMiniGameManager::TutCombine, &DataMiniGameManager::SetTutCombine);
 }
 
 void MatchCardController::OnDestroy() { spritesSave.clear(); }

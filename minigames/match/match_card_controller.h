@@ -81,7 +81,6 @@ public:
 private:
     platform::Routine LoadIcons();
     platform::Routine SpawnCard();
-    platform::Ray PointerRay() const;
 
     platform::Ref<CardMatch> currentCard_;
     platform::Ray ray_;

@@ -69,26 +69,13 @@ platform::GameObject* BuildMatchCardController() {
     Backdrop(&root->transform(), *eye);
     game->_matchHolder = Tray(&root->transform(), shelf, game);
 
-    CardShape shape;
-    shape.size = kCard;
-    shape.rigidbody = true;
-    shape.mass = 50.0f;  // the deal's impulse of 500 is a fall of 10 units a second
-    shape.drag = 0.5f;
-    auto* card = Card<CardMatch>(shelf, "CardMatch", shape);
-    card->rigidbody->SetConstraints(platform::kFreezeRotationX | platform::kFreezeRotationZ);  // cards lie flat
-    platform::Transform* burst = Node(&card->transform(), "Done");
-    auto* effect = burst->gameObject().AddComponent<platform::ParticleSystem>();
-    effect->loop = false;
-    effect->duration = 0.4f;
-    effect->burstCount = 12;
-    effect->playOnAwake = false;
-    card->VFXDone = effect;
+    auto* card = Card<CardMatch>(shelf, "CardMatch", LooseShape(kCard));
+    card->VFXDone = Burst(&card->transform(), "Done", 12, 0.4f);
     game->prefCard = card;
     game->prefTut = Hand(shelf, 2.0f, /*upright=*/false);
     game->colorBoders.assign(6, nullptr);  // one per class slot; only the count is read
 
-    game->musicMiniGame = platform::AudioClip::Make("music_minigame", 60.0f);
-    game->sfxStartGame = platform::AudioClip::Make("minigame_start", 1.0f);
+    GameSounds(*game);
     game->sfxPickCard = platform::AudioClip::Make("minigame_card_pick", 0.3f);
     game->sfxReleaseCardOnHolder = platform::AudioClip::Make("minigame_card_release_holder", 0.3f);
     game->sfxReleaseCardGround = platform::AudioClip::Make("minigame_card_release_ground", 0.3f);

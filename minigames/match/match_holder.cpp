@@ -4,6 +4,7 @@
 #include <map>
 
 #include "minigames/internal/world_parts.h"
+#include "platform/engine.h"
 #include "minigames/match/match_card_controller.h"
 
 void MatchHolder::InitHolder(int32_t coppyNumber, int32_t pairNumber, MatchCardController* controller) {
@@ -91,12 +92,8 @@ void MatchHolder::HandleSlotFill(CardMatch* card, Callback winAction) {
         } else {
             RemoveOnListFill(occupant, false);
             occupant->OnReleaseGround();
-            if (_cardController) {
-                occupant->OnReleaseCard(_cardController->streams.cosmetics);
-            } else {
-                platform::Random fallback(0);
-                occupant->OnReleaseCard(fallback);
-            }
+            occupant->OnReleaseCard(_cardController ? _cardController->streams.cosmetics
+                                                    : platform::Engine::Current().Random());
         }
     }
     AddToListFill(card);

@@ -5,6 +5,7 @@
 #include "framework/audio/audio_manager.h"
 #include "minigames/card_icon_request.h"
 #include "minigames/data_mini_game_manager.h"
+#include "minigames/internal/tutorial_hand.h"
 #include "minigames/internal/world_parts.h"
 #include "minigames/mini_game_deal.h"
 #include "minigames/mini_game_mode.h"
@@ -198,23 +199,10 @@ void MemorizeCardController::ShowTutorial() {
     if (DataMiniGameManager::Instance()->TutMem() < 2) OnShowTut();
 }
 
-void MemorizeCardController::OnShowTut() {
-    if (BaseTutorial() == nullptr && prefTut) {
-        platform::GameObject* hand = platform::Instantiate(prefTut->gameObject(), CardHolder.Get());
-        SetBaseTutorial(hand->GetComponent<Tutorial>());
-    }
-    if (Tutorial* hand = BaseTutorial()) {
-        hand->InitTut({}, ETutorial::UnlockRank);
-        hand->Show();
-    }
-}
+void MemorizeCardController::OnShowTut() { MiniGameTutorial::ShowHand(*this, CardHolder.Get()); }
 
 void MemorizeCardController::HideTutorial() {
-    Tutorial* hand = BaseTutorial();
-    if (hand == nullptr || !hand->gameObject().ActiveSelf()) return;
-    DataMiniGameManager* progress = DataMiniGameManager::Instance();
-    if (progress->TutMem() <= 1) progress->SetTutMem(progress->TutMem() + 1);
-    hand->Hide();
+    MiniGameTutorial::HideHand(*this, &DataMiniGameManager::TutMem, &DataMiniGameManager::SetTutMem);
 }
 
 void MemorizeCardController::SetTutPos(platform::Vector3 pos) {

@@ -31,27 +31,14 @@ platform::GameObject* BuildMemorizeCardController() {
     shape.cover = true;  // the card's back, on top once it has turned face down
     auto* card = Card<CardMemorize>(shelf, "CardMemorize", shape);
     card->doneDuration = 20.0f;  // units per second
-    platform::Transform* burst = Node(&card->transform(), "Done");
-    auto* effect = burst->gameObject().AddComponent<platform::ParticleSystem>();
-    effect->loop = false;
-    effect->duration = 0.4f;
-    effect->burstCount = 16;
-    effect->playOnAwake = false;
-    card->VFXDone = effect;
+    card->VFXDone = Burst(&card->transform(), "Done", 16, 0.4f);
     game->prefCard = card;
     game->prefTut = Hand(shelf, 3.0f, /*upright=*/false);
     game->colorBoders.assign(6, nullptr);  // one per class slot; only the count is read
 
-    platform::Transform* win = Node(&root->transform(), "VfxWin", {175, 4, -55});
-    auto* fireworks = win->gameObject().AddComponent<platform::ParticleSystem>();
-    fireworks->loop = false;
-    fireworks->duration = 1.5f;
-    fireworks->burstCount = 40;
-    fireworks->playOnAwake = false;
-    game->VfxWin = fireworks;
+    game->VfxWin = Burst(&root->transform(), "VfxWin", 40, 1.5f, {175, 4, -55});
 
-    game->musicMiniGame = platform::AudioClip::Make("music_minigame", 60.0f);
-    game->sfxStartGame = platform::AudioClip::Make("minigame_start", 1.0f);
+    GameSounds(*game);
     game->sfxFlipCard = platform::AudioClip::Make("minigame_card_flip", 0.3f);
     game->sfxPairSuccess = platform::AudioClip::Make("minigame_pair_success", 0.5f);
     game->sfxPairFail = platform::AudioClip::Make("minigame_pair_fail", 0.5f);

@@ -4,6 +4,7 @@
 #include "cards/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "minigames/data_mini_game_manager.h"
+#include "minigames/internal/tutorial_hand.h"
 #include "minigames/internal/world_parts.h"
 #include "minigames/mini_game_deal.h"
 #include "minigames/mini_game_mode.h"
@@ -153,23 +154,10 @@ void SortCardController::ShowTutorial() {
     if (DataMiniGameManager::Instance()->TutSort() <= 1) OnShowTut();
 }
 
-void SortCardController::OnShowTut() {
-    if (BaseTutorial() == nullptr && prefTut) {
-        platform::GameObject* hand = platform::Instantiate(prefTut->gameObject(), CardHolder.Get());
-        SetBaseTutorial(hand->GetComponent<Tutorial>());
-    }
-    if (Tutorial* hand = BaseTutorial()) {
-        hand->InitTut({}, ETutorial::UnlockRank);
-        hand->Show();
-    }
-}
+void SortCardController::OnShowTut() { MiniGameTutorial::ShowHand(*this, CardHolder.Get()); }
 
 void SortCardController::HideTutorial() {
-    Tutorial* hand = BaseTutorial();
-    if (hand == nullptr || !hand->gameObject().ActiveSelf()) return;
-    DataMiniGameManager* progress = DataMiniGameManager::Instance();
-    if (progress->TutSort() <= 1) progress->SetTutSort(progress->TutSort() + 1);
-    hand->Hide();
+    MiniGameTutorial::HideHand(*this, &DataMiniGameManager::TutSort, &DataMiniGameManager::SetTutSort);
 }
 
 void SortCardController::SetTutPos(SortHolder* from) {

@@ -41,15 +41,9 @@ CardSort* CardTemplate(platform::Transform* shelf) {
     card->distanceUp = 1.0f;
     card->jumpPower = 3.0f;
     card->jumpDuration = 0.25f;
-    platform::Transform* burst = Node(&card->transform(), "Break");
-    auto* effect = burst->gameObject().AddComponent<platform::ParticleSystem>();
-    effect->loop = false;
-    effect->duration = 0.3f;
-    effect->burstCount = 12;
-    effect->startLifetime = 0.4f;
-    effect->playOnAwake = false;
-    burst->gameObject().SetActive(false);
-    card->VFXDone = effect;
+    card->VFXDone = Burst(&card->transform(), "Break", 12, 0.3f);
+    card->VFXDone->startLifetime = 0.4f;
+    card->VFXDone->gameObject().SetActive(false);  // a copy of it plays where the card breaks
     return card;
 }
 
@@ -77,16 +71,9 @@ platform::GameObject* BuildSortCardController() {
     game->prefTut = Hand(shelf, 1.2f, /*upright=*/true);
     game->colorBoders.assign(6, nullptr);  // one per class slot; only the count is read
 
-    platform::Transform* win = Node(&root->transform(), "VfxWin", {2.3f, 5, 5.5f});
-    auto* fireworks = win->gameObject().AddComponent<platform::ParticleSystem>();
-    fireworks->loop = false;
-    fireworks->duration = 1.5f;
-    fireworks->burstCount = 40;
-    fireworks->playOnAwake = false;
-    game->VfxWin = fireworks;
+    game->VfxWin = Burst(&root->transform(), "VfxWin", 40, 1.5f, {2.3f, 5, 5.5f});
 
-    game->musicMiniGame = platform::AudioClip::Make("music_minigame", 60.0f);
-    game->sfxStartGame = platform::AudioClip::Make("minigame_start", 1.0f);
+    GameSounds(*game);
     game->sfxSelectStack = platform::AudioClip::Make("minigame_stack_select", 0.3f);
     game->sfxDownStack = platform::AudioClip::Make("minigame_stack_down", 0.3f);
     game->sfxTranferCard = platform::AudioClip::Make("minigame_card_transfer", 0.3f);

@@ -205,6 +205,23 @@ protected:
         return texts;
     }
 
+    // The level just won: one "level_completed" of `gameMode` with status "win", the stored level
+    // 2; then Claim pays the coins of its stars and releases the game; then a fresh run (Reboot)
+    // still reads level 2.
+    void ClaimTheWinAndReboot(const char* gameMode, int32_t (DataMiniGameManager::*level)() const) {
+        const auto done = analytics.Named("level_completed");
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0].params.at("status"), "win");
+        EXPECT_EQ(done[0].params.at("game_mode"), gameMode);
+        EXPECT_EQ((progress->*level)(), 2);
+        Claim();
+        EXPECT_EQ(shell.goldPaid, progress->GetReward(std::stoi(done[0].params.at("num_star"))));
+        EXPECT_EQ(loader->CurrentGame(), nullptr);
+        StepSeconds(0.1);
+        Boot();
+        EXPECT_EQ((progress->*level)(), 2);
+    }
+
     // The win dialog's Claim, once its show sequence has shown it.
     void Claim() {
         ASSERT_TRUE(StepUntil([&] { return Win() != nullptr && Win()->_btnClaim->gameObject().ActiveInHierarchy(); }, 5));

@@ -96,18 +96,7 @@ TEST_F(CombineCardControllerTest, LevelOneIsWonByDraggingPiecesClaimedAndAFreshR
         for (CardCombine* piece : pieces) EXPECT_FALSE(piece->gameObject().ActiveSelf());  // pooled
     }
     ASSERT_NE(Win(), nullptr);
-    const auto done = analytics.Named("level_completed");
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].params.at("status"), "win");
-    EXPECT_EQ(done[0].params.at("game_mode"), "combine_card");
-    EXPECT_EQ(progress->CombineCardLevel(), 2);
-    Claim();
-    EXPECT_EQ(shell.goldPaid, progress->GetReward(std::stoi(done[0].params.at("num_star"))));
-    EXPECT_EQ(loader->CurrentGame(), nullptr);
-    StepSeconds(0.1);
-
-    Boot();
-    EXPECT_EQ(progress->CombineCardLevel(), 2);
+    ClaimTheWinAndReboot("combine_card", &DataMiniGameManager::CombineCardLevel);
     CombineCardController* again = LoadDeal();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->cardNumber, 3);

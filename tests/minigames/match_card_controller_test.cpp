@@ -87,18 +87,7 @@ TEST_F(MatchCardControllerTest, LevelOneIsWonByDraggingSetsOntoTheTrayClaimedAnd
         EXPECT_EQ(Filled(), 0);
     }
     ASSERT_TRUE(StepUntil([&] { return Win() != nullptr; }, 0.5));
-    const auto done = analytics.Named("level_completed");
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].params.at("status"), "win");
-    EXPECT_EQ(done[0].params.at("game_mode"), "match_card");
-    EXPECT_EQ(progress->MatchCardLevel(), 2);
-    Claim();
-    EXPECT_EQ(shell.goldPaid, progress->GetReward(std::stoi(done[0].params.at("num_star"))));
-    EXPECT_EQ(loader->CurrentGame(), nullptr);
-    StepSeconds(0.1);
-
-    Boot();
-    EXPECT_EQ(progress->MatchCardLevel(), 2);
+    ClaimTheWinAndReboot("match_card", &DataMiniGameManager::MatchCardLevel);
     MatchCardController* again = LoadDeal();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->_cardNumber, 6);

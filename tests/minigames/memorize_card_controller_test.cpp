@@ -87,18 +87,7 @@ TEST_F(MemorizeCardControllerTest, LevelOneIsWonByTapsClaimedAndAFreshRunDealsLe
     StepSeconds(1.4);
     EXPECT_EQ(Win(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Win() != nullptr; }, 0.2));
-    const auto done = analytics.Named("level_completed");
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].params.at("status"), "win");
-    EXPECT_EQ(done[0].params.at("game_mode"), "memorize_card");
-    EXPECT_EQ(progress->MemCardLevel(), 2);
-    Claim();
-    EXPECT_EQ(shell.goldPaid, progress->GetReward(std::stoi(done[0].params.at("num_star"))));
-    EXPECT_EQ(loader->CurrentGame(), nullptr);
-    StepSeconds(0.1);
-
-    Boot();
-    EXPECT_EQ(progress->MemCardLevel(), 2);
+    ClaimTheWinAndReboot("memorize_card", &DataMiniGameManager::MemCardLevel);
     MemorizeCardController* again = LoadDeal();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->pair, 4);

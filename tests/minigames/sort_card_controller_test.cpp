@@ -124,23 +124,11 @@ TEST_F(SortCardControllerTest, LevelOneIsWonByTapsClaimedAndAFreshRunDealsLevelT
 
     EXPECT_GT(Solve(), 0);
     ASSERT_TRUE(game->IsLevelDecided());
-    const auto done = analytics.Named("level_completed");
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].params.at("status"), "win");
-    EXPECT_EQ(done[0].params.at("game_mode"), "sort_card");
-    EXPECT_EQ(progress->SortCardLevel(), 2);
     // The win dialog 2 s after the last break.
     StepSeconds(1.9);
     EXPECT_EQ(Win(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Win() != nullptr; }, 0.3));
-    const int32_t stars = std::stoi(done[0].params.at("num_star"));
-    Claim();
-    EXPECT_EQ(shell.goldPaid, progress->GetReward(stars));
-    EXPECT_EQ(loader->CurrentGame(), nullptr);
-    StepSeconds(0.1);
-
-    Boot();  // a fresh run on the same settings file
-    EXPECT_EQ(progress->SortCardLevel(), 2);
+    ClaimTheWinAndReboot("sort_card", &DataMiniGameManager::SortCardLevel);
     SortCardController* again = LoadBoard();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->cardNumber, 3);
