@@ -86,7 +86,13 @@ int CheckData() {
     report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
     const auto track = RewardPointLoader::Load(platform::AssetRoot::Resolve("data/battle"));
     report("score reward track", track.ok() ? platform::Status() : platform::Status(track.error()));
-    report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
+    // The mini-game tables, and whether the catalogue can deal every level of them.
+    if (cards.ok()) {
+        report("mini-game tables",
+               MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data"), cards->dataCardStatsSO->DataStatsBase));
+    } else {
+        report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
+    }
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));

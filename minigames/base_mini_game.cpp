@@ -172,6 +172,10 @@ int32_t BaseMiniGame::StarLevel() {
     return screen != nullptr ? screen->GetStarLevel() : 1;
 }
 
+void BaseMiniGame::PlayScreenVFX(platform::Vector3 worldPosition) {
+    if (IMiniGameScreen* screen = Screen()) screen->PlayVFX(worldPosition);
+}
+
 // ---- helpers ----
 
 BaseCard* BaseMiniGame::SpawnCard(platform::Transform* holder) {

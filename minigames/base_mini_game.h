@@ -169,6 +169,9 @@ public:
         MiniGameCardChoice::ShuffleList(list, EngineRandom());
     }
 
+    // The in-game screen's coin burst at a world position (nothing without a screen).
+    void PlayScreenVFX(platform::Vector3 worldPosition);
+
     // GameOver, this level's end already run, or its completion pending.
     bool IsLevelDecided() const override;
     // GamePlay and not decided.

@@ -72,7 +72,7 @@ public:
     // The bar's star count (1 without a bar).
     int32_t GetStarLevel() const override;
     // The coin burst at a world position, with its coin sounds (a running series is replaced).
-    void PlayVFX(platform::Vector3 worldPosition);
+    void PlayVFX(platform::Vector3 worldPosition) override;
     // The skip (see above).
     void OnClickSkips();
 

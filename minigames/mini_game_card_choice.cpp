@@ -49,8 +49,14 @@ MiniGameCardChoice::CardList MiniGameCardChoice::GetListCardUnlockWithNClassUniq
                                             [&](const CardPtr& other) { return other->Class == card->Class; });
         if (!result.empty() && taken < distinctCount && classTaken) continue;
         result.push_back(card);
-        if (static_cast<int32_t>(result.size()) == total) break;
+        if (static_cast<int32_t>(result.size()) == total) return result;
         ++taken;
+    }
+    // The distinct-class pass skips cards of a class already taken; once every wanted class is
+    // in, the skipped cards may fill the rest, so the pick is short only when the catalogue is.
+    for (const CardPtr& card : pool) {
+        if (static_cast<int32_t>(result.size()) == total) break;
+        if (std::find(result.begin(), result.end(), card) == result.end()) result.push_back(card);
     }
     return result;
 }

@@ -35,8 +35,9 @@ public:
     // fault (std::invalid_argument).
     static std::vector<ECardClass> GetListClass(const std::vector<CardList>& listCardInput);
     // Up to `total` different cards of the given classes, shuffled: the first ones (as many as
-    // `cardClasses` has entries) of distinct classes, later ones of any of them. Shorter when the
-    // catalogue runs out; empty for `total` 0 or less.
+    // `cardClasses` has entries) of distinct classes, later ones of any of them; cards the
+    // distinct-class pass skipped fill the rest. Shorter only when the catalogue holds fewer
+    // cards of those classes; empty for `total` 0 or less.
     static CardList GetListCardUnlockWithNClassUnique(const CardList& catalogue, int32_t total,
                                                       const std::vector<ECardClass>& cardClasses,
                                                       platform::Random& random);

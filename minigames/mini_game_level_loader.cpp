@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/checked_csv_table.h"
+#include "minigames/mini_game_deal.h"
 #include "platform/asset_root.h"
 
 namespace {
@@ -91,13 +92,20 @@ platform::Result<MiniGameLevelTables> MiniGameLevelLoader::LoadFromTexts(const M
                                     "minHolder", "maxHolder", "minStack", "maxStack", "minCardInStack",
                                     "maxCardInStack", "minClassInStack", "maxClassInStack", "timePlay"});
         ReadDifficulties(sort, tables.sortCard, [&](size_t r, SO_LvDiff_SortCard& d) {
-            ReadRange(sort, r, "minClass", "maxClass", 1, kMaxClasses, false, d.minClass, d.maxClass);
+            // The board generator needs 2 <= classes <= stacks: the first card of every class
+            // lands at the bottom of a stack of its own and keeps the class on the board.
+            ReadRange(sort, r, "minClass", "maxClass", 2, kMaxClasses, false, d.minClass, d.maxClass);
             ReadRange(sort, r, "minCardWithClass", "maxCardWithClass", 1, 50, false, d.minCardWithClass, d.maxCardWithClass);
             ReadRange(sort, r, "minHolder", "maxHolder", 1, 20, false, d.minHolder, d.maxHolder);
             ReadRange(sort, r, "minStack", "maxStack", 1, 20, false, d.minStack, d.maxStack);
             ReadRange(sort, r, "minCardInStack", "maxCardInStack", 1, 50, false, d.minCardInStack, d.maxCardInStack);
             ReadRange(sort, r, "minClassInStack", "maxClassInStack", 1, kMaxClasses, false, d.minClassInStack,
                       d.maxClassInStack);
+            if (d.maxClass > d.minStack) {
+                sort.Fail(r, "maxClass",
+                          std::to_string(d.maxClass) + " classes need as many stacks, but minStack is " +
+                              std::to_string(d.minStack));
+            }
         });
     } catch (const CheckedCsvTable::Failure& failure) {
         return platform::Error{platform::ErrorCode::Parse, failure.what()};
@@ -121,4 +129,11 @@ platform::Status MiniGameLevelLoader::Check(const std::filesystem::path& dataRoo
     platform::Result<MiniGameLevelTables> tables = Load(dataRoot / kFolder);
     if (!tables) return tables.error();
     return platform::Status::Ok();
+}
+
+platform::Status MiniGameLevelLoader::Check(const std::filesystem::path& dataRoot,
+                                            const std::vector<std::shared_ptr<CardDataSO>>& catalogue) {
+    platform::Result<MiniGameLevelTables> tables = Load(dataRoot / kFolder);
+    if (!tables) return tables.error();
+    return MiniGameDeal::CheckCatalogue(catalogue, *tables, (dataRoot / "cards" / "catalogue.csv").string());
 }

@@ -15,7 +15,8 @@
 //   sort:     minClass,maxClass,minCardWithClass,maxCardWithClass,minHolder,maxHolder,minStack,
 //             maxStack,minCardInStack,maxCardInStack,minClassInStack,maxClassInStack (inclusive)
 // Types are written by name ("Level_Hard") or number. Class counts lie in 1..6 (the mini-games deal
-// the first six classes).
+// the first six classes); the sort game's in 2..6 and never above its fewest stacks (minStack),
+// which its board generator relies on.
 //
 // Nothing is half-read: a missing file or column, a malformed or out-of-range cell, an empty level
 // table, a level out of order, or a difficulty missing or given twice fails the whole load with one
@@ -23,7 +24,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+#include "cards/card_data_so.h"
 
 #include "minigames/so_lv_diff_combine_card.h"
 #include "minigames/so_lv_diff_mem_card.h"
@@ -60,4 +65,8 @@ public:
                                                                             const std::filesystem::path& folder);
     // The data check of the app: Ok when the tables of `dataRoot`/minigames load.
     [[nodiscard]] static platform::Status Check(const std::filesystem::path& dataRoot);
+    // The same, and the card catalogue can deal every level of them (MiniGameDeal::CheckCatalogue:
+    // a card in every class 0 to 5, enough cards for the largest deal of each difficulty).
+    [[nodiscard]] static platform::Status Check(const std::filesystem::path& dataRoot,
+                                                const std::vector<std::shared_ptr<CardDataSO>>& catalogue);
 };

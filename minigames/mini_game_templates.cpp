@@ -1,5 +1,7 @@
 #include "minigames/mini_game_templates.h"
 
+#include "minigames/card_game_templates.h"
+
 namespace MiniGameTemplates {
 
 void Register(platform::Templates& templates) {
@@ -7,6 +9,7 @@ void Register(platform::Templates& templates) {
     templates.Register(kRewardPath, BuildRewardMiniGameDialog);
     templates.Register(kFaildPath, BuildFaildMinigameDialog);
     templates.Register(kHubPath, BuildMiniGameDialog);
+    CardGameTemplates::Register(templates);  // the games the hub loads
 }
 
 }  // namespace MiniGameTemplates

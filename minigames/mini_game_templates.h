@@ -31,7 +31,8 @@ platform::GameObject* BuildFaildMinigameDialog();
 // its arrows and Play button, and the back bar.
 platform::GameObject* BuildMiniGameDialog();
 
-// Registers the four builders at their paths.
+// Registers the four builders at their paths, and the card games' scene objects at their
+// addresses (CardGameTemplates).
 void Register(platform::Templates& templates);
 
 }  // namespace MiniGameTemplates

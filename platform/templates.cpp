@@ -123,6 +123,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map, std::ve
     const Transform& sourceTransform = original.GetTransform();
     assert(sourceTransform.cloner_ && "Instantiate: the transform type cannot be copied");
     std::unique_ptr<Transform> transform(static_cast<Transform*>(sourceTransform.cloner_(sourceTransform)));
+    transform->cloner_ = sourceTransform.cloner_;  // a copy can be copied again
     GameObject* copy = GameObject::CreateIn(original.Name(), std::move(transform));
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
@@ -139,6 +140,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map, std::ve
             continue;
         }
         Component* c = copy->Attach(std::unique_ptr<Component>(source.cloner_(source)));
+        c->cloner_ = source.cloner_;
         map.Add(&source, c);
         copies.push_back(c);
     }

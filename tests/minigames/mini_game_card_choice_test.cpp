@@ -85,6 +85,22 @@ TEST(MiniGameCardChoiceTest, UniquePickCoversEveryWantedClassFirstAndNeverRepeat
     }
 }
 
+// The distinct-class pass used to drop the cards it skipped: with three Fire cards and one Water
+// card, a shuffle that put a second Fire card before the Water card returned fewer than four.
+TEST(MiniGameCardChoiceTest, UniquePickFillsFromTheSkippedCardsWheneverTheCatalogueHoldsEnough) {
+    const CardList catalogue{Card(1, ECardClass::Fire), Card(2, ECardClass::Fire), Card(3, ECardClass::Fire),
+                             Card(4, ECardClass::Water)};
+    const std::vector<ECardClass> wanted{ECardClass::Fire, ECardClass::Water};
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::Random random(seed);
+        const CardList picked = MiniGameCardChoice::GetListCardUnlockWithNClassUnique(catalogue, 4, wanted, random);
+        ASSERT_EQ(picked.size(), 4u);
+        EXPECT_NE(picked[0]->Class, picked[1]->Class);  // the wanted classes still come first
+        EXPECT_EQ(std::set<MiniGameCardChoice::CardPtr>(picked.begin(), picked.end()).size(), 4u);
+    }
+}
+
 TEST(MiniGameCardChoiceTest, UniquePickIsShortWhenTheCatalogueRunsOutAndEmptyForNoCards) {
     const CardList catalogue = Catalogue();
     platform::Random random(3);

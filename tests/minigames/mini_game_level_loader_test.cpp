@@ -75,6 +75,15 @@ TEST(MiniGameLevelLoaderTest, BadTablesFailTheWholeLoadNamingFileLineAndField) {
     std::string sortText = kSort;
     sortText.replace(sortText.find("Level_Normal,2,3,10,10,6,6,4,6"), 30, "Level_Normal,2,3,10,10,6,6,4,2");
     sortReversed.sortDifficulty = sortText;
+    // The sort board generator needs 2 <= classes <= stacks.
+    MiniGameLevelTexts sortOneClass = Good();
+    std::string oneClass = kSort;
+    oneClass.replace(oneClass.find("Level_Easy,2,2"), 14, "Level_Easy,1,2");
+    sortOneClass.sortDifficulty = oneClass;
+    MiniGameLevelTexts sortFewStacks = Good();
+    std::string fewStacks = kSort;
+    fewStacks.replace(fewStacks.find("Level_Hard,3,3,10,10,6,6,4,6"), 28, "Level_Hard,3,3,10,10,6,6,2,6");
+    sortFewStacks.sortDifficulty = fewStacks;
     MiniGameLevelTexts badNumber = Good();
     badNumber.combineDifficulty = "eLevelType,minCard,maxCard,minClass,maxClass,timePlay\n"
                                   "Level_Easy,2,3,2,3,sixty\n";
@@ -95,6 +104,9 @@ TEST(MiniGameLevelLoaderTest, BadTablesFailTheWholeLoadNamingFileLineAndField) {
         {"tutorial difficulty", tutRow, "d/memorize_difficulty.csv:2: field 'eLevelType': Level_Tut plays on"},
         {"empty exclusive range", combineEmptyRange, "d/combine_difficulty.csv:2: field 'maxCard': '2' is not in 3..21"},
         {"reversed range", sortReversed, "d/sort_difficulty.csv:3: field 'maxStack': '2' is not in 4..20"},
+        {"sort with one class", sortOneClass, "d/sort_difficulty.csv:2: field 'minClass': '1' is not in 2..6"},
+        {"sort classes above its stacks", sortFewStacks,
+         "d/sort_difficulty.csv:4: field 'maxClass': 3 classes need as many stacks, but minStack is 2"},
         {"not a number", badNumber, "d/combine_difficulty.csv:2: field 'timePlay': 'sixty' is not a whole number"},
         {"too many classes", tooManyClasses, "d/memorize_difficulty.csv:2: field 'maxClass': '7' is not in 2..6"},
         {"unknown column", unknownColumn, "d/sort_levels.csv:1: field 'note': unknown column"},

@@ -17,6 +17,7 @@
 #include "cards/data_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/dialog/notification_dialog.h"
+#include "mini_game_canvas.h"
 #include "mini_game_fakes.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/game_collection_manager.h"
@@ -125,32 +126,7 @@ protected:
     Tolm::DialogManager* dialogs = nullptr;
 
 private:
-    void MakeCanvas() {
-        platform::ui::RectTransform* root = platform::ui::RectTransform::Create("Canvas");
-        root->gameObject().AddComponent<platform::ui::Canvas>();
-        root->gameObject().AddComponent<platform::ui::CanvasScaler>()->referenceResolution = {540, 960};
-        auto* placed = platform::ui::RectTransform::Create("AllDialogs", root);
-        auto* popups = platform::ui::RectTransform::Create("Popups", root);
-        for (auto* layer : {placed, popups}) {
-            layer->SetAnchors({0, 0}, {1, 1});
-            layer->SetSizeDelta({0, 0});
-        }
-        dialogs = root->gameObject().AddComponent<Tolm::DialogManager>();
-        dialogs->canvas = root;
-        dialogs->parrentAllDialog = placed;
-        dialogs->parrentPromoPopup = popups;
-        engine.Templates().Register(std::string(Tolm::DialogManager::kNotificationPath), [] {
-            auto* toastRoot = platform::ui::RectTransform::Create("Toast");
-            toastRoot->gameObject().AddComponent<platform::ui::CanvasGroup>();
-            auto* toast = toastRoot->gameObject().AddComponent<Tolm::NotificationDialog>();
-            auto* pivot = platform::ui::RectTransform::Create("Pivot", toastRoot);
-            toast->pivotTransform = pivot;
-            toast->messageLabel = platform::ui::RectTransform::Create("Message", pivot)
-                                      ->gameObject()
-                                      .AddComponent<platform::ui::Text>();
-            return &toastRoot->gameObject();
-        });
-    }
+    void MakeCanvas() { dialogs = MakeMiniGameCanvas(engine); }
 };
 
 }  // namespace minigames_test

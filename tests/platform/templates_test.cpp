@@ -99,6 +99,23 @@ TEST(TemplatesTest, CloneCopiesTheHierarchyAndRemapsReferencesIntoTheCopy) {
     EXPECT_EQ(titleCopy->text, "hello");
 }
 
+// A clone's transform and components used to lose their way of being copied, so a card made from
+// a template could not copy its own effect (or anything of itself) again.
+TEST(TemplatesTest, ACloneCanBeClonedAgain) {
+    Engine engine;
+    GameObject* original = BuildPanel();
+    GameObject* copy = Instantiate(*original);
+    GameObject* again = Instantiate(*copy);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->ChildCount(), 2u);
+    auto* panel = again->GetComponent<Panel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title, again->ChildAt(0).GetComponent<Label>());
+    EXPECT_EQ(panel->title->text, "hello");
+    Label* bodyLabel = Instantiate(*copy->ChildAt(1).GetComponent<Label>());  // a child of a clone alone
+    EXPECT_NE(bodyLabel, nullptr);
+}
+
 TEST(TemplatesTest, AsyncInstantiateCompletesOnALaterFrameOrTellsTheCallerItFailed) {
     Engine engine;
     CapturingLogSink log;
