@@ -146,13 +146,7 @@ private:
         clock_.Advance(platform::TimeSpan(ticks));
         elapsedTicks_ += ticks;
         ++summary_.frames;
-        if (!options_.progressFile.empty()) {
-            const Progress now = ReadProgress();
-            if (!(now == written_) || summary_.frames == 1) {
-                WriteProgress(options_.progressFile, summary_.frames, now);
-                written_ = now;
-            }
-        }
+        if (!options_.progressFile.empty()) WriteProgress(options_.progressFile, summary_.frames, ReadProgress());
     }
     void Wait(double seconds) {
         for (double waited = 0; waited < seconds; waited += options_.frameSeconds) Frame();
@@ -255,7 +249,6 @@ private:
     std::int64_t screenSinceTicks_ = 0;
     std::map<std::string, int> pressedHere_;
     Progress last_;
-    Progress written_;
     std::size_t linesSeen_ = 0;
     std::pair<std::string, std::string> traced_;
     bool inBattle_ = false;
