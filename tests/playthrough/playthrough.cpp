@@ -56,20 +56,29 @@ int CollectionSize(const CardDataManager& cards) {
     return size;
 }
 
+// The live store of type T, looked up again only once the one found before is gone (a lookup
+// walks every object). Not T::Instance(): the splash scene has none yet.
+template <class T>
+T* Store() {
+    static platform::Ref<T> found;
+    if (!found) {
+        const auto all = platform::FindObjectsOfType<T>();
+        found = all.empty() ? nullptr : all.front();
+    }
+    return found.Get();
+}
+
 Progress ReadProgress() {
     Progress progress;
     progress.gold = ResData::Gold();
     progress.gem = ResData::Gem();
     progress.ticket = ResData::Ticket();
     progress.packs = ResData::NumPackCardBuySuccess();
-    // Looked up, not DataManager::Instance(): the splash scene has none yet.
-    const auto data = platform::FindObjectsOfType<DataManager>();
-    if (!data.empty() && data.front()->cardData)
-        progress.cards = CollectionSize(*data.front()->cardData);
-    const auto stores = platform::FindObjectsOfType<DataMiniGameManager>();
-    if (!stores.empty()) {
+    if (DataManager* data = Store<DataManager>(); data && data->cardData)
+        progress.cards = CollectionSize(*data->cardData);
+    if (DataMiniGameManager* store = Store<DataMiniGameManager>()) {
         for (std::size_t i = 0; i < kMiniGames.size(); ++i)
-            progress.miniGameSeconds[i] = stores.front()->GetMiniGamePoint(kMiniGames[i]);
+            progress.miniGameSeconds[i] = store->GetMiniGamePoint(kMiniGames[i]);
     }
     return progress;
 }
