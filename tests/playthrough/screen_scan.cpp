@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "framework/dialog/dialog_manager.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/scene_manager.h"
 #include "platform/services/screen_metrics.h"
 #include "platform/ui/button.h"
@@ -25,6 +30,37 @@ bool IsSelfOrInside(const platform::GameObject* hit, const platform::GameObject&
         if (hit == &button) return true;
     }
     return false;
+}
+
+// Scene objects a tap reaches through the main camera's ray (battle cards, mini-game pieces): every
+// active collider whose centre is in front of the camera and on the screen, where no UI target
+// takes the pointer, and where the ray's nearest hit is the collider itself.
+void AddWorldTappables(std::vector<Tappable>& found, std::vector<std::string>* refused) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return;
+    const float width = static_cast<float>(platform::ScreenMetrics::Width());
+    const float height = static_cast<float>(platform::ScreenMetrics::Height());
+    const int mask = camera->cullingMask & platform::LayerMask::kDefaultRaycastLayers;
+    for (platform::Collider* collider : platform::FindObjectsOfType<platform::Collider>()) {
+        if (!collider->Enabled()) continue;
+        const platform::GameObject& object = collider->gameObject();
+        const platform::Vector3 screen = camera->WorldToScreenPoint(collider->GetBounds().center);
+        const platform::Vector2 at{screen.x, screen.y};
+        if (screen.z <= 0 || at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) continue;
+        if (platform::ui::EventSystem::Current().Raycast(at).IsValid()) {
+            if (refused) refused->push_back("world " + PathOf(object) + ": under the UI");
+            continue;
+        }
+        platform::RaycastHit hit;
+        if (!platform::Physics::Raycast(camera->ScreenPointToRay(screen), &hit, platform::Mathf::Infinity, mask,
+                                        platform::QueryTriggers::Collide) ||
+            hit.collider != collider) {
+            if (refused) refused->push_back("world " + PathOf(object) + ": another collider is nearer");
+            continue;
+        }
+        found.push_back({platform::Ref<platform::GameObject>(const_cast<platform::GameObject*>(&object)), at,
+                         "world:" + PathOf(object)});
+    }
 }
 
 }  // namespace
@@ -73,6 +109,7 @@ std::vector<Tappable> TappableButtons(std::vector<std::string>* refused) {
         found.push_back({platform::Ref<platform::GameObject>(const_cast<platform::GameObject*>(&object)), at,
                          PathOf(object)});
     }
+    AddWorldTappables(found, refused);
     // Scene order is creation order, which may change between builds: sort so a seed repeats.
     std::sort(found.begin(), found.end(), [](const Tappable& a, const Tappable& b) {
         return a.path != b.path ? a.path < b.path : (a.at.x != b.at.x ? a.at.x < b.at.x : a.at.y < b.at.y);

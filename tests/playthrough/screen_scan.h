@@ -1,6 +1,7 @@
 // What a player could tap right now: every active, interactable button under an active, enabled
 // canvas whose centre is on the screen and reaches it (the topmost pointer target there is the
-// button or something inside it), and the name of the screen (the active scene and the set of
+// button or something inside it), the scene objects a tap reaches through the main camera's ray
+// (path "world:..."), and the name of the screen (the active scene and the set of
 // active dialogs).
 #pragma once
 
