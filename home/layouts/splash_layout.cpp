@@ -10,7 +10,9 @@ _Game::Scripts::Manager::SplashManager* BuildSplash() {
     CanvasView view = MakeCanvas("SplashManager", kSplashSortingOrder);
     auto* splash = view.root->gameObject().AddComponent<_Game::Scripts::Manager::SplashManager>();
     splash->canvasScaler = view.scaler;
-    Tolm::Ui::Background(view.root);
+    // The splash stays drawn over the home screen until its sequence ends (the bar's fill, the
+    // splash ad): its background takes the taps meant for it, so none reaches a hidden button.
+    Tolm::Ui::Background(view.root)->raycastTarget = true;
 
     platform::ui::Text* title = Tolm::Ui::Label(view.root, "Cardgame", "huge", TextAnchor::MiddleCenter, "Title");
     title->rectTransform().SetSizeDelta({500, 90});

@@ -1,0 +1,347 @@
+#include "playthrough/playthrough.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/start_game.h"
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
+#include "cards/e_mini_game.h"
+#include "cards/res_data.h"
+#include "framework/ui/icon_table.h"
+#include "minigames/data_mini_game_manager.h"
+#include "platform/capturing_log_sink.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/fake_clock.h"
+#include "platform/input/input.h"
+#include "platform/prefs.h"
+#include "platform/seeded_random.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/time_span.h"
+#include "playthrough/action_policy.h"
+#include "playthrough/screen_scan.h"
+
+namespace playthrough {
+namespace {
+
+constexpr std::array<EMiniGame, 6> kMiniGames{EMiniGame::CardEvolution, EMiniGame::MatchPair,
+                                              EMiniGame::SortPuzzle,    EMiniGame::JigsawPuzzles,
+                                              EMiniGame::MatchPuzzle,   EMiniGame::TileMatch};
+
+struct Progress {
+    int gold = 0, gem = 0, ticket = 0;
+    int cards = -1;  // -1 until the card store exists
+    int packs = 0;
+    std::array<int, 6> miniGameSeconds{};
+    bool operator==(const Progress&) const = default;
+};
+
+// The collection's size, parsed again only when its stored text changed (parsing it every frame
+// would cost more than the frame).
+int CollectionSize(const CardDataManager& cards) {
+    static std::string text;
+    static int size = -1;
+    std::string now = platform::Prefs::GetString(CardDataManager::C_ListCardsUnlock);
+    if (size < 0 || now != text) {
+        size = static_cast<int>(cards.GetListCardUnlock().size());
+        text = std::move(now);
+    }
+    return size;
+}
+
+// The live store of type T, looked up again only once the one found before is gone (a lookup
+// walks every object). Not T::Instance(): the splash scene has none yet.
+template <class T>
+T* Store() {
+    static platform::Ref<T> found;
+    if (!found) {
+        const auto all = platform::FindObjectsOfType<T>();
+        found = all.empty() ? nullptr : all.front();
+    }
+    return found.Get();
+}
+
+Progress ReadProgress() {
+    Progress progress;
+    progress.gold = ResData::Gold();
+    progress.gem = ResData::Gem();
+    progress.ticket = ResData::Ticket();
+    progress.packs = ResData::NumPackCardBuySuccess();
+    if (DataManager* data = Store<DataManager>(); data && data->cardData)
+        progress.cards = CollectionSize(*data->cardData);
+    if (DataMiniGameManager* store = Store<DataMiniGameManager>()) {
+        for (std::size_t i = 0; i < kMiniGames.size(); ++i)
+            progress.miniGameSeconds[i] = store->GetMiniGamePoint(kMiniGames[i]);
+    }
+    return progress;
+}
+
+void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const Progress& progress) {
+    const nlohmann::json json{{"frame", frame},          {"gold", progress.gold},   {"gem", progress.gem},
+                              {"ticket", progress.ticket}, {"cards", progress.cards}};
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << json.dump() << "\n";
+    }
+    std::filesystem::rename(temporary, file);  // a reader sees the old or the new, never half
+}
+
+// "" when the stored settings file opens read-only and passes SQLite's quick check.
+std::string CheckSettingsFile(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) return "";  // nothing saved yet
+    sqlite3* db = nullptr;
+    std::string problem;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = std::string("cannot open: ") + sqlite3_errmsg(db);
+    } else {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+            problem = std::string("cannot check: ") + sqlite3_errmsg(db);
+        } else if (sqlite3_step(check) != SQLITE_ROW) {
+            problem = std::string("check gave no row: ") + sqlite3_errmsg(db);
+        } else {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (!text || std::string(text) != "ok") problem = std::string("quick_check: ") + (text ? text : "null");
+        }
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    return problem;
+}
+
+bool Contains(const std::string& text, std::string_view fragment) {
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(fragment) != std::string::npos;
+}
+
+class Player {
+public:
+    Player(const Options& options, platform::Engine& engine, platform::FakeClock& clock, Summary& summary,
+           platform::CapturingLogSink& log, const std::filesystem::path& settingsFile)
+        : options_(options), engine_(engine), clock_(clock), summary_(summary), log_(log),
+          settingsFile_(settingsFile), random_(options.seed) {}
+
+    void Play() {
+        const std::int64_t endTicks = platform::TimeSpan::FromSeconds(options_.gameSeconds).Ticks();
+        last_ = ReadProgress();
+        Enter(ScreenName());
+        while (summary_.failure.empty() && elapsedTicks_ < endTicks) {
+            const std::vector<Tappable> choices = TappableButtons();
+            std::vector<int> pressed;
+            for (const Tappable& choice : choices) pressed.push_back(pressedHere_[choice.path]);
+            if (const Tappable* chosen = Pick(choices, pressed, random_)) {
+                Tap(*chosen);
+                Wait(options_.settleSeconds);
+            } else {
+                Wait(1.0);
+            }
+            Check();
+        }
+    }
+
+private:
+    void Frame() {
+        engine_.Step(options_.frameSeconds);
+        const std::int64_t ticks = platform::TimeSpan::FromSeconds(options_.frameSeconds).Ticks();
+        clock_.Advance(platform::TimeSpan(ticks));
+        elapsedTicks_ += ticks;
+        ++summary_.frames;
+        if (!options_.progressFile.empty()) WriteProgress(options_.progressFile, summary_.frames, ReadProgress());
+    }
+    void Wait(double seconds) {
+        for (double waited = 0; waited < seconds; waited += options_.frameSeconds) Frame();
+    }
+    void Tap(const Tappable& chosen) {
+        if (options_.trace) std::cerr << "tap " << chosen.path << "\n";
+        ++summary_.presses;
+        ++summary_.buttonsPressed[chosen.path];
+        ++pressedHere_[chosen.path];
+        const std::string own = chosen.path.substr(chosen.path.rfind('/') + 1);
+        if (Contains(own, "claim") || Contains(own, "collect")) ++summary_.rewardsClaimed;
+        platform::Input::State().SetMousePosition(chosen.at);
+        platform::Input::State().PressMouseButton(0);
+        Frame();
+        platform::Input::State().ReleaseMouseButton(0);
+        Frame();
+    }
+    // With tracing: the screen and its buttons, whenever what can be tapped changed.
+    void Trace(const std::string& screen) {
+        if (!options_.trace) return;
+        std::vector<std::string> refused;
+        std::string listing;
+        for (const Tappable& choice : TappableButtons(&refused)) listing += "  tappable " + choice.path + "\n";
+        if (screen == traced_.first && listing == traced_.second) return;
+        traced_ = {screen, listing};
+        std::cerr << "at " << summary_.frames << " frames: " << screen << "\n" << listing;
+        for (const std::string& line : refused) std::cerr << "  refused " << line << "\n";
+    }
+    void Enter(const std::string& screen) {
+        screen_ = screen;
+        screenSinceTicks_ = elapsedTicks_;
+        pressedHere_.clear();
+        ++summary_.screensVisited[screen];
+        const bool battle = Contains(screen, "battle") || Contains(screen, "pvp");
+        if (battle && !inBattle_) {
+            ++summary_.battlesFought;
+            wonThisBattle_ = false;
+        }
+        inBattle_ = battle;
+        if ((Contains(screen, "win") || Contains(screen, "victory")) && summary_.battlesFought > 0 && !wonThisBattle_ &&
+            !Contains(screen, "minigame")) {
+            ++summary_.battlesWon;
+            wonThisBattle_ = true;
+        }
+    }
+    void Fail(std::string what) {
+        if (summary_.failure.empty()) summary_.failure = std::move(what);
+    }
+    void Check() {
+        const Progress now = ReadProgress();
+        if (now.gold < 0 || now.gem < 0 || now.ticket < 0)
+            Fail("a currency fell below 0: gold " + std::to_string(now.gold) + ", gems " + std::to_string(now.gem) +
+                 ", tickets " + std::to_string(now.ticket) + " on " + screen_);
+        for (const char* key : {"Gold", "Gem", "Ticket"}) {
+            if (platform::Prefs::HasKey(key) && platform::Prefs::GetInt(key) < 0)
+                Fail(std::string("stored ") + key + " is below 0 on " + screen_);
+        }
+        if (last_.cards >= 0 && now.cards < last_.cards)
+            Fail("the collection shrank from " + std::to_string(last_.cards) + " to " + std::to_string(now.cards) +
+                 " cards on " + screen_);
+        if (last_.cards >= 0 && now.cards > last_.cards) summary_.cardsGained += now.cards - last_.cards;
+        if (now.packs > last_.packs) summary_.packsOpened += now.packs - last_.packs;
+        for (std::size_t i = 0; i < kMiniGames.size(); ++i) {
+            if (now.miniGameSeconds[i] > last_.miniGameSeconds[i])
+                ++summary_.miniGamesPlayed[Tolm::Utils::EnumUtils::GetName(kMiniGames[i]).value_or("?")];
+        }
+        last_ = now;
+        if (const std::string problem = CheckSettingsFile(settingsFile_); !problem.empty())
+            Fail("the stored settings are not readable: " + problem);
+        const auto lines = log_.Lines();
+        for (std::size_t i = linesSeen_; i < lines.size(); ++i) {
+            const std::string line = std::string(platform::ToString(lines[i].level)) + ": " + lines[i].message;
+            if (lines[i].level == platform::LogLevel::Error || lines[i].level == platform::LogLevel::Exception) {
+                summary_.errors.push_back(line + " (on " + screen_ + ")");
+                Fail("logged " + line + " on " + screen_);
+            } else if (lines[i].level == platform::LogLevel::Warning) {
+                summary_.warnings.push_back(line);
+            }
+        }
+        linesSeen_ = lines.size();
+        const std::string screen = ScreenName();
+        Trace(screen);
+        if (screen != screen_) {
+            Enter(screen);
+        } else if (elapsedTicks_ - screenSinceTicks_ > platform::TimeSpan::FromSeconds(options_.stuckSeconds).Ticks()) {
+            Fail("stuck on " + screen_ + " for " + std::to_string(static_cast<int>(options_.stuckSeconds)) +
+                 " s of game time");
+        }
+    }
+
+    const Options& options_;
+    platform::Engine& engine_;
+    platform::FakeClock& clock_;
+    Summary& summary_;
+    platform::CapturingLogSink& log_;
+    std::filesystem::path settingsFile_;
+    platform::SeededRandom random_;
+    std::int64_t elapsedTicks_ = 0;
+    std::string screen_;
+    std::int64_t screenSinceTicks_ = 0;
+    std::map<std::string, int> pressedHere_;
+    Progress last_;
+    std::size_t linesSeen_ = 0;
+    std::pair<std::string, std::string> traced_;
+    bool inBattle_ = false;
+    bool wonThisBattle_ = false;
+};
+
+}  // namespace
+
+nlohmann::json Summary::ToJson() const {
+    return nlohmann::json{
+        {"seed", seed},
+        {"game_seconds", gameSeconds},
+        {"wall_seconds", wallSeconds},
+        {"game_seconds_per_wall_second", wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0},
+        {"frames", frames},
+        {"screens_visited", screensVisited},
+        {"buttons_pressed", buttonsPressed},
+        {"presses", presses},
+        {"battles_fought", battlesFought},
+        {"battles_won", battlesWon},
+        {"packs_opened", packsOpened},
+        {"cards_gained", cardsGained},
+        {"mini_games_played", miniGamesPlayed},
+        {"rewards_claimed", rewardsClaimed},
+        {"ads_shown", adsShown},
+        {"errors", errors},
+        {"warnings", warnings},
+        {"failure", failure},
+    };
+}
+
+Summary Run(const Options& options) {
+    Summary summary;
+    summary.seed = options.seed;
+    platform::CapturingLogSink log;
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::optional<ShippedTables> tables = LoadShippedTablesOrReport();
+    if (!tables) {
+        summary.failure = "the shipped tables did not load";
+        return summary;
+    }
+    GameStartUp game(std::move(*tables));  // outlives the engine and its scenes
+    std::filesystem::create_directories(options.dataDir);
+    platform::DataFolder::SetOverride(options.dataDir.string());
+    {
+        platform::Engine::Options engineOptions;
+        auto settings = platform::SqliteSettingsStore::OpenInDataFolder();
+        const std::filesystem::path settingsFile = settings->FilePath();
+        engineOptions.settings = std::move(settings);
+        engineOptions.seed = options.seed;
+        auto clock = std::make_unique<platform::FakeClock>(platform::DateTime(2024, 3, 15, 9, 0, 0));
+        platform::FakeClock& clockRef = *clock;
+        engineOptions.clock = std::move(clock);
+        platform::Engine engine(std::move(engineOptions));
+        if (const platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
+            summary.failure = "icons: " + icons.error().message;
+            return summary;
+        }
+        for (const auto& [key, value] : options.storedInts) platform::Prefs::SetInt(key, value);
+        platform::Prefs::Save();
+        StartGame(engine, game, /*fixedStep=*/true);
+        Player player(options, engine, clockRef, summary, log, settingsFile);
+        try {
+            player.Play();
+        } catch (const std::exception& e) {
+            summary.failure = std::string("exception out of the game loop: ") + e.what();
+        }
+        summary.gameSeconds = static_cast<double>(summary.frames) * options.frameSeconds;
+        engine.Quit();
+    }
+    // Lines logged while the game shut down count too.
+    for (const auto& line : log.Lines()) {
+        if (line.level != platform::LogLevel::Error && line.level != platform::LogLevel::Exception) continue;
+        const std::string text = std::string(platform::ToString(line.level)) + ": " + line.message;
+        bool seen = false;
+        for (const std::string& error : summary.errors) seen = seen || error.rfind(text, 0) == 0;
+        if (!seen) {
+            summary.errors.push_back(text + " (at shut-down)");
+            if (summary.failure.empty()) summary.failure = "logged " + text + " at shut-down";
+        }
+    }
+    platform::DataFolder::SetOverride({});
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return summary;
+}
+
+}  // namespace playthrough
