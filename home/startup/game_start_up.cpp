@@ -174,6 +174,10 @@ void GameStartUp::BuildMainScene() {
     miniGames->LvData_MemCard = tables_.levels.memCard;
     miniGames->LvData_CombineCard = tables_.levels.combineCard;
     miniGames->LvData_SortCard = tables_.levels.sortCard;
+    // The game's own unlock list (indexed by EMiniGame): the combine game is open from the first
+    // start, so a new player who opens the hub always has a game to play; the runner after three
+    // plays.
+    miniGames->MiniGameUnlock = {3, 7, 9, 0};
 
     // 2. Audio, the framework's tweens and the pack presenter.
     GameObject* audioObject = GameObject::Create("AudioManager");
