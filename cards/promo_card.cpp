@@ -97,6 +97,14 @@ void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
     }
     ShowNotes(false, false);
     SetActive(cardOff, rarity > 3);
+    if (cardOff) {
+        if (auto* cover = cardOff->GetComponent<platform::render::WorldRenderer>()) {
+            cover->MaterialInstance()->SetTexture(platform::render::Material::kMainTex, CardArt::Back(rarity));
+        }
+    }
+    if (cardMeshRenderer && cardMeshRenderer->glow) {
+        cardMeshRenderer->glow->MaterialInstance()->SetTexture(platform::render::Material::kMainTex, CardArt::Glow(rarity));
+    }
 
     indexOpen = rarity >= 4 ? rarity + 4 : 0;
     indexEnd = rarity + 1;
