@@ -8,6 +8,7 @@
 #include "cards/data_manager.h"
 #include "cards/internal/card_pointer.h"
 #include "cards/internal/card_screen_calls.h"
+#include "cards/internal/scoped_count.h"
 #include "cards/internal/world_ray.h"
 #include "cards/model_preview.h"
 #include "cards/show_card_dialog.h"
@@ -88,10 +89,9 @@ void FillCardCtrl::SetTitleAndButtons() {
 }
 
 platform::Routine FillCardCtrl::LoadData() {
-    ++loading_;
+    const cards_internal::ScopedCount running(loading_);
     platform::Routine fill = Fill();
     co_yield std::move(fill);
-    --loading_;
 }
 
 platform::Routine FillCardCtrl::Fill() {

@@ -7,7 +7,9 @@
 #include "cards/card_screen_services.h"
 #include "cards/card_store_shelf.h"
 #include "cards/data_manager.h"
+#include "cards/internal/scoped_count.h"
 #include "cards/item_pack_shop_ui.h"
+#include "framework/extensions/extensions.h"
 #include "platform/engine.h"
 #include "platform/templates.h"
 #include "platform/time.h"
@@ -39,7 +41,7 @@ ItemPackShopUI* ShopItemPackUI::MakeItem(bool special, int32_t rarity) {
 }
 
 platform::Routine ShopItemPackUI::Show() {
-    ++showing_;
+    const cards_internal::ScopedCount running(showing_);
     CardScreenServices::Shell().ShowWaiting(false);
     if (isStart) {
         for (Row& row : rows) {
@@ -51,7 +53,14 @@ platform::Routine ShopItemPackUI::Show() {
     }
     const int32_t theme = DataManager::Instance()->ThemeSelected();
     if (CurrentTheme != theme) {
-        CurrentTheme = theme;
+        // The rows' collection is taken only once they are all made: a showing cut short (the
+        // store hidden at once) builds them again next time, from empty rows.
+        buildTheme_ = theme;
+        if (!isStart) {
+            for (const auto& content : _contentItemPack) {
+                if (content) Extensions::DestroyAllChildren(*content);
+            }
+        }
         for (int32_t r = 0; r < 6; ++r) {
             if (isStart) {
                 platform::Routine refresh = RefreshItemPackUI(&rows[static_cast<std::size_t>(r)], RowData(r), r);
@@ -63,6 +72,7 @@ platform::Routine ShopItemPackUI::Show() {
                 co_yield std::move(add);
             }
         }
+        CurrentTheme = theme;
         isStart = true;
     }
     for (int32_t r = 0; r < 6; ++r) {
@@ -73,7 +83,6 @@ platform::Routine ShopItemPackUI::Show() {
     co_yield std::move(update);
     timer = platform::Time::TimeSinceStart();
     CardScreenServices::Shell().HideWaiting({});
-    --showing_;
 }
 
 platform::Routine ShopItemPackUI::AddItemPackUI(std::vector<ItemPackShopData> data, int32_t indexContent,
@@ -83,11 +92,11 @@ platform::Routine ShopItemPackUI::AddItemPackUI(std::vector<ItemPackShopData> da
         ItemPackShopUI* item = MakeItem(i == 0, indexContent);
         if (item) {
             if (i == 0) {
-                item->SetData(10, data[0], true, this, CurrentTheme);
+                item->SetData(10, data[0], true, this, buildTheme_);
                 item->transform().SetAsFirstSibling();
             } else {
-                item->SetData(i, data[static_cast<std::size_t>(i)], false, this, CurrentTheme);
-                item->ActiveHandTut(i == 1 && indexContent == 0 && CurrentTheme == 0);
+                item->SetData(i, data[static_cast<std::size_t>(i)], false, this, buildTheme_);
+                item->ActiveHandTut(i == 1 && indexContent == 0 && buildTheme_ == 0);
             }
             list.emplace_back(item);
         }
@@ -102,12 +111,12 @@ platform::Routine ShopItemPackUI::RefreshItemPackUI(Row* list, std::vector<ItemP
             if ((*list)[0]) platform::Destroy(&(*list)[0]->gameObject());
             ItemPackShopUI* item = MakeItem(true, indexContent);
             if (item) {
-                item->SetData(10, data[0], true, this, CurrentTheme);
+                item->SetData(10, data[0], true, this, buildTheme_);
                 item->transform().SetAsFirstSibling();
             }
             (*list)[0] = item;
         } else if ((*list)[i]) {
-            (*list)[i]->SetData(static_cast<int32_t>(i), data[i], false, this, CurrentTheme);
+            (*list)[i]->SetData(static_cast<int32_t>(i), data[i], false, this, buildTheme_);
         }
         co_yield platform::NextFrame{};
     }

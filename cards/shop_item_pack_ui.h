@@ -74,4 +74,5 @@ public:
 private:
     ItemPackShopUI* MakeItem(bool special, int32_t rarity);
     int showing_ = 0;
+    int buildTheme_ = 0;  // the collection the rows being made are for
 };

@@ -15,6 +15,7 @@
 #include "cards/fill_card_ctrl.h"
 #include "cards/group_card.h"
 #include "cards/internal/card_screen_calls.h"
+#include "cards/internal/scoped_count.h"
 #include "cards/item_card_infor.h"
 #include "cards/item_card_infor_ui.h"
 #include "cards/row_pref.h"
@@ -130,7 +131,7 @@ void ShowCardDialog::ClearAsset() {
 }
 
 platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
-    ++filling_;
+    const cards_internal::ScopedCount running(filling_);
     isChangeValue = false;
     ICardShell& shell = CardScreenServices::Shell();
     shell.ShowWaiting(true);
@@ -227,7 +228,6 @@ platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
     if (content) content->SetSizeDelta({content->SizeDelta().x, height});
     shell.HideWaiting([] { CardScreenServices::Ads().ShowBanner("card_list"); });
     isChangeValue = true;
-    --filling_;
     if (cb) cb();
 }
 
