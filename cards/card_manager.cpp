@@ -266,8 +266,6 @@ platform::Routine CardManager::SpawnRoutine(uint64_t generation) {
     model->transform().SetParent(&anchor, false);
     model->transform().SetLocalPosition({0, 0, 0});
     model->transform().SetEulerAngles({0, -180, 0});
-    if (tearHint) tearHint->SetText(pack->isSpecial ? "Drag up to tear the pack open" : "Drag down to tear the pack open");
-    if (canvas) pack->tut = canvas.Get();
 
     if (saved) {
         pack->Init(saved->CardList, saved->CardIdDupList, saved->RarityPack);

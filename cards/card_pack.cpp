@@ -52,6 +52,10 @@ void CardPack::Skin(ECardRarity rarity) {
     if (cardRenderer && !cardTextures.empty()) {
         const std::size_t index = static_cast<std::size_t>(static_cast<int32_t>(rarity) + 6 * theme) % cardTextures.size();
         cardRenderer->MaterialInstance()->SetTexture(platform::render::Material::kMainTex, cardTextures[index]);
+        // The flap is cut from the same skin.
+        if (auto* flap = lid ? lid->GetComponent<platform::render::WorldRenderer>() : nullptr) {
+            flap->MaterialInstance()->SetTexture(platform::render::Material::kMainTex, cardTextures[index]);
+        }
     }
     CardDataManager* cards = Catalogue();
     for (const auto& slot : listCardElement) {
@@ -204,6 +208,9 @@ void CardPack::OnEnable() {
     if (CardManager* manager = CardManager::Find()) {
         manager->ActiveBgBlur(true);
         manager->ActiveCanvas(true);
+        // The manager's overlay carries this pack's tear hint.
+        if (!tut) tut = manager->canvas;
+        if (manager->tearHint) manager->tearHint->SetText(isSpecial ? "Drag up to open" : "Drag down to open");
     }
     if (FillCardCtrl* room = FillCardCtrl::Find()) room->ActiveRoom(false);
 }
@@ -254,7 +261,7 @@ void CardPack::LateUpdate() {
     // The flap follows the tear animation: lifted and turned aside as it plays, gone at its end.
     if (!lid || !animator) return;
     const float t = animator->IsCurrentState(open) ? std::clamp(animator->CurrentNormalizedTime(0), 0.0f, 1.0f) : 0.0f;
-    lid->SetLocalPosition({t * 0.8f, CardSceneLayout::kPackHeight * 0.42f + t * 1.4f, -0.02f});
+    lid->SetLocalPosition({t * 0.8f, CardSceneLayout::kPackHeight * 0.42f + t * 1.4f, -0.25f});
     lid->SetLocalEulerAngles({0, 0, t * 38.0f});
     if (auto* renderer = lid->GetComponent<platform::render::WorldRenderer>()) renderer->SetAlpha(1.0f - t * t);
     for (const auto& line : linesCut) {

@@ -35,7 +35,7 @@ inline constexpr float kPackHeight = 3.8f;
 inline constexpr platform::Vector3 kRoomPosition{120.0f, 27.0267f, 19.7637f};
 inline constexpr platform::Vector3 kRoomRotation{15.0f, 0.0f, 0.0f};
 // A shelf card in the room.
-inline constexpr float kShelfCardWidth = 9.0f;
-inline constexpr float kShelfCardHeight = 13.0f;
+inline constexpr float kShelfCardWidth = 7.0f;
+inline constexpr float kShelfCardHeight = 10.0f;
 
 }  // namespace CardSceneLayout

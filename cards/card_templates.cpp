@@ -22,6 +22,7 @@
 #include "framework/utils/enum_utils.h"
 #include "platform/anim/particle_system.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/world_renderer.h"
@@ -239,13 +240,13 @@ GameObject* BuildCardPack(bool special) {
                  Textured(CardArt::Back(0)), -1);
     }
     pack->cardRenderer = Quad(b, "Skin", size, {0, 0, 0}, Textured(CardArt::PackSkin(0)), 0);
-    WorldRenderer* emblem = Quad(b, "Emblem", {1.5f, 1.5f}, {0, -0.1f, -0.01f}, Flat({1, 1, 1, 1}), 1);
+    WorldRenderer* emblem = Quad(b, "Emblem", {1.5f, 1.5f}, {0, -0.1f, -0.12f}, Flat({1, 1, 1, 1}), 1);
     emblem->sprite = platform::ui::SpriteLibrary::Get(special ? "icon_pack_special" : "icon_pack");
-    WorldRenderer* lid = Quad(b, "Lid", {size.x, 0.7f}, {0, size.y * 0.42f, -0.02f}, Textured(CardArt::PackSkin(0)), 2);
+    WorldRenderer* lid = Quad(b, "Lid", {size.x, 0.7f}, {0, size.y * 0.42f, -0.25f}, Textured(CardArt::PackSkin(0)), 2);
     pack->lid = &lid->transform();
     for (int i = 0; i < 3; ++i) {
         WorldRenderer* line = Quad(b, "TearLine" + std::to_string(i), {size.x * 0.3f, 0.04f},
-                                   {-0.8f + 0.8f * static_cast<float>(i), size.y * 0.36f, -0.03f},
+                                   {-0.8f + 0.8f * static_cast<float>(i), size.y * 0.36f, -0.3f},
                                    Flat(ThemeColor("text", 0.8f)), 3);
         pack->linesCut.emplace_back(&line->transform());
     }
@@ -257,9 +258,9 @@ GameObject* BuildCardPack(bool special) {
 GameObject* BuildClassModel(int cardClass) {
     GameObject* root = GameObject::Create("Model " + ClassName(cardClass));
     auto* preview = root->AddComponent<ModelPreview>();
-    WorldRenderer* glow = Quad(&root->transform(), "ModelVfx", {8, 8}, {0, 4, 0.1f}, Textured(CardArt::Glow(5)), -1);
+    WorldRenderer* glow = Quad(&root->transform(), "ModelVfx", {6, 6}, {0, 3, 0.1f}, Textured(CardArt::Glow(5)), -1);
     preview->modelVfx = &glow->transform();
-    WorldRenderer* model = Quad(&root->transform(), "Model", {8, 8}, {0, 4.5f, 0}, Flat({1, 1, 1, 1}), 0);
+    WorldRenderer* model = Quad(&root->transform(), "Model", {6, 6}, {0, 3.2f, 0}, Flat({1, 1, 1, 1}), 0);
     model->sprite = platform::ui::SpriteLibrary::Get("Cards/Class/" + ClassName(cardClass));
     preview->model = &model->transform();
     model->gameObject().SetActive(false);
@@ -280,6 +281,7 @@ void Register(platform::Templates& templates) {
 // ---- the manager ----
 
 CardManager* BuildCardManager() {
+    platform::Engine::ConstructionScope scope(platform::Engine::Current());  // Awake sees the wired scene data
     GameObject* root = GameObject::Create("CardManager");
     auto* manager = root->AddComponent<CardManager>();
     manager->cardPackPrefAddress = kPackAddress;
@@ -302,11 +304,11 @@ CardManager* BuildCardManager() {
     platform::ui::RectTransform* hint = Rect(overlay, "TearHint", {480, 120});
     hint->SetAnchors({0.5f, 0}, {0.5f, 0});
     hint->SetPivot({0.5f, 0});
-    hint->SetAnchoredPosition({0, 420});
+    hint->SetAnchoredPosition({0, 300});
     platform::ui::Image* hand = Icon(hint, "icon_hand", 56, "Hand");
     RectOf(hand)->SetAnchoredPosition({0, 32});
     hand->raycastTarget = false;
-    Text* text = Label(hint, "Drag down to tear the pack open", "heading", TextAnchor::MiddleCenter, "Hint");
+    Text* text = Label(hint, "Drag down to open", "heading", TextAnchor::MiddleCenter, "Hint");
     RectOf(text)->SetSizeDelta({480, 44});
     RectOf(text)->SetAnchoredPosition({0, -30});
     text->raycastTarget = false;
@@ -319,6 +321,7 @@ CardManager* BuildCardManager() {
 // ---- the room ----
 
 FillCardCtrl* BuildCollectionRoom() {
+    platform::Engine::ConstructionScope scope(platform::Engine::Current());  // Awake sees the wired scene data
     GameObject* root = GameObject::Create("CollectionRoom");
     root->transform().SetPosition(layout::kRoomPosition);
     root->transform().SetEulerAngles(layout::kRoomRotation);
@@ -326,17 +329,19 @@ FillCardCtrl* BuildCollectionRoom() {
     GameObject* content = Child(&root->transform(), "RoomContent");
     room->ObjRoomContain = content;
     platform::Transform* c = &content->transform();
-    Quad(c, "Wall", {104, 176}, {0, 0, 2}, Flat(ThemeColor("panel_dark")), -5);
+    Quad(c, "Wall", {104, 180}, {0, 0, 2}, Flat(ThemeColor("panel_dark")), -5);
 
     // Five shelves from Common (bottom) to Legendary, each a plank with its slots and a tap area.
-    constexpr std::array<int, 5> kSlots{8, 8, 7, 6, 4};
-    const float slotW = layout::kShelfCardWidth, slotH = layout::kShelfCardHeight, gap = 1.6f;
+    // The room is seen between the title at the top of the screen and the buttons at its foot:
+    // from about 35 units below its centre to 57 above.
+    constexpr std::array<int, 5> kSlots{9, 9, 8, 7, 5};
+    const float slotW = layout::kShelfCardWidth, slotH = layout::kShelfCardHeight, gap = 1.2f;
     for (int r = 0; r < 5; ++r) {
-        const float y = -58.0f + static_cast<float>(r) * 22.0f;
+        const float y = -29.0f + static_cast<float>(r) * 13.0f;
         GameObject* shelf = Child(c, std::string("Shelf ") + Tolm::Ui::CardView::RarityName(r), {0, y, 0});
-        Quad(&shelf->transform(), "Plank", {98, 2.2f}, {0, -slotH * 0.5f - 1.1f, 0.5f},
+        Quad(&shelf->transform(), "Plank", {92, 1.4f}, {0, -slotH * 0.5f - 0.7f, 0.5f},
              Flat(ThemeColor("rarity_" + std::to_string(r) + "_dark")), -3);
-        auto* tapArea = shelf->AddComponent<platform::BoxCollider>(Vector3(98, slotH + 4, 1));
+        auto* tapArea = shelf->AddComponent<platform::BoxCollider>(Vector3(92, slotH + 2, 1));
         tapArea->SetIsTrigger(true);
         shelf->SetTag(FillCardCtrl::kShelfTag);
         shelf->AddComponent<CheckShowCard>()->rarity = r;
@@ -357,10 +362,10 @@ FillCardCtrl* BuildCollectionRoom() {
     }
     // The stands of the class models, two rows of six above the shelves.
     for (int k = 0; k < kCardClassCount; ++k) {
-        const float x = -40.0f + static_cast<float>(k % 6) * 16.0f;
-        const float y = k < 6 ? 44.0f : 64.0f;
+        const float x = -37.5f + static_cast<float>(k % 6) * 15.0f;
+        const float y = k < 6 ? 34.0f : 47.0f;
         GameObject* stand = Child(c, "Stand " + ClassName(k), {x, y, 0});
-        Quad(&stand->transform(), "Pedestal", {10, 1.6f}, {0, -0.8f, 0.2f}, Flat(ThemeColor("panel_light")), -3);
+        Quad(&stand->transform(), "Pedestal", {8, 1.2f}, {0, -0.6f, 0.2f}, Flat(ThemeColor("panel_light")), -3);
         room->listUltimate.emplace_back(&stand->transform());
         room->listUltimatePath.push_back(ModelAddress(k));
     }

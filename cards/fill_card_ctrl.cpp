@@ -4,6 +4,7 @@
 
 #include "cards/addressable_ctrl.h"
 #include "cards/card_data_manager.h"
+#include "cards/card_manager.h"
 #include "cards/check_show_card.h"
 #include "cards/data_manager.h"
 #include "cards/internal/card_pointer.h"
@@ -59,7 +60,13 @@ void FillCardCtrl::OnEnable() {
 void FillCardCtrl::ActiveRoom(bool value) {
     isActiveRoom_ = value;
     if (ObjRoomContain && ObjRoomContain->ActiveSelf() != value) ObjRoomContain->SetActive(value);
-    if (roomHud && roomHud->ActiveSelf() != value) roomHud->SetActive(value);
+    LateUpdate();
+}
+
+void FillCardCtrl::LateUpdate() {
+    const CardManager* opening = CardManager::Find();
+    const bool show = isActiveRoom_ && !(opening && opening->IsBusy());
+    if (roomHud && roomHud->ActiveSelf() != show) roomHud->SetActive(show);
 }
 
 std::vector<platform::Ref<CardFill>>& FillCardCtrl::Group(int32_t rarity) {

@@ -71,6 +71,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // The title and arrows show with the room, except while a pack opening has cards up.
+    void LateUpdate() override;
     void OnDestroy() override;
     void RemapReferences(const platform::CloneMap& map) override;
 

@@ -47,6 +47,12 @@ void WorldLabelLayer::Refresh() {
         }
         return false;
     });
+    struct Placed {
+        Entry* entry;
+        platform::Vector2 centre;
+        platform::Vector2 half;
+    };
+    std::vector<Placed> placed;
     for (Entry& e : entries_) {
         platform::Transform& anchor = *e.anchor;
         bool show = camera != nullptr && anchor.gameObject().ActiveInHierarchy() && (!e.visible || e.visible());
@@ -60,17 +66,34 @@ void WorldLabelLayer::Refresh() {
         if (show) {
             const float width = 2 * std::hypot(r.x - c.x, r.y - c.y);
             const float height = 2 * std::hypot(u.x - c.x, u.y - c.y);
-            show = width >= 1 && height >= 1;
-            if (show) {
+            if (width >= 1 && height >= 1) {
                 platform::ui::RectTransform& panel = *e.panel;
                 panel.SetPosition({c.x, c.y, 0});
                 panel.SetLocalEulerAngles({0, 0, std::atan2(r.y - c.y, r.x - c.x) * kRadToDeg});
                 const float scale = transform().LossyScale().x;  // canvas units to pixels
                 panel.SetLocalScale({width / (e.designSize.x * scale), height / (e.designSize.y * scale), 1});
                 e.depth = c.z;
+                placed.push_back({&e, {c.x, c.y}, {width / 2, height / 2}});
             }
         }
+    }
+    // UI draws over the whole world: the labels of an anchor covered by a nearer one (a card
+    // behind another in the pack's stack) would show through it, so they hide.
+    for (const Placed& p : placed) {
+        bool covered = false;
+        for (const Placed& q : placed) {
+            if (q.entry == p.entry || q.entry->depth >= p.entry->depth) continue;
+            if (std::abs(p.centre.x - q.centre.x) < q.half.x && std::abs(p.centre.y - q.centre.y) < q.half.y) {
+                covered = true;
+                break;
+            }
+        }
+        p.entry->shown = !covered;
+    }
+    for (Entry& e : entries_) {
+        const bool show = e.shown && std::any_of(placed.begin(), placed.end(), [&e](const Placed& p) { return p.entry == &e; });
         if (e.panel->gameObject().ActiveSelf() != show) e.panel->gameObject().SetActive(show);
+        e.shown = false;
     }
     // Farther panels first, so a card in front covers the labels of the cards behind it.
     std::vector<Entry*> order;

@@ -3,8 +3,8 @@
 // canvas, below the dialogs, whose panels follow their world anchors. Every frame (late) each
 // panel is put where its anchor is on screen, turned with the anchor's roll and stretched to the
 // anchor's projected size (a card spinning about its vertical axis narrows its labels with it),
-// hidden when its anchor is inactive, behind the camera or reports itself not visible, and drawn
-// farther panels first.
+// hidden when its anchor is inactive, behind the camera, reports itself not visible or lies under
+// a nearer anchor (UI draws over the whole world), and drawn farther panels first.
 //
 //     RectTransform* panel = WorldLabelLayer::Get().AddPanel(card->transform(), {2, 2.9f}, {150, 216});
 //     Tolm::Ui::Label(panel, "Ember Fox", "card_name");
@@ -51,6 +51,7 @@ private:
         platform::Vector2 designSize;
         std::function<bool()> visible;
         float depth = 0;
+        bool shown = false;  // scratch of Refresh
     };
     std::vector<Entry> entries_;
 };

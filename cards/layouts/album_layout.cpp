@@ -280,12 +280,6 @@ ShowCardDialog* BuildShowCardDialog(platform::Transform* parent) {
 ShelfsDialog* BuildShelfsDialog(platform::Transform* parent) {
     RectTransform* root = ScreenRoot(parent, "ShelfsDialog", false);
     auto* shelf = root->gameObject().AddComponent<ShelfsDialog>();
-    ButtonView home = SizedButton(root, "", "icon", "HomeButton", {60, 60});
-    AnchorAt(home.rect, {0, 1}, {Constant("screen_margin") + 30, -kHudBand - 48}, {60, 60});
-    home.label->gameObject().SetActive(false);
-    platform::ui::Image* homeIcon = Icon(home.rect, "icon_home", 40, "Icon");
-    homeIcon->raycastTarget = false;
-    shelf->homeButton = home.button;
 
     const float y = kBottomBar + 60;
     ButtonView gold = SizedButton(root, "Card Store", "primary", "CardStoreButton", {160, Constant("button_height")});
@@ -310,6 +304,12 @@ ShelfsDialog* BuildShelfsDialog(platform::Transform* parent) {
     ButtonView back = SizedButton(bottom, "Back", "ghost", "BackButton", {160, Constant("button_height_small")});
     AnchorAt(back.rect, {0, 0.5f}, {Constant("screen_margin") + 80, 0}, {160, Constant("button_height_small")});
     shelf->_btnBack = back.button;
+    ButtonView home = SizedButton(bottom, "", "icon", "HomeButton", {60, 60});
+    AnchorAt(home.rect, {1, 0.5f}, {-Constant("screen_margin") - 30, 0}, {60, 60});
+    home.label->gameObject().SetActive(false);
+    platform::ui::Image* homeIcon = Icon(home.rect, "icon_home", 40, "Icon");
+    homeIcon->raycastTarget = false;
+    shelf->homeButton = home.button;
     root->gameObject().SetActive(false);
     return shelf;
 }

@@ -60,7 +60,7 @@ ItemPackShopUI* BuildItem(Transform* parent, bool special) {
     AnchorAt(bought, {0.5f, 0.5f}, {0, 26}, {kItemWidth - 10, 60});
     StyleBoxGraphic* boughtPlate = Panel(bought, "overlay", "Plate");
     Stretch(RectOf(boughtPlate));
-    Text* boughtText = Label(bought, "\u2713 Opened", "button_small", TextAnchor::MiddleCenter, "Text");
+    Text* boughtText = Label(bought, "\u2713 Opened", "badge", TextAnchor::MiddleCenter, "Text");
     Stretch(RectOf(boughtText));
     item->boughtLook = &bought->gameObject();
     bought->gameObject().SetActive(false);
@@ -73,8 +73,7 @@ ItemPackShopUI* BuildItem(Transform* parent, bool special) {
         buy.button->SetInteractable(false);  // opens with the nine normal items of its row
     } else {
         buy.label->gameObject().SetActive(false);
-        RectTransform* price = Rect(buy.rect, "PriceLabel", {0, 0});
-        Stretch(price);
+        RectTransform* price = Rect(buy.rect, "PriceLabel", {kItemWidth - 10, 52});
         platform::ui::Image* coin = Icon(price, "icon_gold", 26, "Coin");
         AnchorAt(RectOf(coin), {0, 0.5f}, {20, 0}, {26, 26});
         coin->raycastTarget = false;
@@ -82,8 +81,7 @@ ItemPackShopUI* BuildItem(Transform* parent, bool special) {
         item->priceText = Label(price, "100", "button_small", TextAnchor::MiddleCenter, "Price");
         Between(RectOf(item->priceText.Get()), {0.32f, 0}, {0.96f, 1});
         item->priceText->raycastTarget = false;
-        RectTransform* ad = Rect(buy.rect, "AdLabel", {0, 0});
-        Stretch(ad);
+        RectTransform* ad = Rect(buy.rect, "AdLabel", {kItemWidth - 10, 52});
         platform::ui::Image* adIcon = Icon(ad, "icon_ads", 28, "AdIcon");
         AnchorAt(RectOf(adIcon), {0, 0.5f}, {20, 0}, {28, 28});
         adIcon->raycastTarget = false;

@@ -26,8 +26,11 @@ Text* TitleBar(RectTransform* root, const std::string& text, float height) {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({0, height});
     rect->SetAnchoredPosition({0, -kHudBand});
-    Text* title = Label(rect, text, "title", TextAnchor::MiddleCenter, "Title");
-    Stretch(RectOf(title), 8);
+    // The title keeps clear of a button at either end.
+    Text* title = Label(rect, text, "heading", TextAnchor::MiddleCenter, "Title");
+    Between(RectOf(title), {0, 0}, {1, 1});
+    RectOf(title)->SetOffsetMin({96, 4});
+    RectOf(title)->SetOffsetMax({-96, -4});
     return title;
 }
 

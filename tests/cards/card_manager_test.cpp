@@ -149,6 +149,7 @@ TEST_F(CardManagerTest, LettingGoBeforeTheThresholdSnapsThePackBackAndItCanBeTor
     EXPECT_EQ(Pack()->transform().LocalPosition(), platform::Vector3(0, 0, 0));
     Drag({540, 1400}, {540, 1080}, 10);
     EXPECT_TRUE(Pack()->isOpenPack);
+    EXPECT_FALSE(opening->canvas->ActiveSelf()) << "the tear hint went with the first press";
 }
 
 TEST_F(CardManagerTest, TheSpecialPackTearsUpwardOnly) {
