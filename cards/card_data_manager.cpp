@@ -64,11 +64,17 @@ void CardDataManager::Start() {
     StartRoutine(AddressableCtrl::LoadAsset<platform::ui::Sprite>(kFallbackIconAddress, nullptr));
 }
 
-void CardDataManager::OnDestroy() {
-    for (const std::shared_ptr<IconLoad>& load : _pendingIcons) {
-        if (!load->operation.IsDone()) load->operation.Fail("the card service ended before the icon was loaded");
-    }
+void CardDataManager::OnDisable() { FailPendingIcons("no picture: the card service was switched off"); }
+
+void CardDataManager::OnDestroy() { FailPendingIcons("no picture: the card service ended before the icon was loaded"); }
+
+void CardDataManager::FailPendingIcons(const std::string& reason) {
+    // The load routines stop with the service's object, so nothing else would ever end these.
+    std::vector<std::shared_ptr<IconLoad>> pending = std::move(_pendingIcons);
     _pendingIcons.clear();
+    for (const std::shared_ptr<IconLoad>& load : pending) {
+        if (!load->operation.IsDone()) load->operation.Fail(reason);
+    }
 }
 
 // ---- lookups ----
@@ -283,7 +289,7 @@ CardDataManager::SpritePtr CardDataManager::GetBGCard(int32_t rarity) { return P
 CardDataManager::SpritePtr CardDataManager::GetBoderClassCard(int32_t eCardClass) {
     return Picture(boderClassCard, eCardClass);
 }
-CardDataManager::SpritePtr CardDataManager::GetRarityIcon(int32_t rarity) { return Picture(iconClass, rarity); }
+CardDataManager::SpritePtr CardDataManager::GetRarityIcon(int32_t rarity) { return Picture(IconRarity, rarity); }
 CardDataManager::SpritePtr CardDataManager::GetIconTypeAttack(int32_t typeAttack) {
     return Picture(iconTypeAttacks, typeAttack);
 }

@@ -138,7 +138,9 @@ public:
     // Makes the catalogue's card icons resolve to their portraits (CardPortraits) and warms up the
     // picture library with the fallback icon.
     void Start() override;
-    // Ends icon loads still waiting (failed), so nothing waits on them for ever.
+    // Switched off or destroyed, the service ends every icon load still waiting ("no picture"),
+    // so no screen waits on one for ever.
+    void OnDisable() override;
     void OnDestroy() override;
 
     // =====================================================================================
@@ -187,7 +189,7 @@ public:
     SpritePtr GetBoderRarityCard(int32_t eCardRarity);
     SpritePtr GetBGCard(int32_t rarity);
     SpritePtr GetBoderClassCard(int32_t eCardClass);
-    SpritePtr GetRarityIcon(int32_t rarity);  // iconClass[rarity]
+    SpritePtr GetRarityIcon(int32_t rarity);  // the rarity icon, as GetIconRarity
     // Sprite_1 (isSpr1) or Sprite_2 of the frame pair at `index` (callers pass the final rarity).
     SpritePtr GetBoderClassCardMiniGame(int32_t index, bool isSpr1 = true);
     SpritePtr GetIconTypeAttack(int32_t typeAttack);
@@ -248,8 +250,10 @@ public:
     PackSlots GetRateCardUnlockData(int32_t rarity, int32_t indexCardPack);
     // The id is one of the VIP pack's four cards or the special-box card.
     bool IsCardDuplicateVipPack(int32_t idCard) const;
-    // Slot `indexCard` of a pack opened one at a time, or none; a missing or reserved card is
-    // replaced (PackCardPick::ForStorePack); the result is saved as the card's upgrade.
+    // Slot `indexCard` of a pack opened one at a time, or none. A missing or reserved card is
+    // replaced by a non-reserved catalogue card of the slot's rarity (PackCardPick::ForStorePack).
+    // A card not yet owned takes the slot's rarity and star, saved as its upgrade; an owned card
+    // comes with its own final values and its upgrade is left as it is.
     std::optional<CardResult> GetCardUnlockSOByIndex(int32_t indexCard, int32_t rarityPack, int32_t indexCardPack);
     // Slot `indexCard` of a random pack rolled for a reward, or none; a missing or reserved card is
     // replaced (PackCardPick::ForRewardPack); the result is recorded for this run only.
@@ -286,6 +290,9 @@ private:
     static DataManager& Store();
     const std::vector<CardPtr>& Catalogue() const;
     std::string BoughtListKey() const;
+    // Catalogue cards that ordinary packs may give (not reserved), of final rarity `rarity` when
+    // given; those of the collections reached so far, else all of them.
+    std::vector<CardPtr> OrdinaryCards(std::optional<int32_t> rarity) const;
     // Slot -> catalogue card through the cache.
     CardPtr CachedCard(int32_t idCard);
     // Records a result for this run; true when it was new.
@@ -293,6 +300,7 @@ private:
     SpritePtr Picture(std::vector<SpritePtr>& table, int32_t index);
     // Loads one icon through the asset loader and ends `load` either way.
     platform::Routine LoadIcon(std::shared_ptr<IconLoad> load, std::string address);
+    void FailPendingIcons(const std::string& reason);
 
     int32_t currTheme_ = 0;
     std::map<int32_t, std::vector<CardPtr>> _cardsByRarityCache;

@@ -72,6 +72,19 @@ bool CardDataManager::RecordResult(const std::string& id, int32_t rarity, int32_
     return true;
 }
 
+std::vector<CardDataManager::CardPtr> CardDataManager::OrdinaryCards(std::optional<int32_t> rarity) const {
+    const int32_t theme = Store().ThemeSelected() + 1;
+    std::vector<CardPtr> inReach, any;
+    for (const CardPtr& card : Catalogue()) {
+        if (!card || IsCardDuplicateVipPack(Tolm::Utils::Utilities::ConvertID(card->ID))) continue;
+        if (rarity && card->GetRarityFinal(ListRarityStarCardUnpack) != *rarity) continue;
+        any.push_back(card);
+        if (card->themeCard <= theme) inReach.push_back(card);
+    }
+    // Cards of the collections reached so far first, as random packs draw them.
+    return inReach.empty() ? any : inReach;
+}
+
 std::optional<CardResult> CardDataManager::GetCardUnlockSOByIndex(int32_t indexCard, int32_t rarityPack,
                                                                   int32_t indexCardPack) {
     const PackSlots slots = GetRateCardUnlockData(rarityPack, indexCardPack);
@@ -79,10 +92,23 @@ std::optional<CardResult> CardDataManager::GetCardUnlockSOByIndex(int32_t indexC
     const std::optional<InfoCardUnlock>& slot = slots[static_cast<size_t>(indexCard)];
     if (!slot) return std::nullopt;
 
-    CardPtr card = PackCardPick::ForStorePack(CachedCard(slot->IDCard), IsCardDuplicateVipPack(slot->IDCard),
-                                              ListCardsUnlock, platform::Engine::Current().Random(),
-                                              [this] { return GetRandomCard(); });
-    if (!card) return std::nullopt;  // an empty catalogue and collection have no card to give
+    CardPtr found = CachedCard(slot->IDCard);
+    const bool reserved = IsCardDuplicateVipPack(slot->IDCard);
+    // A missing or reserved card gives way to an ordinary card of the slot's rarity, never to an
+    // owned card whose stored rarity and star the slot would overwrite.
+    const std::vector<CardPtr> sameRarity = (found && !reserved) ? std::vector<CardPtr>{} : OrdinaryCards(slot->rarity);
+    CardPtr card = PackCardPick::ForStorePack(found, reserved, sameRarity, platform::Engine::Current().Random(), [this] {
+        const std::vector<CardPtr> ordinary = OrdinaryCards(std::nullopt);
+        if (ordinary.empty()) return GetRandomCard();
+        return ordinary[static_cast<size_t>(
+            platform::Engine::Current().Random().Range(0, static_cast<int>(ordinary.size())))];
+    });
+    if (!card) return std::nullopt;  // an empty catalogue has no card to give
+    if (CheckCardUnlock(card->ID)) {
+        // Already owned: the pack shows it as it is (a duplicate); its upgrade is not rewritten.
+        return CardResult(card, card->GetStarFinal(ListRarityStarCardUnpack),
+                          static_cast<ECardRarity>(card->GetRarityFinal(ListRarityStarCardUnpack)));
+    }
     CardResult result(card, slot->numStar, static_cast<ECardRarity>(slot->rarity));
     if (RecordResult(card->ID, slot->rarity, slot->numStar)) {
         // From now on the card id has the slot's rarity and star everywhere.

@@ -4,12 +4,12 @@ PackCardPick::CardPtr PackCardPick::RandomOf(std::span<const CardPtr> collection
     return collection[static_cast<size_t>(random.Range(0, static_cast<int>(collection.size())))];
 }
 
-PackCardPick::CardPtr PackCardPick::ForStorePack(CardPtr found, bool reserved, std::span<const CardPtr> collection,
+PackCardPick::CardPtr PackCardPick::ForStorePack(CardPtr found, bool reserved, std::span<const CardPtr> sameRarity,
                                                  platform::Random& random,
-                                                 const std::function<CardPtr()>& anyCatalogueCard) {
+                                                 const std::function<CardPtr()>& anyOrdinaryCard) {
     if (found && !reserved) return found;
-    if (!collection.empty()) return RandomOf(collection, random);
-    return anyCatalogueCard ? anyCatalogueCard() : nullptr;
+    if (!sameRarity.empty()) return RandomOf(sameRarity, random);
+    return anyOrdinaryCard ? anyOrdinaryCard() : nullptr;
 }
 
 PackCardPick::CardPtr PackCardPick::ForRewardPack(CardPtr found, bool reserved, std::span<const CardPtr> collection,

@@ -7,6 +7,8 @@
 #include "battle/tournament_screen_templates.h"
 #include "battle/tournament_services.h"
 #include "cards/card_data_manager.h"
+#include "cards/card_screen_services.h"
+#include "cards/layouts/card_layouts.h"
 #include "cards/data_manager.h"
 #include "cards/ingame_card_box_dialog.h"
 #include "framework/audio/audio_manager.h"
@@ -22,7 +24,6 @@
 #include "home/layouts/hud_layouts.h"
 #include "home/layouts/player_infor_layout.h"
 #include "home/layouts/reward_dialog_layout.h"
-#include "home/layouts/screen_layouts.h"
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
@@ -117,8 +118,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
-    templates.Register("Dialog/IngameCardBoxDialog",
-                       [this] { return HomeLayouts::BuildIngameCardBoxDialog(&shell_, &Ads()); });
+    templates.Register("Dialog/IngameCardBoxDialog", [] { return &CardLayouts::BuildIngameCardBoxDialog()->gameObject(); });
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
     templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
     templates.Register("Dialog/TicketUI", [] { return HomeLayouts::BuildTicketUI(); });
@@ -221,6 +221,7 @@ void GameStartUp::BuildMainScene() {
     // The mini-games reach the home shell through it; their hub, screens and loader are scene
     // singletons made on first use.
     MiniGameServices::Instance()->shell = &shell_;
+    CardScreenServices::Instance()->shell = &cardShell_;
     managers->AddComponent<GameBattleManager>()->shell = battleShell_.Links();
     auto* tournament = managers->AddComponent<TournamentServices>();
     tournament->shell = &tournamentShell_;

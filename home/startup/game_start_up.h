@@ -29,6 +29,7 @@
 #include "battle/battle_start_up.h"
 #include "home/startup/battle_shell.h"
 #include "home/startup/tournament_shell.h"
+#include "home/startup/card_shell.h"
 #include "home/startup/home_shell.h"
 #include "home/startup/kit_splash_services.h"
 #include "home/startup/shipped_tables.h"
@@ -73,5 +74,6 @@ private:
     HomeShell shell_;
     BattleShell battleShell_;
     TournamentShell tournamentShell_;
+    CardShell cardShell_;
     BattleStartUp battleStartUp_;
 };

@@ -27,11 +27,6 @@ T* Live() {
 }
 }  // namespace
 
-void HomeShell::OpenMiniGameHub() {
-    if (!Tolm::DialogManager::Instance()) return;
-    Tolm::DialogManager::Show<MiniGameDialog>(true);
-}
-
 void HomeShell::BackHome() {
     if (!Tolm::DialogManager::Instance()) return;
     Tolm::DialogManager::Show<HomeUI>(true);

@@ -1,23 +1,17 @@
-// HomeShell: the home shell as the subsystems below it reach it, through the narrow interfaces
-// they declare (the card box screen's ICardBoxShell, the mini-games' IMiniGameShell), and the
-// moves between the first screens. Start-up installs it.
+// HomeShell: the home shell as the mini-games reach it (IMiniGameShell), and the moves between
+// the first screens. Start-up installs it.
 #pragma once
 
 #include <functional>
 
-#include "cards/i_card_box_shell.h"
 #include "minigames/i_mini_game_shell.h"
 
-class HomeShell final : public ICardBoxShell, public IMiniGameShell {
+class HomeShell final : public IMiniGameShell {
 public:
-    // ---- ICardBoxShell ----
-    void OpenMiniGameHub() override;
     // The home screen, every other dialog hidden, then the counters again.
-    void BackHome() override;
+    void BackHome();
     // The card box screen with its shelves, every other dialog hidden, then the counters again.
     void OpenCardBox();
-    // The floating gift-box button arrives with the gift box; nothing to show yet.
-    void ShowGiftBoxButton(bool) override {}
 
     // ---- IMiniGameShell ----
     void ShowLoadingOverlay() override;
@@ -32,4 +26,6 @@ public:
     // The card store screen arrives with the card screens: the card box stands in for it.
     void ShowCardStore() override;
     void ClearTutorialProgress() override;
+    // The floating gift-box button arrives with the gift box; nothing to show yet.
+    void ShowGiftBoxButton(bool) override {}
 };

@@ -77,12 +77,15 @@ TEST_F(CardPacksTest, ScriptedSlotsAreSavedAsUpgradesAndReservedCardsReplaced) {
     EXPECT_EQ(first->Rarity, ECardRarity::Legendary);
     EXPECT_EQ(first->BaseData->GetRarityFinal(), 4);  // card 1 is now Legendary everywhere
 
-    // Slot 2 names the VIP card: the owned card takes the slot's rarity and star.
+    // Slot 2 names the VIP card (Epic, two stars): an ordinary Epic card of the catalogue takes
+    // its place, and the owned card keeps its own rarity and star.
     std::optional<CardResult> vip = cards.GetCardUnlockSOByIndex(2, 1, 13);
     ASSERT_TRUE(vip);
-    EXPECT_EQ(vip->BaseData, owned);
-    EXPECT_EQ(owned->GetRarityFinal(), 3);
-    EXPECT_EQ(owned->GetStarFinal(), 2);
+    EXPECT_EQ(vip->BaseData->ID, "4");
+    EXPECT_EQ(vip->Rarity, ECardRarity::Epic);
+    EXPECT_EQ(vip->BaseData->GetStarFinal(), 2);
+    EXPECT_EQ(owned->GetRarityFinal(), 2);
+    EXPECT_EQ(owned->GetStarFinal(), 1);
 
     // Opening the same result again saves nothing more.
     const int saves = Settings().SaveCount();
@@ -92,6 +95,43 @@ TEST_F(CardPacksTest, ScriptedSlotsAreSavedAsUpgradesAndReservedCardsReplaced) {
 
     EXPECT_FALSE(cards.GetCardUnlockSOByIndex(-1, 1, 13));
     EXPECT_FALSE(cards.GetCardUnlockSOByIndex(4, 1, 13));
+}
+
+// Regression: a scripted or replaced slot rewrote the stored rarity and star of an owned card
+// (a random owned card was downgraded or upgraded and saved).
+TEST_F(CardPacksTest, AnOwnedCardInAScriptedSlotKeepsItsStoredRarityAndStar) {
+    CardDataManager& cards = Start();
+    data_->SetCountCardBought(2);
+    ASSERT_TRUE(cards.AddCardUnlock(cards.GetCardDataByID("2")));  // Rare, one star
+    const int saves = Settings().SaveCount();
+
+    std::optional<CardResult> result = cards.GetCardUnlockSOByIndex(1, 1, 13);  // names card 2 as Unique, 3 stars
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->BaseData->ID, "2");
+    EXPECT_EQ(result->Rarity, ECardRarity::Rare);
+    EXPECT_EQ(result->Star, 1);
+    EXPECT_EQ(result->BaseData->GetRarityFinal(), 1);
+    EXPECT_TRUE(cards.ListRarityStarCardUnpack.empty());
+    EXPECT_EQ(Settings().SaveCount(), saves);
+    EXPECT_FALSE(cards.AddCardUnlock(result->BaseData)) << "the pack shows it as a duplicate";
+}
+
+// Every reserved or unknown id of a store slot becomes an ordinary card of the slot's rarity.
+TEST_F(CardPacksTest, ReservedOrUnknownStoreSlotsKeepTheirRarity) {
+    RateCardUnlockData row;
+    row.level = 14;
+    row.infoCardUnlock = {Slot(0, 45, 1, 4), Slot(1, 50, 1, 5), Slot(2, 404, 1, 0), Slot(3, 46, 1, 2)};
+    packs_->rateCardUnlockData.push_back(row);
+    CardDataManager& cards = Start();
+    data_->SetCountCardBought(3);
+    const char* expected[] = {"5", "6", "1", "3"};  // the one ordinary card of each rarity
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        std::optional<CardResult> result = cards.GetCardUnlockSOByIndex(i, 1, 14);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->BaseData->ID, expected[i]);
+        EXPECT_FALSE(cards.IsCardDuplicateVipPack(std::stoi(result->BaseData->ID)));
+    }
 }
 
 TEST_F(CardPacksTest, AMissingScriptedCardWithAnEmptyCollectionGivesACatalogueCard) {

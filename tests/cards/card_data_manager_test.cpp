@@ -161,7 +161,9 @@ TEST_F(CardCatalogueTest, IconsLoadByClassAndNameIdOnALaterFrame) {
 TEST_F(CardCatalogueTest, PictureTablesComeFromTheSpriteLibraryByName) {
     CardDataManager& cards = Start();
     EXPECT_EQ(cards.GetIconClass(9)->Name(), "Cards/Class/Fushion");
-    EXPECT_EQ(cards.GetRarityIcon(0)->Name(), "Cards/Class/Metal");  // indexes the class icons
+    // Regression: GetRarityIcon read the class icons (class 0's for a Common card).
+    EXPECT_EQ(cards.GetRarityIcon(0)->Name(), "Cards/Rarity/Common");
+    EXPECT_EQ(cards.GetRarityIcon(4), cards.GetIconRarity(4));
     EXPECT_EQ(cards.GetIconRarity(5)->Name(), "Cards/Rarity/Ultimate");
     EXPECT_EQ(cards.GetBoderClassCardMiniGame(3, true)->Name(), "Cards/Frame/Epic_1");
     EXPECT_EQ(cards.GetBoderClassCardMiniGame(3, false)->Name(), "Cards/Frame/Epic_2");

@@ -26,8 +26,8 @@ TEST(PackCardPickTest, MissingOrReservedCardsAreReplacedByTheRightSource) {
         const char* label;
         CardPtr found;
         bool reserved;
-        const std::vector<CardPtr>* collection;
-        const char* store;   // id from ForStorePack: "owned" for a collection card
+        const std::vector<CardPtr>* collection;  // for ForStorePack: the slot rarity's ordinary cards
+        const char* store;   // id from ForStorePack: "owned" for a card of the list
         const char* reward;  // id from ForRewardPack, "" for none
     } const cases[] = {
         {"ordinary card kept", found, false, &owned, "5", "5"},

@@ -44,6 +44,22 @@ public:
 
 class AdWidgetsTest : public MainSceneFixture {
 protected:
+    // A bottom bar on the main scene's canvas, as a screen places one.
+    BottomControls* MakeBottomBar() {
+        BottomControls* bar = nullptr;
+        {
+            // Wired before it wakes, as a template is.
+            platform::Engine::ConstructionScope scope(engine);
+            auto* canvas = Tolm::DialogManager::Instance()->canvas.Get();
+            auto* rect = platform::ui::RectTransform::Create("BottomBar", canvas);
+            bar = rect->gameObject().AddComponent<BottomControls>();
+            bar->canvasUI = Tolm::DialogManager::Instance()->canvasUI;
+            bar->_btnBack = platform::ui::RectTransform::Create("Back", rect)->gameObject().AddComponent<platform::ui::Button>();
+        }
+        Step();
+        return bar;
+    }
+
     void SetUp() override {
         LoadMain();
         GlobalManager::Instance()->ads = &ads;
@@ -109,9 +125,7 @@ TEST_F(AdWidgetsTest, TheAdBreakCardSlidesInOnRealTimeAndItsHideDoneRunsOnce) {
 TEST_F(AdWidgetsTest, TheBottomBarKeepsClearOfTheBannerInLayoutUnits) {
     platform::ScreenMetrics::SetSize(1080, 1920);
     platform::ScreenMetrics::SetSafeArea(platform::Rect(0, 60, 1080, 1800));
-    IngameCardBoxDialog* box = Tolm::DialogManager::Show<IngameCardBoxDialog>(true);
-    Step();
-    auto* bar = box->bottomBar->GetComponent<BottomControls>();
+    BottomControls* bar = MakeBottomBar();
     bar->ads = &ads;
     const float scale = bar->canvasUI ? bar->canvasUI->ScaleFactor() : 1.0f;
     bar->UpdateView();
@@ -128,9 +142,7 @@ TEST_F(AdWidgetsTest, TheBottomBarKeepsClearOfTheBannerInLayoutUnits) {
 }
 
 TEST_F(AdWidgetsTest, TheBottomBarLaysOutAgainHalfASecondAfterATakenOffer) {
-    IngameCardBoxDialog* box = Tolm::DialogManager::Show<IngameCardBoxDialog>(true);
-    Step();
-    auto* bar = box->bottomBar->GetComponent<BottomControls>();
+    BottomControls* bar = MakeBottomBar();
     bar->ads = &ads;
     bar->UpdateView();
     const float before = dynamic_cast<platform::ui::RectTransform&>(bar->transform()).SizeDelta().y;

@@ -1,4 +1,4 @@
-#include "battle/card.h"
+#include "cards/card.h"
 
 #include <stdexcept>
 

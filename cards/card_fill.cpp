@@ -1,0 +1,66 @@
+#include "cards/card_fill.h"
+
+#include "cards/card_art.h"
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
+
+namespace {
+
+CardDataManager* Catalogue() {
+    DataManager* store = DataManager::Find();
+    return store ? store->cardData : nullptr;
+}
+
+}  // namespace
+
+CardFill::CardFill() : _boderCardID(platform::render::Material::PropertyToID(platform::render::Material::kMainTex)) {}
+
+void CardFill::Init() {
+    if (isFill) return;
+    CardDataManager* cards = Catalogue();
+    if (!cards) return;
+    if (auto card = cards->RandomCardWithRarity(rarity, false, cards->currTheme() + 1)) FillData(std::move(card));
+}
+
+void CardFill::FillData(std::shared_ptr<CardDataSO> cardData) {
+    if (!cardData) return;
+    isFill = true;
+    shown = cardData;
+    const int32_t finalRarity = cardData->GetRarityFinal();
+    CardDataManager* cards = Catalogue();
+    auto border = cards ? cards->GetBoderRarityCard(finalRarity) : nullptr;
+    SetTextureCard(_boderCardID, border && border->SharedTexture() ? border->SharedTexture() : CardArt::Frame(finalRarity));
+    // The picture arrives with the icon load; a slot shown later loads it when it shows.
+    if (gameObject().ActiveInHierarchy()) {
+        StartRoutine(LoadPicture(std::move(cardData)));
+    } else {
+        pendingPicture_ = true;
+    }
+}
+
+void CardFill::OnEnable() {
+    if (pendingPicture_ && shown) {
+        pendingPicture_ = false;
+        StartRoutine(LoadPicture(shown));
+    }
+}
+
+platform::Routine CardFill::LoadPicture(std::shared_ptr<CardDataSO> cardData) {
+    CardDataManager* cards = Catalogue();
+    if (!cards) co_return;
+    auto load = cards->GetIconCard(cardData->ID, cardData->GetRarityFinal(), cardData->GetStarFinal());
+    while (!load->operation.IsDone()) co_yield platform::NextFrame{};
+    if (sprCard && load->result && shown == cardData) {
+        sprCard->sprite = load->result;
+        sprCard->SetAlpha(1);
+    }
+}
+
+void CardFill::SetTextureCard(int id, std::shared_ptr<const platform::Texture> texture) {
+    if (_cardMesh && texture) _cardMesh->MaterialInstance()->SetTexture(id, std::move(texture));
+}
+
+void CardFill::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(sprCard);
+    map.Remap(_cardMesh);
+}

@@ -1,0 +1,101 @@
+#include "home/startup/card_shell.h"
+
+#include "battle/find_opponents_pvp_dialog.h"
+#include "battle/game_battle_manager.h"
+#include "framework/dialog/dialog_manager.h"
+#include "home/cache_start.h"
+#include "home/game_manager.h"
+#include "home/gem_ui.h"
+#include "home/global_manager.h"
+#include "home/gold_ui.h"
+#include "home/home_ui.h"
+#include "home/rating_popup.h"
+#include "home/waiting_dialog.h"
+#include "minigames/mini_game_dialog.h"
+#include "platform/engine.h"
+
+namespace {
+bool HasDialogs() { return Tolm::DialogManager::Instance() != nullptr; }
+HomeUI* LiveHub() { return platform::Engine::Current().FindObjectOfType<HomeUI>(); }
+}  // namespace
+
+void CardShell::ShowWaiting(bool isLong) {
+    if (!HasDialogs()) return;
+    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>()) wait->SetLongLoading(isLong);
+}
+
+void CardShell::HideWaiting(Callback onHidden) {
+    if (!HasDialogs()) {
+        if (onHidden) onHidden();
+        return;
+    }
+    Tolm::DialogManager::Hide<WaitingDialog>(std::move(onHidden));
+}
+
+void CardShell::ShowHome(bool hideOthers) {
+    if (!HasDialogs()) return;
+    Tolm::DialogManager::Show<HomeUI>(hideOthers);
+    if (hideOthers) ShowCurrencyBars(true);
+}
+
+void CardShell::ActiveModelMain(bool active) { HomeUI::ActiveModelMainIfPresent(active); }
+
+void CardShell::ActiveObjBlockAll(bool active) {
+    if (HomeUI* hub = LiveHub()) hub->ActiveObjBlockALl(active);
+}
+
+void CardShell::CheckTutGetGold() {
+    if (HomeUI* hub = LiveHub()) hub->CheckTutGetGold();
+}
+
+void CardShell::SetOnShowBottom() { HomeUI::SetOnShowBottom(1); }
+
+void CardShell::ShowCurrencyBars(bool show) {
+    if (!HasDialogs()) return;
+    if (show) {
+        Tolm::DialogManager::Show<GoldUI>();
+        Tolm::DialogManager::Show<GemUI>();
+    } else {
+        Tolm::DialogManager::Hide<GoldUI>();
+        Tolm::DialogManager::Hide<GemUI>();
+    }
+}
+
+void CardShell::AddGem(int32_t gems) {
+    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gems, 0.0f, true);
+}
+
+void CardShell::AddGold(int32_t gold) {
+    if (HasDialogs()) Tolm::DialogManager::Get<GoldUI>()->AddGold2(gold, 0.0f, false);
+}
+
+void CardShell::ShowRatingPopup() {
+    if (HasDialogs()) Tolm::DialogManager::Show<RatingPopup>();
+}
+
+void CardShell::ShowShop() { ShowHome(true); }
+
+void CardShell::ShowMiniGameHub() {
+    if (HasDialogs()) Tolm::DialogManager::Show<MiniGameDialog>(true);
+}
+
+void CardShell::StartFirstBattle() {
+    GameBattleManager* battles = GameBattleManager::Live();
+    if (!battles || !HasDialogs()) return;
+    battles->GetInfoUser();
+    battles->GetInfoOpponents();
+    Tolm::DialogManager::Show<FindOpponentsPVPDialog>(true);
+}
+
+void CardShell::ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) { GlobalManager::ShowNotiRewardAd(status); }
+
+bool CardShell::IsTutorialInProgress() const { return TutorialManager::isTutorialProgeress(); }
+
+bool CardShell::IsBackHome() const {
+    auto* game = platform::Engine::Current().FindObjectOfType<GameManager>();
+    return game ? game->isBackHome : true;
+}
+
+void CardShell::SetBackHome(bool value) {
+    if (auto* game = platform::Engine::Current().FindObjectOfType<GameManager>()) game->isBackHome = value;
+}

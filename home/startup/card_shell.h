@@ -1,0 +1,31 @@
+// CardShell: the home shell as the card screens reach it (cards/i_card_shell.h): the loading
+// overlay, the hub and its blockers, the currency bars, the rating popup, the mini-game hub and the
+// first battle. Start-up installs it in CardScreenServices.
+#pragma once
+
+#include "cards/i_card_shell.h"
+
+class CardShell final : public ICardShell {
+public:
+    void ShowWaiting(bool isLong) override;
+    void HideWaiting(Callback onHidden) override;
+    void ShowHome(bool hideOthers) override;
+    void ActiveModelMain(bool active) override;
+    void ActiveObjBlockAll(bool active) override;
+    void CheckTutGetGold() override;
+    void SetOnShowBottom() override;
+    void ShowCurrencyBars(bool show) override;
+    void AddGem(int32_t gems) override;
+    void AddGold(int32_t gold) override;
+    // The floating gift-box button arrives with the gift box: nothing to show yet.
+    void ShowGiftBoxButton(bool) override {}
+    void ShowRatingPopup() override;
+    // The shop is not part of this build: the hub stands in.
+    void ShowShop() override;
+    void ShowMiniGameHub() override;
+    void StartFirstBattle() override;
+    void ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) override;
+    bool IsTutorialInProgress() const override;
+    bool IsBackHome() const override;
+    void SetBackHome(bool value) override;
+};
