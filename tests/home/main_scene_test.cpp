@@ -157,3 +157,24 @@ TEST_F(MainSceneTest, TheHubsMiniGameButtonOpensTheMiniGameHub) {
 }
 
 }  // namespace
+
+#include "battle/modify_card_dialog.h"
+
+namespace {
+
+TEST_F(MainSceneTest, TheHubsTournamentButtonOpensTheDeckBuilderOnceItsGatesAreMet) {
+    platform::Prefs::SetInt("CountPlayMiniGame", 2);
+    LoadMain();
+    DataManager* data = platform::Engine::Current().FindObjectOfType<DataManager>();
+    ASSERT_TRUE(data && data->cardData);
+    const auto& catalogue = data->cardData->dataCardStatsSO->DataStatsBase;
+    for (std::size_t i = 0; i < 6 && i < catalogue.size(); ++i) data->cardData->AddCardUnlock(catalogue[i]);
+    HomeUI* home = Registered<HomeUI>();
+    ASSERT_TRUE(home);
+    TapOn(*home->_btnPvp);
+    Step(30);
+    EXPECT_TRUE(Shown<ModifyCardDialog>());
+    EXPECT_FALSE(Shown<HomeUI>());
+}
+
+}  // namespace
