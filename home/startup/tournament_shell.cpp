@@ -3,15 +3,18 @@
 #include "battle/modify_card_dialog.h"
 #include "battle/reward_calculator.h"
 #include "framework/dialog/dialog_manager.h"
+#include "framework/ui/ui_factory.h"
 #include "home/check_internet_connection.h"
 #include "home/gem_ui.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
 #include "home/no_internet_dialog.h"
 #include "home/reward_bundle.h"
+#include "home/tutorial_home_ui.h"
 #include "home/waiting_dialog.h"
 #include "minigames/mini_game_dialog.h"
 #include "platform/engine.h"
+#include "platform/ui/canvas_group.h"
 
 namespace {
 bool HasDialogs() { return Tolm::DialogManager::Instance() != nullptr; }
@@ -48,9 +51,32 @@ void TournamentShell::AddGem(int32_t gem, float delay) {
     if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gem, delay, true);
 }
 
-void TournamentShell::ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity, const std::string& title, float delay) {
+void TournamentShell::ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity,
+                                                  const std::string& title, float delay) {
     // The track's kinds are the game-wide reward kinds by number.
-    GlobalManager::ShowAndSaveRewardClaimPopup(RewardBundle{{static_cast<RewardType>(kind), quantity}}, title, delay);
+    GlobalManager::ShowAndSaveRewardClaimPopup(RewardBundle{{static_cast<RewardType>(kind), quantity}}, title,
+                                               delay);
+}
+
+bool TournamentShell::StartModifyTutorial(platform::Transform& parent, Callback onTap) {
+    using namespace Tolm::Ui;
+    TutModify* hand = nullptr;
+    {
+        // Wired before it wakes, so it binds its button.
+        platform::Engine::ConstructionScope scope(platform::Engine::Current());
+        RectTransform* root = Rect(&parent, "TutModify", {0, 0});
+        Stretch(root);
+        auto* group = root->gameObject().AddComponent<platform::ui::CanvasGroup>();
+        StyleBoxGraphic* dim = Panel(root, "overlay", "Dim");
+        Stretch(RectOf(dim));
+        ButtonView tap = MakeButton(root, "Build your deck!", "primary", "Modify");
+        PlaceAt(tap.rect, {90, 960 - 200}, {360, Constant("button_height")});
+        hand = root->gameObject().AddComponent<TutModify>();
+        hand->cgTut = group;
+        hand->btnModify = tap.button;
+    }
+    hand->InitTut(std::move(onTap), ETutorial::Modify);
+    return true;
 }
 
 IMiniGameTournament::WinReward TournamentShell::PvpWinReward() {

@@ -24,8 +24,8 @@ public:
     void ShowHome(bool hideOthers) override;
     void ShowHandPVPTutorial() override;
     void AddGem(int32_t gem, float delay) override;
-    // The deck builder's first-visit hand is not part of this build: the deck builder does without.
-    bool StartModifyTutorial(platform::Transform&, Callback) override { return false; }
+    // The deck builder's first-visit hand: a dimmed layer with one highlighted button.
+    bool StartModifyTutorial(platform::Transform& parent, Callback onTap) override;
 
     // ---- ITournamentRewardQueue ----
     void ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity, const std::string& title, float delay) override;

@@ -159,6 +159,7 @@ TEST_F(MainSceneTest, TheHubsMiniGameButtonOpensTheMiniGameHub) {
 }  // namespace
 
 #include "battle/modify_card_dialog.h"
+#include "home/tutorial_home_ui.h"
 
 namespace {
 
@@ -175,6 +176,13 @@ TEST_F(MainSceneTest, TheHubsTournamentButtonOpensTheDeckBuilderOnceItsGatesAreM
     Step(30);
     EXPECT_TRUE(Shown<ModifyCardDialog>());
     EXPECT_FALSE(Shown<HomeUI>());
+    // The first visit's hand: one highlighted button; its tap takes the hand away.
+    auto* hand = platform::Engine::Current().FindObjectOfType<TutModify>();
+    ASSERT_NE(hand, nullptr);
+    Step(40);
+    TapOn(*hand->btnModify);
+    Step(2);
+    EXPECT_EQ(platform::Engine::Current().FindObjectOfType<TutModify>(), nullptr);
 }
 
 }  // namespace
