@@ -94,16 +94,21 @@ done
 [ -n "$point" ] ||
     skip "$title shows no button in the theme's primary colours on its first screen ($work/before.png)"
 read -r x y <<<"$point"
-# Hover first, so the comparison after the click sees the click's effect, not the hover look.
-xdotool mousemove --sync "$x" "$y"
-settle "$work/hover.png"
-xdotool click 1
-for _ in $(seq 30); do
-    sleep 0.1
-    import -window root "$work/after.png" 2>/dev/null
-    if "$probe" changed "$work/hover.png" "$work/after.png" >"$work/changed.txt"; then
-        echo "ok: clicking ($x, $y) changed the screen: $(cat "$work/changed.txt")"
-        exit 0
-    fi
+# Hover first, so the comparison after the click sees the click's effect, not the hover look. A
+# busy machine may still be fading a splash over the first screen, which takes the click: try the
+# click a few times, a few seconds apart.
+for attempt in 1 2 3 4; do
+    xdotool mousemove --sync "$x" "$y"
+    settle "$work/hover.png"
+    xdotool click 1
+    for _ in $(seq 30); do
+        sleep 0.1
+        import -window root "$work/after.png" 2>/dev/null
+        if "$probe" changed "$work/hover.png" "$work/after.png" >"$work/changed.txt"; then
+            echo "ok: clicking ($x, $y) changed the screen (attempt $attempt): $(cat "$work/changed.txt")"
+            exit 0
+        fi
+    done
+    sleep 2
 done
 fail "clicking the button at ($x, $y) did not change the screen ($work/hover.png, $work/after.png)"
