@@ -236,11 +236,11 @@ GameObject* BuildCardPack(bool special) {
     const Vector2 size{layout::kPackWidth, layout::kPackHeight};
     for (int i = 0; i < 4; ++i) {
         pack->listCardElement[static_cast<std::size_t>(i)] =
-            Quad(b, "Slot" + std::to_string(i), {1.8f, 2.6f}, {0, 0.2f, 0.05f + 0.01f * static_cast<float>(i)},
+            Quad(b, "Slot" + std::to_string(i), {1.6f, 2.3f}, {0, 0.2f, 0.05f + 0.01f * static_cast<float>(i)},
                  Textured(CardArt::Back(0)), -1);
     }
     pack->cardRenderer = Quad(b, "Skin", size, {0, 0, 0}, Textured(CardArt::PackSkin(0)), 0);
-    WorldRenderer* emblem = Quad(b, "Emblem", {1.5f, 1.5f}, {0, -0.1f, -0.12f}, Flat({1, 1, 1, 1}), 1);
+    WorldRenderer* emblem = Quad(b, "Emblem", {1.3f, 1.3f}, {0, -0.1f, -0.12f}, Flat({1, 1, 1, 1}), 1);
     emblem->sprite = platform::ui::SpriteLibrary::Get(special ? "icon_pack_special" : "icon_pack");
     WorldRenderer* lid = Quad(b, "Lid", {size.x, 0.7f}, {0, size.y * 0.42f, -0.25f}, Textured(CardArt::PackSkin(0)), 2);
     pack->lid = &lid->transform();

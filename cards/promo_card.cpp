@@ -64,6 +64,8 @@ IngameCardBoxDialog* CardBox() { return cards_internal::ExistingDialog<IngameCar
 
 void PromoCard::Awake() { _eventManager = GetComponent<EventManager>(); }
 
+float PromoCard::Depth() const { return static_cast<float>(zOder) * CardSceneLayout::kDepthStep; }
+
 void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
     Card::Init(std::move(data));
     if (DataManager* store = DataManager::Find()) {
@@ -170,7 +172,7 @@ void PromoCard::Update() {
     }
     if (isClick && CardPointer::Held()) {
         deltaX = (pointer.x - pointDown.x) * valScreen;
-        transform().SetLocalPosition({deltaX * 10, 0, static_cast<float>(zOder)});
+        transform().SetLocalPosition({deltaX * 10, 0, Depth()});
         transform().SetLocalEulerAngles({0, 0, deltaX * -90});
         if (std::abs(deltaX) > kSwipeThreshold) {
             isClick = false;
@@ -178,7 +180,7 @@ void PromoCard::Update() {
         }
     } else if (isClick) {
         isClick = false;
-        platform::Tweens::LocalMove(transform(), {0, 0, static_cast<float>(zOder)}, kSpringSeconds)
+        platform::Tweens::LocalMove(transform(), {0, 0, Depth()}, kSpringSeconds)
             .SetEase(platform::Ease::OutBack);
         platform::Tweens::LocalRotate(transform(), {0, 0, 0}, kSpringSeconds).SetEase(platform::Ease::OutBack);
     }
@@ -247,7 +249,7 @@ void PromoCard::OpenCard() {
     }
     manager->IsOpeningCardPremium = true;
     cards_internal::PlayEffect(rarity == 4 ? "card_legendary_flip" : "card_ultimate_flip");
-    transform().SetLocalPosition({0, 0, static_cast<float>(zOder)});
+    transform().SetLocalPosition({0, 0, Depth()});
     transform().SetLocalRotation(platform::Quaternion::identity);
     manager->OpenSpecialCard(true, idSelect_);
     manager->AnimatePremiumCard(*cardGraphic, [self, rarity] {
@@ -320,7 +322,7 @@ void PromoCard::OnFlipCard(std::function<void()> cb) {
 void PromoCard::ResetPos(float x, float r, float f) {
     (void)f;
     platform::Tweens::Kill(&transform());
-    transform().SetLocalPosition({x, -3.3f, static_cast<float>(zOder)});
+    transform().SetLocalPosition({x, -3.3f, Depth()});
     transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     transform().SetLocalEulerAngles({0, 0, r});
 }

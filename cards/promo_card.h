@@ -106,6 +106,8 @@ public:
     int32_t GetZOrder() const { return zOder; }
     bool IsOpened() const { return isOpenCard; }
     void SetOpenCard() { isOpenCard = false; }
+    // The card's depth in its stack: zOder steps of CardSceneLayout::kDepthStep.
+    float Depth() const;
 
     void Awake() override;
     void Update() override;
