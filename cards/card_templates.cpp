@@ -128,13 +128,7 @@ void BuildCardLabels(PromoCard& card, platform::ui::RectTransform* panel) {
     place(RectOf(card.iconRarity.Get()), {0.84f, 0.0f}, {1.0f, 1.0f});
     card.iconClass->raycastTarget = card.iconRarity->raycastTarget = false;
 
-    RectTransform* stars = plate("Stars", {0.12f, 0.315f}, {0.88f, 0.415f});
-    for (int i = 0; i < 5; ++i) {
-        platform::ui::Image* star = Icon(stars, "icon_star", 16, "Star" + std::to_string(i));
-        place(RectOf(star), {0.2f * static_cast<float>(i), 0}, {0.2f * static_cast<float>(i + 1), 1});
-        star->raycastTarget = false;
-        card.starsIcon.emplace_back(&star->gameObject());
-    }
+    card.starsText = fitted(plate("Stars", {0.12f, 0.315f}, {0.88f, 0.415f}), "card_star", "Stars");
     card.nameText = fitted(plate("NamePlate", {0.05f, 0.17f}, {0.95f, 0.305f}), "card_name", "Name");
     auto pill = [&](const char* variation, Vector2 min, Vector2 max, const char* name) {
         StyleBoxGraphic* box = Box(panel, "stat", variation, name);

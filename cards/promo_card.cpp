@@ -23,6 +23,7 @@
 #include "cards/internal/card_pointer.h"
 #include "cards/internal/card_screen_calls.h"
 #include "cards/world_label_layer.h"
+#include "framework/ui/card_view.h"
 #include "framework/utils/string_utils.h"
 #include "platform/engine.h"
 #include "platform/render/screen.h"
@@ -82,6 +83,7 @@ void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
     SetText(sub_healthText, std::to_string(cardData->GetHpFinal()));
     SetText(desText, Tolm::Utils::StringUtils::ShortenString(Description, 100));
     for (std::size_t i = 0; i < starsIcon.size(); ++i) SetActive(starsIcon[i], static_cast<int32_t>(i) < Star);
+    if (starsText) starsText->SetText(Tolm::Ui::CardView::StarText(Star));
     CardDataManager* cards = Catalogue();
     if (cards) {
         if (iconClass) iconClass->SetSprite(cards->GetIconClass(static_cast<int32_t>(CardClass)));
@@ -408,6 +410,7 @@ void PromoCard::RemapReferences(const platform::CloneMap& map) {
     map.Remap(cardMeshRenderer);
     map.Remap(cardTilt);
     for (auto& star : starsIcon) map.Remap(star);
+    map.Remap(starsText);
     map.Remap(cardOff);
     map.Remap(animator);
     map.Remap(collider);

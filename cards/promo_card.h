@@ -58,6 +58,7 @@ public:
     platform::Ref<CardQuads> cardMeshRenderer;       // the mesh: slots "_MainCard", "_Fontcard", "_card"
     platform::Ref<CardTilt> cardTilt;
     std::vector<platform::Ref<platform::GameObject>> starsIcon;
+    platform::Ref<platform::ui::Text> starsText;  // the star row as one label, when the card has no icons
     platform::Ref<platform::GameObject> cardOff;  // cover of a Legendary or Ultimate card until its reveal
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::BoxCollider> collider;
