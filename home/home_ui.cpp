@@ -1,6 +1,9 @@
 #include "home/home_ui.h"
 
 #include "cards/card_data_manager.h"
+#include "cards/card_screen_services.h"
+#include "cards/card_store_dialog.h"
+#include "cards/shelfs_dialog.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -168,12 +171,13 @@ void HomeUI::OnClickShop() {
 
 void HomeUI::OnClickCollect() {
     Log("buy_pack");
-    OpenNotYetBuilt();
+    CardScreenServices::Shell().SetBackHome(true);
+    Tolm::DialogManager::Show<CardStoreDialog>(true);
 }
 
 void HomeUI::ShowCardCollection() {
     Log("collection");
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<ShelfsDialog>(true);
 }
 
 void HomeUI::OnClickSpin() {
