@@ -1,7 +1,7 @@
 #include "cards/item_card_infor.h"
 
 #include "cards/empty_card.h"
-#include "cards/item_card_infor_ui.h"
+#include "cards/album_card_infor_ui.h"
 #include "platform/templates.h"
 #include "platform/transform.h"
 
@@ -29,8 +29,8 @@ T* Built(platform::Ref<T>& slot, const std::function<T*(platform::Transform*)>& 
 
 }  // namespace
 
-ItemCardInforUI* ItemCardInfor::GetItemCard(const std::function<ItemCardInforUI*(platform::Transform*)>& build) {
-    ItemCardInforUI* tile = Built(itemCard, build, transform());
+AlbumCardInforUI* ItemCardInfor::GetItemCard(const std::function<AlbumCardInforUI*(platform::Transform*)>& build) {
+    AlbumCardInforUI* tile = Built(itemCard, build, transform());
     if (!tile) return nullptr;
     tile->gameObject().SetActive(true);
     if (emptyCard) emptyCard->gameObject().SetActive(false);
@@ -51,8 +51,8 @@ void ItemCardInfor::Clear() {
     gameObject().SetActive(false);
 }
 
-ItemCardInforUI* ItemCardInfor::GetItemCard(const ItemCardInforUI& itemCardPref) {
-    ItemCardInforUI* tile = Made(itemCard, itemCardPref, transform());
+AlbumCardInforUI* ItemCardInfor::GetItemCard(const AlbumCardInforUI& itemCardPref) {
+    AlbumCardInforUI* tile = Made(itemCard, itemCardPref, transform());
     tile->gameObject().SetActive(true);
     if (emptyCard) emptyCard->gameObject().SetActive(false);
     return tile;

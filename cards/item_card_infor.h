@@ -10,11 +10,11 @@
 #include "platform/ui/text.h"
 
 class EmptyCard;
-class ItemCardInforUI;
+class AlbumCardInforUI;
 
 class ItemCardInfor : public platform::Component {
 public:
-    platform::Ref<ItemCardInforUI> itemCard;
+    platform::Ref<AlbumCardInforUI> itemCard;
     platform::Ref<EmptyCard> emptyCard;
     platform::Ref<platform::ui::Text> txtIndexCard;
     platform::Ref<platform::ui::Image> imgFooter;
@@ -23,10 +23,10 @@ public:
     ItemCardInfor(const ItemCardInfor& other) = default;
 
     void Clear();
-    ItemCardInforUI* GetItemCard(const ItemCardInforUI& itemCardPref);
+    AlbumCardInforUI* GetItemCard(const AlbumCardInforUI& itemCardPref);
     EmptyCard* GetEmptyCard(const EmptyCard& emptyCardPref);
     // The same, made by a builder instead of cloning a template.
-    ItemCardInforUI* GetItemCard(const std::function<ItemCardInforUI*(platform::Transform*)>& build);
+    AlbumCardInforUI* GetItemCard(const std::function<AlbumCardInforUI*(platform::Transform*)>& build);
     EmptyCard* GetEmptyCard(const std::function<EmptyCard*(platform::Transform*)>& build);
     void SetImgFooter(std::shared_ptr<const platform::ui::Sprite> sprite, platform::Color color);
 

@@ -17,7 +17,7 @@
 #include "cards/internal/card_screen_calls.h"
 #include "cards/internal/scoped_count.h"
 #include "cards/item_card_infor.h"
-#include "cards/item_card_infor_ui.h"
+#include "cards/album_card_infor_ui.h"
 #include "cards/row_pref.h"
 #include "cards/shelfs_dialog.h"
 #include "cards/tab_ctrl.h"
@@ -190,8 +190,8 @@ platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
             }
             const std::shared_ptr<CardDataSO>& card = list[j];
             auto mine = owned.find(card->ID);
-            if (mine != owned.end() && (tileBuilder || ItemCardInforUI_)) {
-                ItemCardInforUI* tile = tileBuilder ? cell->GetItemCard(tileBuilder) : cell->GetItemCard(*ItemCardInforUI_);
+            if (mine != owned.end() && (tileBuilder || AlbumCardInforUI_)) {
+                AlbumCardInforUI* tile = tileBuilder ? cell->GetItemCard(tileBuilder) : cell->GetItemCard(*AlbumCardInforUI_);
                 tile->SetInfo(mine->second, false, true);
                 AddOnce(listCardUI, tile);
             } else if (emptyBuilder || cardEmpty) {
@@ -301,8 +301,8 @@ void ShowCardDialog::ShowWatchAdsDetail(std::shared_ptr<CardDataSO> cardDataSO, 
 void ShowCardDialog::GenCard(std::shared_ptr<CardDataSO> cardDataSO, EmptyCard* emptyTf) {
     if (!cardDataSO) return;
     ItemCardInfor* cell = emptyTf ? emptyTf->GetComponentInParent<ItemCardInfor>(true) : nullptr;
-    if (cell && (tileBuilder || ItemCardInforUI_)) {
-        ItemCardInforUI* tile = tileBuilder ? cell->GetItemCard(tileBuilder) : cell->GetItemCard(*ItemCardInforUI_);
+    if (cell && (tileBuilder || AlbumCardInforUI_)) {
+        AlbumCardInforUI* tile = tileBuilder ? cell->GetItemCard(tileBuilder) : cell->GetItemCard(*AlbumCardInforUI_);
         tile->SetInfo(cardDataSO, false, false);
         AddOnce(listCardUI, tile);
         if (fxUnlock) {
@@ -326,7 +326,7 @@ void ShowCardDialog::ShowCardInfo(std::shared_ptr<CardDataSO> card) {
 void ShowCardDialog::RemapReferences(const platform::CloneMap& map) {
     map.Remap(_btnBack);
     map.Remap(_btnCardStore);
-    map.Remap(ItemCardInforUI_);
+    map.Remap(AlbumCardInforUI_);
     map.Remap(cardEmpty);
     map.Remap(rowPref);
     for (auto& group : cardGroup) map.Remap(group);

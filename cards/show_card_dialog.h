@@ -33,7 +33,7 @@ class CardDetail;
 class EmptyCard;
 class FillCardCtrl;
 class GroupCard;
-class ItemCardInforUI;
+class AlbumCardInforUI;
 class RowPref;
 class TabCtrl;
 class WatchAdsPanel;
@@ -45,13 +45,13 @@ public:
 
     // ---- scene data ----
     platform::Ref<platform::ui::Button> _btnBack, _btnCardStore;  // the bottom bar's back and special button
-    platform::Ref<ItemCardInforUI> ItemCardInforUI_;
+    platform::Ref<AlbumCardInforUI> AlbumCardInforUI_;
     platform::Ref<EmptyCard> cardEmpty;
     platform::Ref<RowPref> rowPref;
     // Builders of a row, an owned tile and a missing card (the layout's); without them the
     // templates above are cloned.
     std::function<RowPref*(platform::Transform*)> rowBuilder;
-    std::function<ItemCardInforUI*(platform::Transform*)> tileBuilder;
+    std::function<AlbumCardInforUI*(platform::Transform*)> tileBuilder;
     std::function<EmptyCard*(platform::Transform*)> emptyBuilder;
     std::array<platform::Ref<GroupCard>, 6> cardGroup;
     platform::Ref<TabCtrl> tabCtrl;
@@ -75,7 +75,7 @@ public:
     int prevTheme = -1;
     bool isChangeValue = false;
     float timeChange = 0;
-    std::vector<platform::Ref<ItemCardInforUI>> listCardUI;
+    std::vector<platform::Ref<AlbumCardInforUI>> listCardUI;
     std::vector<platform::Ref<EmptyCard>> listCardEmpty;
     std::vector<platform::Ref<platform::ui::RectTransform>> listRow;
 

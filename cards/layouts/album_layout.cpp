@@ -13,7 +13,7 @@
 #include "cards/empty_card.h"
 #include "cards/group_card.h"
 #include "cards/item_card_infor.h"
-#include "cards/item_card_infor_ui.h"
+#include "cards/album_card_infor_ui.h"
 #include "cards/layouts/card_layouts.h"
 #include "cards/layouts/layout_parts.h"
 #include "cards/row_pref.h"
@@ -34,9 +34,9 @@ namespace {
 
 constexpr float kCellWidth = 150, kCellHeight = 216, kRowHeight = 252, kSectionHeader = 56;
 
-ItemCardInforUI* BuildTile(Transform* parent) {
+AlbumCardInforUI* BuildTile(Transform* parent) {
     CardView* view = MakeCard(parent, {"", 0, 1, 0, 0, ""}, "Tile");
-    auto* tile = view->gameObject().AddComponent<ItemCardInforUI>();
+    auto* tile = view->gameObject().AddComponent<AlbumCardInforUI>();
     tile->view = view;
     tile->button = view->gameObject().AddComponent<platform::ui::Button>();
     tile->button->targetGraphic = view->frame.Get();
@@ -269,8 +269,8 @@ ShowCardDialog* BuildShowCardDialog(platform::Transform* parent) {
     // Templates, kept hidden.
     RectTransform* templates = Rect(root, "Templates", {0, 0});
     album->rowPref = BuildRow(templates);
-    album->ItemCardInforUI_ = BuildTile(templates);
-    PlaceInCell(RectOf(album->ItemCardInforUI_.Get()));
+    album->AlbumCardInforUI_ = BuildTile(templates);
+    PlaceInCell(RectOf(album->AlbumCardInforUI_.Get()));
     album->cardEmpty = BuildEmptyCard(templates);
     PlaceInCell(RectOf(album->cardEmpty.Get()));
     templates->gameObject().SetActive(false);
@@ -280,7 +280,7 @@ ShowCardDialog* BuildShowCardDialog(platform::Transform* parent) {
     };
     album->tileBuilder = [](platform::Transform* parent) {
         platform::Engine::ConstructionScope scope(platform::Engine::Current());
-        ItemCardInforUI* tile = BuildTile(parent);
+        AlbumCardInforUI* tile = BuildTile(parent);
         PlaceInCell(RectOf(tile));
         return tile;
     };

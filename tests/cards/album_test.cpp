@@ -9,7 +9,7 @@
 #include "cards/empty_card.h"
 #include "cards/group_card.h"
 #include "cards/item_card_infor.h"
-#include "cards/item_card_infor_ui.h"
+#include "cards/album_card_infor_ui.h"
 #include "cards/res_data.h"
 #include "cards/row_pref.h"
 #include "cards/shelfs_dialog.h"
@@ -95,7 +95,7 @@ TEST_F(AlbumTest, TwoCollectionRecordsOfOneIdShowTheFirstAndCountTheIdOnce) {
     cards->ListCardsUnlock.push_back(second);
     ShowCardDialog* album = OpenAlbum();
     EXPECT_EQ(Count(album, 0), "1/3");
-    ItemCardInforUI* tile = Cell(album, 0, 0)->itemCard.Get();
+    AlbumCardInforUI* tile = Cell(album, 0, 0)->itemCard.Get();
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->CardData(), cards->ListCardsUnlock[0]);
 }

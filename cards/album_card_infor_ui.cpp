@@ -1,4 +1,4 @@
-#include "cards/item_card_infor_ui.h"
+#include "cards/album_card_infor_ui.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,15 +23,15 @@ Tolm::Ui::CardViewData ViewData(const CardDataSO& card, const std::string& portr
 
 }  // namespace
 
-void ItemCardInforUI::Awake() {
+void AlbumCardInforUI::Awake() {
     if (bound_ || !button) return;
     bound_ = true;
-    button->onClick.AddListener([self = platform::Ref<ItemCardInforUI>(this)] {
+    button->onClick.AddListener([self = platform::Ref<AlbumCardInforUI>(this)] {
         if (self) self->OnTap();
     });
 }
 
-void ItemCardInforUI::SetInfo(std::shared_ptr<CardDataSO> cardData, bool isEquipCard, bool ignoreIcon) {
+void AlbumCardInforUI::SetInfo(std::shared_ptr<CardDataSO> cardData, bool isEquipCard, bool ignoreIcon) {
     (void)isEquipCard;
     cardData_ = std::move(cardData);
     if (!cardData_) return;
@@ -50,17 +50,17 @@ void ItemCardInforUI::SetInfo(std::shared_ptr<CardDataSO> cardData, bool isEquip
     }
 }
 
-void ItemCardInforUI::OnEnable() {
+void AlbumCardInforUI::OnEnable() {
     if (iconWanted_ && !icon_ && cardData_) LoadIconNow();
 }
 
-void ItemCardInforUI::LoadIconNow() {
+void AlbumCardInforUI::LoadIconNow() {
     iconWanted_ = false;
     if (gameObject().ActiveInHierarchy()) StartRoutine(LoadIcon(cardData_));
     else iconWanted_ = true;
 }
 
-platform::Routine ItemCardInforUI::LoadIcon(std::shared_ptr<CardDataSO> cardData) {
+platform::Routine AlbumCardInforUI::LoadIcon(std::shared_ptr<CardDataSO> cardData) {
     CardDataManager* cards = Catalogue();
     if (!cards || !cardData) co_return;
     auto load = cards->GetIconCard(cardData->ID, cardData->GetRarityFinal(), cardData->GetStarFinal());
@@ -70,13 +70,13 @@ platform::Routine ItemCardInforUI::LoadIcon(std::shared_ptr<CardDataSO> cardData
     if (view) view->Set(ViewData(*cardData, icon_->Name()));
 }
 
-void ItemCardInforUI::ClearAsset() {
+void AlbumCardInforUI::ClearAsset() {
     if (!icon_) return;
     icon_.reset();
     if (view && cardData_) view->Set(ViewData(*cardData_, std::string()));
 }
 
-void ItemCardInforUI::OnTap() {
+void AlbumCardInforUI::OnTap() {
     ShowCardDialog* album = cards_internal::ExistingDialog<ShowCardDialog>();
     if (!album || !album->gameObject().ActiveInHierarchy() || !cardData_) return;
     const auto rarity = Tolm::Utils::EnumUtils::GetName(static_cast<ECardRarity>(cardData_->GetRarityFinal()));
@@ -86,7 +86,7 @@ void ItemCardInforUI::OnTap() {
     album->ShowCardInfo(cardData_);
 }
 
-void ItemCardInforUI::RemapReferences(const platform::CloneMap& map) {
+void AlbumCardInforUI::RemapReferences(const platform::CloneMap& map) {
     map.Remap(view);
     map.Remap(iconClass);
     map.Remap(iconRarity);

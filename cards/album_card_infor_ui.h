@@ -1,4 +1,4 @@
-// ItemCardInforUI: an owned card's tile in the album (and the deck builder): a themed card view
+// AlbumCardInforUI: an owned card's tile in the album (and the deck builder): a themed card view
 // (Tolm::Ui::CardView: frame of the final rarity, portrait, stars, name, final attack and
 // health) with its class, rarity and attack-type icons. The portrait is loaded by id when the tile
 // is filled, or, with ignoreIcon, the next time the tile is enabled; ClearAsset lets it go.
@@ -16,14 +16,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
-class ItemCardInforUI : public platform::Component {
+class AlbumCardInforUI : public platform::Component {
 public:
     platform::Ref<Tolm::Ui::CardView> view;
     platform::Ref<platform::ui::Image> iconClass, iconRarity, iconTypeAttack;
     platform::Ref<platform::ui::Button> button;
 
-    ItemCardInforUI() = default;
-    ItemCardInforUI(const ItemCardInforUI& other) = default;
+    AlbumCardInforUI() = default;
+    AlbumCardInforUI(const AlbumCardInforUI& other) = default;
 
     void SetInfo(std::shared_ptr<CardDataSO> cardData, bool isEquipCard, bool ignoreIcon);
     void ClearAsset();
