@@ -13,6 +13,7 @@
 #include "cards/fill_card_ctrl.h"
 #include "cards/ingame_card_box_dialog.h"
 #include "cards/internal/card_screen_calls.h"
+#include "cards/internal/main_camera.h"
 #include "framework/extensions/extensions.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -59,6 +60,10 @@ void CardManager::OnDestroy() {
     suspended_.clear();
     busy_ = false;
     for (Action& done : pending) done();
+}
+
+CardPack* CardManager::PackOnScreen() const {
+    return packModel_ ? packModel_->GetComponentInChildren<CardPack>(true) : nullptr;
 }
 
 bool CardManager::IsHasDataSetup() const { return !_packOpenList.empty() || !_packSavedList.empty() || single_; }
@@ -355,7 +360,7 @@ void CardManager::DestroydCardForParrent() {
 }
 
 void CardManager::TriggerNextCardAppearByDistance() {
-    const platform::Camera* camera = platform::Camera::Main();
+    const platform::Camera* camera = cards_internal::MainCamera();
     PromoCard* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const platform::Ref<PromoCard>& card : listCardPromoOpenByPack) {

@@ -88,6 +88,8 @@ public:
     bool IsBusy() const { return busy_; }
     // Counts which pack is on screen; revealed cards of an earlier pack carry an older one.
     uint64_t PackGeneration() const { return generation_; }
+    // The pack model on screen until its deal releases it, else null.
+    CardPack* PackOnScreen() const;
 
     // ---- requests ----
     void SpawnPacksCard(std::vector<ECardRarity> packOpenList, Action onSpawnPacksDone);

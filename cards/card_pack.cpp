@@ -288,7 +288,7 @@ platform::Routine CardPack::DealWhenReady() {
     for (int i = 0; i < 4; ++i) {
         PromoCard* card = listPromoCard[static_cast<std::size_t>(i)].Get();
         if (!card) continue;
-        const float z = static_cast<float>(-i);
+        const float z = static_cast<float>(-i) * CardSceneLayout::kDepthStep;
         manager->AddCardToParrent(card->transform());
         card->canOpenCard = true;
         platform::Transform& t = card->transform();

@@ -1,5 +1,6 @@
 #include "cards/card_quads.h"
 
+#include "cards/internal/main_camera.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -44,7 +45,7 @@ void CardQuads::SetPortrait(SpritePtr sprite) {
 }
 
 bool CardQuads::FaceShown() const {
-    const platform::Camera* camera = platform::Camera::Main();
+    const platform::Camera* camera = cards_internal::MainCamera();
     if (!camera) return true;
     const platform::Transform& t = transform();
     return platform::Vector3::Dot(t.Forward(), camera->transform().Position() - t.Position()) < 0;

@@ -128,13 +128,7 @@ void BuildCardLabels(PromoCard& card, platform::ui::RectTransform* panel) {
     place(RectOf(card.iconRarity.Get()), {0.84f, 0.0f}, {1.0f, 1.0f});
     card.iconClass->raycastTarget = card.iconRarity->raycastTarget = false;
 
-    RectTransform* stars = plate("Stars", {0.12f, 0.315f}, {0.88f, 0.415f});
-    for (int i = 0; i < 5; ++i) {
-        platform::ui::Image* star = Icon(stars, "icon_star", 16, "Star" + std::to_string(i));
-        place(RectOf(star), {0.2f * static_cast<float>(i), 0}, {0.2f * static_cast<float>(i + 1), 1});
-        star->raycastTarget = false;
-        card.starsIcon.emplace_back(&star->gameObject());
-    }
+    card.starsText = fitted(plate("Stars", {0.12f, 0.315f}, {0.88f, 0.415f}), "card_star", "Stars");
     card.nameText = fitted(plate("NamePlate", {0.05f, 0.17f}, {0.95f, 0.305f}), "card_name", "Name");
     auto pill = [&](const char* variation, Vector2 min, Vector2 max, const char* name) {
         StyleBoxGraphic* box = Box(panel, "stat", variation, name);
@@ -236,11 +230,11 @@ GameObject* BuildCardPack(bool special) {
     const Vector2 size{layout::kPackWidth, layout::kPackHeight};
     for (int i = 0; i < 4; ++i) {
         pack->listCardElement[static_cast<std::size_t>(i)] =
-            Quad(b, "Slot" + std::to_string(i), {1.8f, 2.6f}, {0, 0.2f, 0.05f + 0.01f * static_cast<float>(i)},
+            Quad(b, "Slot" + std::to_string(i), {1.6f, 2.3f}, {0, 0.2f, 0.05f + 0.01f * static_cast<float>(i)},
                  Textured(CardArt::Back(0)), -1);
     }
     pack->cardRenderer = Quad(b, "Skin", size, {0, 0, 0}, Textured(CardArt::PackSkin(0)), 0);
-    WorldRenderer* emblem = Quad(b, "Emblem", {1.5f, 1.5f}, {0, -0.1f, -0.12f}, Flat({1, 1, 1, 1}), 1);
+    WorldRenderer* emblem = Quad(b, "Emblem", {1.3f, 1.3f}, {0, -0.1f, -0.12f}, Flat({1, 1, 1, 1}), 1);
     emblem->sprite = platform::ui::SpriteLibrary::Get(special ? "icon_pack_special" : "icon_pack");
     WorldRenderer* lid = Quad(b, "Lid", {size.x, 0.7f}, {0, size.y * 0.42f, -0.25f}, Textured(CardArt::PackSkin(0)), 2);
     pack->lid = &lid->transform();

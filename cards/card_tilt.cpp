@@ -4,6 +4,7 @@
 
 #include "cards/card_screen_services.h"
 #include "cards/internal/card_pointer.h"
+#include "cards/internal/main_camera.h"
 #include "cards/internal/world_ray.h"
 #include "platform/camera.h"
 #include "platform/math/quaternion.h"
@@ -14,7 +15,7 @@ using cards_internal::CardPointer;
 
 void CardTilt::Tilt(platform::Vector3 pointer) {
     platform::Camera* camera = CardScreenServices::Camera().CamUI();
-    if (!camera) camera = platform::Camera::Main();
+    if (!camera) camera = cards_internal::MainCamera();
     if (!camera || !collider) return;
     const platform::Vector3 c = camera->WorldToScreenPoint(collider->transform().Position());
     if (c.x == 0 || c.y == 0) return;

@@ -17,7 +17,33 @@ T* Made(platform::Ref<T>& slot, const T& original, platform::Transform& parent) 
     return slot.Get();
 }
 
+template <class T>
+T* Built(platform::Ref<T>& slot, const std::function<T*(platform::Transform*)>& build, platform::Transform& parent) {
+    if (!slot && build) {
+        T* made = build(&parent);
+        made->transform().SetSiblingIndex(0);
+        slot = made;
+    }
+    return slot.Get();
+}
+
 }  // namespace
+
+AlbumCardInforUI* ItemCardInfor::GetItemCard(const std::function<AlbumCardInforUI*(platform::Transform*)>& build) {
+    AlbumCardInforUI* tile = Built(itemCard, build, transform());
+    if (!tile) return nullptr;
+    tile->gameObject().SetActive(true);
+    if (emptyCard) emptyCard->gameObject().SetActive(false);
+    return tile;
+}
+
+EmptyCard* ItemCardInfor::GetEmptyCard(const std::function<EmptyCard*(platform::Transform*)>& build) {
+    EmptyCard* empty = Built(emptyCard, build, transform());
+    if (!empty) return nullptr;
+    empty->gameObject().SetActive(true);
+    if (itemCard) itemCard->gameObject().SetActive(false);
+    return empty;
+}
 
 void ItemCardInfor::Clear() {
     if (itemCard) itemCard->gameObject().SetActive(false);

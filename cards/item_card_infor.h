@@ -2,6 +2,8 @@
 // album's templates, the owned tile or the missing card it shows.
 #pragma once
 
+#include <functional>
+
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
@@ -23,6 +25,9 @@ public:
     void Clear();
     AlbumCardInforUI* GetItemCard(const AlbumCardInforUI& itemCardPref);
     EmptyCard* GetEmptyCard(const EmptyCard& emptyCardPref);
+    // The same, made by a builder instead of cloning a template.
+    AlbumCardInforUI* GetItemCard(const std::function<AlbumCardInforUI*(platform::Transform*)>& build);
+    EmptyCard* GetEmptyCard(const std::function<EmptyCard*(platform::Transform*)>& build);
     void SetImgFooter(std::shared_ptr<const platform::ui::Sprite> sprite, platform::Color color);
 
     void RemapReferences(const platform::CloneMap& map) override;

@@ -23,6 +23,7 @@
 #include "cards/internal/card_pointer.h"
 #include "cards/internal/card_screen_calls.h"
 #include "cards/world_label_layer.h"
+#include "framework/ui/card_view.h"
 #include "framework/utils/string_utils.h"
 #include "platform/engine.h"
 #include "platform/render/screen.h"
@@ -64,6 +65,8 @@ IngameCardBoxDialog* CardBox() { return cards_internal::ExistingDialog<IngameCar
 
 void PromoCard::Awake() { _eventManager = GetComponent<EventManager>(); }
 
+float PromoCard::Depth() const { return static_cast<float>(zOder) * CardSceneLayout::kDepthStep; }
+
 void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
     Card::Init(std::move(data));
     if (DataManager* store = DataManager::Find()) {
@@ -80,6 +83,7 @@ void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
     SetText(sub_healthText, std::to_string(cardData->GetHpFinal()));
     SetText(desText, Tolm::Utils::StringUtils::ShortenString(Description, 100));
     for (std::size_t i = 0; i < starsIcon.size(); ++i) SetActive(starsIcon[i], static_cast<int32_t>(i) < Star);
+    if (starsText) starsText->SetText(Tolm::Ui::CardView::StarText(Star));
     CardDataManager* cards = Catalogue();
     if (cards) {
         if (iconClass) iconClass->SetSprite(cards->GetIconClass(static_cast<int32_t>(CardClass)));
@@ -170,7 +174,7 @@ void PromoCard::Update() {
     }
     if (isClick && CardPointer::Held()) {
         deltaX = (pointer.x - pointDown.x) * valScreen;
-        transform().SetLocalPosition({deltaX * 10, 0, static_cast<float>(zOder)});
+        transform().SetLocalPosition({deltaX * 10, 0, Depth()});
         transform().SetLocalEulerAngles({0, 0, deltaX * -90});
         if (std::abs(deltaX) > kSwipeThreshold) {
             isClick = false;
@@ -178,7 +182,7 @@ void PromoCard::Update() {
         }
     } else if (isClick) {
         isClick = false;
-        platform::Tweens::LocalMove(transform(), {0, 0, static_cast<float>(zOder)}, kSpringSeconds)
+        platform::Tweens::LocalMove(transform(), {0, 0, Depth()}, kSpringSeconds)
             .SetEase(platform::Ease::OutBack);
         platform::Tweens::LocalRotate(transform(), {0, 0, 0}, kSpringSeconds).SetEase(platform::Ease::OutBack);
     }
@@ -247,7 +251,7 @@ void PromoCard::OpenCard() {
     }
     manager->IsOpeningCardPremium = true;
     cards_internal::PlayEffect(rarity == 4 ? "card_legendary_flip" : "card_ultimate_flip");
-    transform().SetLocalPosition({0, 0, static_cast<float>(zOder)});
+    transform().SetLocalPosition({0, 0, Depth()});
     transform().SetLocalRotation(platform::Quaternion::identity);
     manager->OpenSpecialCard(true, idSelect_);
     manager->AnimatePremiumCard(*cardGraphic, [self, rarity] {
@@ -320,7 +324,7 @@ void PromoCard::OnFlipCard(std::function<void()> cb) {
 void PromoCard::ResetPos(float x, float r, float f) {
     (void)f;
     platform::Tweens::Kill(&transform());
-    transform().SetLocalPosition({x, -3.3f, static_cast<float>(zOder)});
+    transform().SetLocalPosition({x, -3.3f, Depth()});
     transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     transform().SetLocalEulerAngles({0, 0, r});
 }
@@ -406,6 +410,7 @@ void PromoCard::RemapReferences(const platform::CloneMap& map) {
     map.Remap(cardMeshRenderer);
     map.Remap(cardTilt);
     for (auto& star : starsIcon) map.Remap(star);
+    map.Remap(starsText);
     map.Remap(cardOff);
     map.Remap(animator);
     map.Remap(collider);

@@ -58,6 +58,7 @@ public:
     platform::Ref<CardQuads> cardMeshRenderer;       // the mesh: slots "_MainCard", "_Fontcard", "_card"
     platform::Ref<CardTilt> cardTilt;
     std::vector<platform::Ref<platform::GameObject>> starsIcon;
+    platform::Ref<platform::ui::Text> starsText;  // the star row as one label, when the card has no icons
     platform::Ref<platform::GameObject> cardOff;  // cover of a Legendary or Ultimate card until its reveal
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::BoxCollider> collider;
@@ -106,6 +107,8 @@ public:
     int32_t GetZOrder() const { return zOder; }
     bool IsOpened() const { return isOpenCard; }
     void SetOpenCard() { isOpenCard = false; }
+    // The card's depth in its stack: zOder steps of CardSceneLayout::kDepthStep.
+    float Depth() const;
 
     void Awake() override;
     void Update() override;

@@ -33,9 +33,12 @@ std::vector<ItemPackShopData> RowData(int32_t rarity) {
 }  // namespace
 
 ItemPackShopUI* ShopItemPackUI::MakeItem(bool special, int32_t rarity) {
+    platform::ui::RectTransform* content = _contentItemPack[static_cast<std::size_t>(rarity)].Get();
+    if (!content) return nullptr;
+    if (itemBuilder) return itemBuilder(content, special);
     const ItemPackShopUI* original = special ? specialTemplate.Get() : itemTemplate.Get();
-    if (!original || !_contentItemPack[static_cast<std::size_t>(rarity)]) return nullptr;
-    ItemPackShopUI* item = platform::Instantiate(*original, _contentItemPack[static_cast<std::size_t>(rarity)].Get());
+    if (!original) return nullptr;
+    ItemPackShopUI* item = platform::Instantiate(*original, content);
     item->gameObject().SetActive(true);
     return item;
 }

@@ -35,6 +35,9 @@ public:
     // ---- template data ----
     platform::Ref<platform::ui::ScrollRect> _scrollRect;
     platform::Ref<ItemPackShopUI> itemTemplate, specialTemplate;
+    // Makes an item under a row's content (the layout's item builder); without one the templates
+    // are cloned.
+    std::function<ItemPackShopUI*(platform::Transform* parent, bool special)> itemBuilder;
     std::array<platform::Ref<platform::ui::RectTransform>, 6> _contentItemPack;
     std::array<platform::Ref<platform::ui::Text>, 6> numCard;
     // Scales the design's scroll distances (1080 x 1920) to this layout's units.

@@ -171,7 +171,7 @@ platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
                 platform::ui::RectTransform& sectionContent = *group->content;
                 platform::Transform* reuse = k + 1 < sectionContent.ChildCount() ? &sectionContent.GetChild(k) : nullptr;
                 row = reuse ? reuse->GetComponent<RowPref>() : nullptr;
-                if (!row) row = platform::Instantiate(*rowPref, &sectionContent);
+                if (!row) row = rowBuilder ? rowBuilder(&sectionContent) : platform::Instantiate(*rowPref, &sectionContent);
                 row->gameObject().SetActive(false);
                 row->transform().SetSiblingIndex(k);
                 row->Clear();
@@ -190,12 +190,12 @@ platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
             }
             const std::shared_ptr<CardDataSO>& card = list[j];
             auto mine = owned.find(card->ID);
-            if (mine != owned.end() && AlbumCardInforUI_) {
-                AlbumCardInforUI* tile = cell->GetItemCard(*AlbumCardInforUI_);
+            if (mine != owned.end() && (tileBuilder || AlbumCardInforUI_)) {
+                AlbumCardInforUI* tile = tileBuilder ? cell->GetItemCard(tileBuilder) : cell->GetItemCard(*AlbumCardInforUI_);
                 tile->SetInfo(mine->second, false, true);
                 AddOnce(listCardUI, tile);
-            } else if (cardEmpty) {
-                EmptyCard* empty = cell->GetEmptyCard(*cardEmpty);
+            } else if (emptyBuilder || cardEmpty) {
+                EmptyCard* empty = emptyBuilder ? cell->GetEmptyCard(emptyBuilder) : cell->GetEmptyCard(*cardEmpty);
                 empty->Init(card, locked);
                 AddOnce(listCardEmpty, empty);
             }
@@ -301,8 +301,8 @@ void ShowCardDialog::ShowWatchAdsDetail(std::shared_ptr<CardDataSO> cardDataSO, 
 void ShowCardDialog::GenCard(std::shared_ptr<CardDataSO> cardDataSO, EmptyCard* emptyTf) {
     if (!cardDataSO) return;
     ItemCardInfor* cell = emptyTf ? emptyTf->GetComponentInParent<ItemCardInfor>(true) : nullptr;
-    if (cell && AlbumCardInforUI_) {
-        AlbumCardInforUI* tile = cell->GetItemCard(*AlbumCardInforUI_);
+    if (cell && (tileBuilder || AlbumCardInforUI_)) {
+        AlbumCardInforUI* tile = tileBuilder ? cell->GetItemCard(tileBuilder) : cell->GetItemCard(*AlbumCardInforUI_);
         tile->SetInfo(cardDataSO, false, false);
         AddOnce(listCardUI, tile);
         if (fxUnlock) {

@@ -48,6 +48,11 @@ public:
     platform::Ref<AlbumCardInforUI> AlbumCardInforUI_;
     platform::Ref<EmptyCard> cardEmpty;
     platform::Ref<RowPref> rowPref;
+    // Builders of a row, an owned tile and a missing card (the layout's); without them the
+    // templates above are cloned.
+    std::function<RowPref*(platform::Transform*)> rowBuilder;
+    std::function<AlbumCardInforUI*(platform::Transform*)> tileBuilder;
+    std::function<EmptyCard*(platform::Transform*)> emptyBuilder;
     std::array<platform::Ref<GroupCard>, 6> cardGroup;
     platform::Ref<TabCtrl> tabCtrl;
     platform::Ref<WatchAdsPanel> watchAdsPanel;

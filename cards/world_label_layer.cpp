@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/internal/main_camera.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -38,7 +39,7 @@ void WorldLabelLayer::RemovePanel(platform::ui::RectTransform* panel) {
 }
 
 void WorldLabelLayer::Refresh() {
-    const platform::Camera* camera = platform::Camera::Main();
+    const platform::Camera* camera = cards_internal::MainCamera();
     std::erase_if(entries_, [](const Entry& e) {
         if (!e.panel) return true;
         if (!e.anchor) {

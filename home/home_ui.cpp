@@ -3,6 +3,9 @@
 #include "battle/modify_card_dialog.h"
 #include "battle/rank_panel.h"
 #include "cards/card_data_manager.h"
+#include "cards/card_screen_services.h"
+#include "cards/card_store_dialog.h"
+#include "cards/shelfs_dialog.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -172,12 +175,13 @@ void HomeUI::OnClickShop() {
 
 void HomeUI::OnClickCollect() {
     Log("buy_pack");
-    OpenNotYetBuilt();
+    CardScreenServices::Shell().SetBackHome(true);
+    Tolm::DialogManager::Show<CardStoreDialog>(true);
 }
 
 void HomeUI::ShowCardCollection() {
     Log("collection");
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<ShelfsDialog>(true);
 }
 
 void HomeUI::OnClickSpin() {

@@ -1,5 +1,7 @@
 #include "home/tutorial_home_ui.h"
 
+#include "cards/card_screen_services.h"
+#include "cards/card_store_dialog.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/home_ui.h"
 #include "platform/input/input.h"
@@ -95,9 +97,9 @@ void TutBackToStore::RemapReferences(const platform::CloneMap& map) {
 }
 
 void TutBackToStore::BindButtons() {
-    // The card store screen is not part of this build yet: its button leads home.
     BindOnce<TutBackToStore>(this, btnStore, [](TutBackToStore& self) {
-        Tolm::DialogManager::Show<HomeUI>(true);
+        CardScreenServices::Shell().SetBackHome(true);
+        Tolm::DialogManager::Show<CardStoreDialog>(true);
         if (self.callback) self.callback();
     });
     BindOnce<TutBackToStore>(this, btnHome, [](TutBackToStore& self) {

@@ -1,6 +1,7 @@
 #include "cards/internal/world_ray.h"
 
 #include "cards/internal/card_pointer.h"
+#include "cards/internal/main_camera.h"
 #include "platform/camera.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/layer_mask.h"
@@ -10,7 +11,7 @@
 namespace cards_internal {
 
 std::optional<platform::RaycastHit> WorldRay::UnderPointer() {
-    platform::Camera* camera = platform::Camera::Main();
+    platform::Camera* camera = cards_internal::MainCamera();
     if (!camera) return std::nullopt;
     const platform::Vector2 p = CardPointer::Position();
     const platform::Ray ray = camera->ScreenPointToRay(platform::Vector3(p.x, p.y, 0.0f));

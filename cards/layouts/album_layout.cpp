@@ -21,6 +21,7 @@
 #include "cards/watch_ads_panel.h"
 #include "framework/ui/card_view.h"
 #include "platform/anim/particle_system.h"
+#include "platform/engine.h"
 #include "platform/templates.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
@@ -181,7 +182,7 @@ ShowCardDialog* BuildShowCardDialog(platform::Transform* parent) {
     tabs->SetSizeDelta({-16, 56});
     tabs->SetAnchoredPosition({0, -(kHudBand + 68)});
     auto* tabCtrl = tabs->gameObject().AddComponent<TabCtrl>();
-    static const char* const kTabNames[] = {"Common", "Rare", "Unique", "Epic", "Legend", "Ultim."};
+    static const char* const kTabNames[] = {"Com.", "Rare", "Uniq.", "Epic", "Leg.", "Ult."};
     for (int r = 0; r < 6; ++r) {
         TabView tab = MakeTab(tabs, kTabNames[r], r == 0, std::string("Tab ") + CardView::RarityName(r));
         Between(tab.view.rect, {static_cast<float>(r) / 6.0f, 0}, {static_cast<float>(r + 1) / 6.0f, 1});
@@ -273,6 +274,22 @@ ShowCardDialog* BuildShowCardDialog(platform::Transform* parent) {
     album->cardEmpty = BuildEmptyCard(templates);
     PlaceInCell(RectOf(album->cardEmpty.Get()));
     templates->gameObject().SetActive(false);
+    album->rowBuilder = [](platform::Transform* parent) {
+        platform::Engine::ConstructionScope scope(platform::Engine::Current());
+        return BuildRow(parent);
+    };
+    album->tileBuilder = [](platform::Transform* parent) {
+        platform::Engine::ConstructionScope scope(platform::Engine::Current());
+        AlbumCardInforUI* tile = BuildTile(parent);
+        PlaceInCell(RectOf(tile));
+        return tile;
+    };
+    album->emptyBuilder = [](platform::Transform* parent) {
+        platform::Engine::ConstructionScope scope(platform::Engine::Current());
+        EmptyCard* empty = BuildEmptyCard(parent);
+        PlaceInCell(RectOf(empty));
+        return empty;
+    };
     root->gameObject().SetActive(false);
     return album;
 }

@@ -11,6 +11,7 @@
 #include "cards/shop_item_pack_ui.h"
 #include "framework/ui/card_view.h"
 #include "platform/anim/particle_system.h"
+#include "platform/engine.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -203,6 +204,10 @@ CardStoreDialog* BuildCardStoreDialog(platform::Transform* parent) {
     shelf->itemTemplate = BuildItem(templates, false);
     shelf->specialTemplate = BuildItem(templates, true);
     templates->gameObject().SetActive(false);
+    shelf->itemBuilder = [](platform::Transform* parent, bool special) {
+        platform::Engine::ConstructionScope scope(platform::Engine::Current());
+        return BuildItem(parent, special);
+    };
 
     RectTransform* bottom = BottomBar(root);
     ButtonView back = SizedButton(bottom, "Back", "ghost", "BackButton", {160, Constant("button_height_small")});

@@ -1,6 +1,6 @@
 // HomeFixture: the main scene's UI as the hub meets it: a 540 x 960 canvas with the dialog manager,
-// the hub built from its real template, minimal HUD counters, the toast, the player stores on a
-// fixed day, and a UI driver that taps through the event system.
+// the hub built from its real template, the card screens it opens, minimal HUD counters, the
+// toast, the player stores on a fixed day, and a UI driver that taps through the event system.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
+#include "cards/layouts/card_layouts.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/dialog/notification_dialog.h"
 #include "home/gem_ui.h"
@@ -35,6 +36,7 @@ protected:
         RegisterBare<GemUI>("Dialog/GemUI");
         RegisterBare<TicketUI>("Dialog/TicketUI");
         engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
+        CardLayouts::RegisterDialogs(engine.Templates());  // the card store and shelf screens the hub opens
         engine.Templates().Register("View/UI/NotificationDialog", [] {
             auto* root = platform::ui::RectTransform::Create("Toast");
             root->gameObject().AddComponent<platform::ui::CanvasGroup>();

@@ -12,6 +12,9 @@
 #include "framework/tutorial/tutorial.h"
 #include "home_fixture.h"
 #include "home/tutorial_home_ui.h"
+#include "cards/card_screen_services.h"
+#include "cards/card_store_dialog.h"
+#include "cards/shelfs_dialog.h"
 
 namespace {
 
@@ -147,6 +150,24 @@ TEST_F(HomeUITest, AnOverlayOfAKindTheHubDoesNotServeShowsNoButton) {
                            &overlay->rootDailyLogin, &overlay->rootDailyTask})
             EXPECT_FALSE((*root)->ActiveSelf());
     }
+}
+
+TEST_F(HomeUITest, TheCardStoreAndCollectionButtonsOpenTheCardScreens) {
+    HomeUI::SetOnShowBottom(1);
+    HomeUI* hub = ShowHome();
+    CardScreenServices::Shell().SetBackHome(false);
+    ui.Tap(hub->_btnCollect->gameObject());
+    auto* store = Tolm::DialogManager::Get<CardStoreDialog>();
+    EXPECT_TRUE(store->gameObject().ActiveSelf());
+    EXPECT_FALSE(hub->gameObject().ActiveSelf());
+    EXPECT_TRUE(CardScreenServices::Shell().IsBackHome()) << "leaving the store returns home";
+
+    Tolm::DialogManager::Show<HomeUI>(true);  // back home, as the store's way out does
+    Step();
+    EXPECT_FALSE(store->gameObject().ActiveSelf());
+    ui.Tap(hub->_btnListCardCollection->gameObject());
+    EXPECT_TRUE(Tolm::DialogManager::Get<ShelfsDialog>()->gameObject().ActiveSelf());
+    EXPECT_FALSE(hub->gameObject().ActiveSelf());
 }
 
 }  // namespace
