@@ -27,9 +27,8 @@ void CardFill::FillData(std::shared_ptr<CardDataSO> cardData) {
     isFill = true;
     shown = cardData;
     const int32_t finalRarity = cardData->GetRarityFinal();
-    CardDataManager* cards = Catalogue();
-    auto border = cards ? cards->GetBoderRarityCard(finalRarity) : nullptr;
-    SetTextureCard(_boderCardID, border && border->SharedTexture() ? border->SharedTexture() : CardArt::Frame(finalRarity));
+    // The 3D frame leaves the picture clear (the catalogue's rarity border is a filled UI tile).
+    SetTextureCard(_boderCardID, CardArt::Frame(finalRarity));
     // The picture arrives with the icon load; a slot shown later loads it when it shows.
     if (gameObject().ActiveInHierarchy()) {
         StartRoutine(LoadPicture(std::move(cardData)));

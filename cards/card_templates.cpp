@@ -25,6 +25,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/world_renderer.h"
 #include "platform/templates.h"
 #include "platform/ui/canvas.h"
@@ -169,6 +170,7 @@ GameObject* BuildPromoCard() {
     card->animator->AddState("idle", 1.0f).loop = true;
 
     GameObject* graphic = Child(&root->transform(), "Graphic");
+    graphic->AddComponent<platform::render::SortingGroup>();  // its layers stay in order at any tilt
     card->cardGraphic = &graphic->transform();
     auto* quads = graphic->AddComponent<CardQuads>();
     card->cardMeshRenderer = quads;

@@ -92,8 +92,9 @@ void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
 
     SetActive(_cardUI, true);
     if (cardMeshRenderer) {
-        cardMeshRenderer->SetTexture(CardQuads::FontCardId(),
-                                     PictureOr(cards ? cards->GetBoderRarityCard(rarity) : nullptr, CardArt::Frame(rarity)));
+        // The 3D frame leaves the portrait window clear; the catalogue's rarity border is a filled
+        // tile for the UI and would cover the picture.
+        cardMeshRenderer->SetTexture(CardQuads::FontCardId(), CardArt::Frame(rarity));
         if (cardMeshRenderer->face) {
             cardMeshRenderer->face->MaterialInstance()->SetTexture(platform::render::Material::kMainTex,
                                                                    CardArt::Face(rarity));
@@ -297,9 +298,7 @@ void PromoCard::OnFlipCard(std::function<void()> cb) {
         }
         cards_internal::PlayEffect("card_ultimate_appear");
         const int32_t rarity = static_cast<int32_t>(self->CardRarity);
-        if (CardDataManager* cards = Catalogue()) {
-            self->SetTexture(CardQuads::FontCardId(), PictureOr(cards->GetBoderRarityCard(rarity), CardArt::Frame(rarity)));
-        }
+        self->SetTexture(CardQuads::FontCardId(), CardArt::Frame(rarity));
         SetActive(self->_cardUI, true);
         SetActive(self->cardOff, false);
         self->FireEvents(rarity == 5 ? 6 : 5);

@@ -20,6 +20,7 @@
 
 #include "battle/i_battle_camera.h"
 #include "battle/i_camera_shake.h"
+#include "cards/i_card_camera.h"
 #include "minigames/i_mini_game_camera.h"
 #include "platform/camera.h"
 #include "platform/component.h"
@@ -31,7 +32,8 @@
 class CameraController : public platform::Component,
                          public IBattleCamera,
                          public ICameraShake,
-                         public IMiniGameCamera {
+                         public IMiniGameCamera,
+                         public ICardCamera {
 public:
     static constexpr float kMainFarClip = 1350.0f;
     static constexpr float kOpeningFarClip = 250.0f;
@@ -61,11 +63,14 @@ public:
     void Init();
     // Both put the camera at `position` / Euler `rotation` in world space at once.
     void SetCameraPositionOrigin(platform::Vector3 position, platform::Vector3 rotation);
-    void SetCameraLocalPositionOrigin(platform::Vector3 position, platform::Vector3 rotation);
+    void SetCameraLocalPositionOrigin(platform::Vector3 position, platform::Vector3 rotation) override;
     // Far clip 1350, then the initial pose (world) at once.
-    void SetCameraToMain();
+    void SetCameraToMain() override;
     // Far clip 1350, then local position and rotation to the initial values over 1 s, linear.
-    void TweenCameraToMain();
+    void TweenCameraToMain() override;
+    // The card screens' anchors: the pack anchor, and no camera of its own for the 3D card UI.
+    platform::Transform* PointSpawnCardPack() override { return pointSpawnCardPack.Get(); }
+    platform::Camera* CamUI() override { return nullptr; }
     // Far clip 250 and the pack-opening pose at once.
     void SetCamOpening();
     // After 0.35 s, to the pack-opening pose over 1.5 s (linear, on the physics step); then far

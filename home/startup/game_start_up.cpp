@@ -7,6 +7,9 @@
 #include "battle/tournament_screen_templates.h"
 #include "battle/tournament_services.h"
 #include "cards/card_data_manager.h"
+#include "cards/card_manager.h"
+#include "cards/card_templates.h"
+#include "cards/fill_card_ctrl.h"
 #include "cards/card_screen_services.h"
 #include "cards/layouts/card_layouts.h"
 #include "cards/data_manager.h"
@@ -19,6 +22,8 @@
 #include "home/global_manager.h"
 #include "home/check_internet_connection.h"
 #include "home/daily_notification.h"
+#include "home/camera_controller.h"
+#include "home/layouts/camera_rig_layout.h"
 #include "home/layouts/home_popups_layout.h"
 #include "home/layouts/home_ui_layout.h"
 #include "home/layouts/hud_layouts.h"
@@ -28,7 +33,6 @@
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
 #include "home/waiting_dialog.h"
-#include "home/startup/pack_reveal_stand_in.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/mini_game_templates.h"
@@ -118,7 +122,8 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
-    templates.Register("Dialog/IngameCardBoxDialog", [] { return &CardLayouts::BuildIngameCardBoxDialog()->gameObject(); });
+    CardLayouts::RegisterDialogs(templates);
+    CardTemplates::Register(templates);
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
     templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
     templates.Register("Dialog/TicketUI", [] { return HomeLayouts::BuildTicketUI(); });
@@ -179,7 +184,7 @@ void GameStartUp::BuildMainScene() {
     // plays.
     miniGames->MiniGameUnlock = {3, 7, 9, 0};
 
-    // 2. Audio, the framework's tweens and the pack presenter.
+    // 2. Audio, the framework's tweens, the camera rig, the pack opening and the collection room.
     GameObject* audioObject = GameObject::Create("AudioManager");
     auto* audio = audioObject->AddComponent<AudioManager>();
     audio->curMusic = GameObject::Create("Music")->AddComponent<platform::AudioChannel>();
@@ -189,7 +194,9 @@ void GameStartUp::BuildMainScene() {
     audio->mainMusic = platform::AudioClip::Make("main_music", kMainMusicSeconds);
     for (const auto& effect : kEffects) audio->effects.push_back(platform::AudioClip::Make(effect.name, effect.seconds));
     GameObject::Create("Tweener")->AddComponent<Tolm::Tweener>();
-    auto* presenter = GameObject::Create("PackPresenter")->AddComponent<PackRevealStandIn>();
+    CameraController* rig = HomeLayouts::BuildCameraRig();
+    CardManager* opening = CardTemplates::BuildCardManager();
+    CardTemplates::BuildCollectionRoom();
 
     // 3. The canvases.
     HomeLayouts::CanvasView screens = HomeLayouts::MakeCanvas("Canvas", kScreensSortingOrder);
@@ -200,7 +207,7 @@ void GameStartUp::BuildMainScene() {
     dialogs->parrentPromoPopup = Layer(screens.root, "Popups");
     HomeLayouts::CanvasView popups = HomeLayouts::MakeCanvas("PopupCanvas", kPopupSortingOrder);
     RewardDialog* rewardDialog = HomeLayouts::BuildRewardDialog(popups.root);
-    rewardDialog->packPresenter = presenter;
+    rewardDialog->packPresenter = opening;
     rewardDialog->showCardBoxScreen = [] { Tolm::DialogManager::Show<IngameCardBoxDialog>(true); };
 
     // 4. The app-level manager.
@@ -222,7 +229,11 @@ void GameStartUp::BuildMainScene() {
     // singletons made on first use.
     MiniGameServices::Instance()->shell = &shell_;
     CardScreenServices::Instance()->shell = &cardShell_;
-    managers->AddComponent<GameBattleManager>()->shell = battleShell_.Links();
+    CardScreenServices::Instance()->camera = rig;
+    BattleShellLinks battleLinks = battleShell_.Links();
+    battleLinks.camera = rig;
+    battleLinks.shake = rig;
+    managers->AddComponent<GameBattleManager>()->shell = battleLinks;
     auto* tournament = managers->AddComponent<TournamentServices>();
     tournament->shell = &tournamentShell_;
     tournament->rewards = &tournamentShell_;

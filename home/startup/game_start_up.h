@@ -10,7 +10,8 @@
 //   1. the persistent stores: the card catalogue service (catalogue, pack tables, abilities,
 //      shelf layout, picture tables), the player progress store (it runs the daily reset) and the
 //      mini-game progress store (level tables); ResData needs no object;
-//   2. the audio service, the framework's tween engine and the pack presenter;
+//   2. the audio service, the framework's tween engine, the camera rig (the main camera), the
+//      pack opening (the reward popup's pack presenter) and the collection room;
 //   3. the UI canvas with the dialog manager, and the popup canvas with the reward popup;
 //   4. GlobalManager (reward queue, pacing, offers; kept across loads);
 //   5. GameManager, HUDManager, TutorialManager, RewardManager and TargetFPS; GameManager's start
@@ -19,7 +20,7 @@
 // its start-up object, which starts consent, analytics, remote configuration and ads in order.
 // The home shell and the mini-games reach the facade through KitAds; UseNoAds (before Install)
 // gives them NoAds instead, for runs that want no advertising at all.
-// The stand-ins of outside services (ads adapter, store, pack presenter) live here, as long as
+// The stand-ins of outside services (ads adapter, store) live here, as long as
 // the game runs; this object must outlive the engine's scenes.
 #pragma once
 

@@ -1,0 +1,40 @@
+#include "home/layouts/camera_rig_layout.h"
+
+#include "cards/card_scene_layout.h"
+#include "cards/card_templates.h"
+#include "home/camera_controller.h"
+#include "home/camera_manager.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+
+namespace HomeLayouts {
+
+CameraController* BuildCameraRig() {
+    using platform::GameObject;
+    GameObject* rigObject = GameObject::Create("CameraRig");
+    GameObject* pivot = GameObject::Create("Pivot");
+    pivot->transform().SetParent(&rigObject->transform());
+
+    platform::Camera* camera = CardTemplates::BuildMainCamera();
+    camera->transform().SetParent(&pivot->transform());
+
+    GameObject* cardAnchor = GameObject::Create("PointSpawnCard");
+    cardAnchor->transform().SetParent(&rigObject->transform());
+    cardAnchor->transform().SetPosition(CardSceneLayout::kCardParentPosition);
+    GameObject* packAnchor = GameObject::Create("PointSpawnCardPack");
+    packAnchor->transform().SetParent(&rigObject->transform());
+    packAnchor->transform().SetPosition(CardSceneLayout::kPackAnchor);
+
+    auto* rig = rigObject->AddComponent<CameraController>();
+    rig->_camera = camera;
+    rig->pivot = &pivot->transform();
+    rig->pointSpawnCard = &cardAnchor->transform();
+    rig->pointSpawnCardPack = &packAnchor->transform();
+    rig->positionInit = CardSceneLayout::kCameraMainPosition;
+    rig->rotationInit = CardSceneLayout::kCameraMainRotation;
+    rig->Init();
+    rigObject->AddComponent<CameraManager>()->Cam = rig;
+    return rig;
+}
+
+}  // namespace HomeLayouts
