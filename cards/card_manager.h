@@ -153,7 +153,7 @@ private:
     platform::Transform& PackAnchor();
     Request TakeCurrent();
 
-    // The current request (the spec's _packOpenList, _packSavedList and _onSpawnPacksDone).
+    // The current request (its packs still to roll, its packs rolled in advance and its done action).
     std::vector<ECardRarity> _packOpenList;
     std::vector<CardPackSaved> _packSavedList;
     Action _onSpawnPacksDone;

@@ -8,6 +8,7 @@
 #include "cards/card_store_shelf.h"
 #include "cards/data_manager.h"
 #include "cards/internal/scoped_count.h"
+#include "cards/internal/scoped_waiting.h"
 #include "cards/item_pack_shop_ui.h"
 #include "framework/extensions/extensions.h"
 #include "platform/engine.h"
@@ -45,7 +46,7 @@ ItemPackShopUI* ShopItemPackUI::MakeItem(bool special, int32_t rarity) {
 
 platform::Routine ShopItemPackUI::Show() {
     const cards_internal::ScopedCount running(showing_);
-    CardScreenServices::Shell().ShowWaiting(false);
+    cards_internal::ScopedWaiting waiting(false);
     if (isStart) {
         for (Row& row : rows) {
             for (std::size_t i = 0; i < row.size(); ++i) {
@@ -85,7 +86,7 @@ platform::Routine ShopItemPackUI::Show() {
     platform::Routine update = UpdateAllCardPack();
     co_yield std::move(update);
     timer = platform::Time::TimeSinceStart();
-    CardScreenServices::Shell().HideWaiting({});
+    waiting.Done();
 }
 
 platform::Routine ShopItemPackUI::AddItemPackUI(std::vector<ItemPackShopData> data, int32_t indexContent,

@@ -16,6 +16,7 @@
 #include "cards/group_card.h"
 #include "cards/internal/card_screen_calls.h"
 #include "cards/internal/scoped_count.h"
+#include "cards/internal/scoped_waiting.h"
 #include "cards/item_card_infor.h"
 #include "cards/album_card_infor_ui.h"
 #include "cards/row_pref.h"
@@ -133,8 +134,7 @@ void ShowCardDialog::ClearAsset() {
 platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
     const cards_internal::ScopedCount running(filling_);
     isChangeValue = false;
-    ICardShell& shell = CardScreenServices::Shell();
-    shell.ShowWaiting(true);
+    cards_internal::ScopedWaiting waiting(true);
     ClearAsset();
     CheckStatusBtn();
     CardDataManager& cards = Catalogue();
@@ -226,7 +226,7 @@ platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
         co_yield platform::NextFrame{};
     }
     if (content) content->SetSizeDelta({content->SizeDelta().x, height});
-    shell.HideWaiting([] { CardScreenServices::Ads().ShowBanner("card_list"); });
+    waiting.Done([] { CardScreenServices::Ads().ShowBanner("card_list"); });
     isChangeValue = true;
     if (cb) cb();
 }

@@ -4,6 +4,7 @@
 
 #include "framework/ui/ui_factory.h"
 #include "framework/dialog/dialog_manager.h"
+#include "home/follow_rect.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/time_notify.h"
@@ -81,12 +82,14 @@ platform::GameObject* BuildTutorialOverlay(platform::Transform* parent, HomeUI& 
                          platform::Ref<platform::GameObject>& rootRef, const char* text) {
         RectTransform* spot = Rect(root, std::string("Highlight ") + text, {0, 0});
         if (real) {
+            // Over the real button wherever its row puts it.
             auto* from = static_cast<RectTransform*>(&real->transform());
+            spot->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            spot->SetPivot({0.5f, 0.5f});
             spot->SetSizeDelta(from->SizeDelta() + platform::Vector2(16, 16));
-            spot->SetAnchoredPosition(from->AnchoredPosition());
-            spot->SetAnchorMin(from->AnchorMin());
-            spot->SetAnchorMax(from->AnchorMax());
-            spot->SetPivot(from->Pivot());
+            auto* follow = spot->gameObject().AddComponent<FollowRect>();
+            follow->target = from;
+            follow->padding = {16, 16};
         }
         StyleBoxGraphic* ring = Box(spot, "button", "primary", "Ring");
         Stretch(RectOf(ring));

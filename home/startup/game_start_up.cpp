@@ -17,6 +17,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/tween/tweener.h"
+#include "home/banner_room.h"
 #include "home/cache_start.h"
 #include "home/game_manager.h"
 #include "home/global_manager.h"
@@ -67,10 +68,12 @@ constexpr double kUnattendedAdSeconds = 3.0;
 constexpr int kScreensSortingOrder = 0;
 constexpr int kPopupSortingOrder = 50;
 
+// A layer of screens over the whole canvas but the banner's strip.
 platform::ui::RectTransform* Layer(platform::Transform* parent, const char* name) {
     auto* rect = platform::ui::RectTransform::Create(name, parent);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
+    rect->gameObject().AddComponent<BannerRoom>()->layer = rect;
     return rect;
 }
 

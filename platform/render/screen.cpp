@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/internal/engine_service.h"
+#include "platform/services/screen_metrics.h"
 
 namespace platform {
 namespace {
@@ -29,6 +30,8 @@ Vector2 Screen::SafeAreaSize() {
 void Screen::SetSize(int width, int height) {
     State().width = std::max(width, 1);
     State().height = std::max(height, 1);
+    // The device screen the services kit sizes its banners by is this surface.
+    ScreenMetrics::FollowSurface(State().width, State().height);
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi > 0 ? dpi : 96.f; }

@@ -17,7 +17,8 @@ public:
     static Vector2 SafeAreaMin();
     static Vector2 SafeAreaSize();
 
-    // Set by the window and the renderer; sizes below 1 count as 1.
+    // Set by the window and the renderer; sizes below 1 count as 1. The device screen
+    // (ScreenMetrics) follows it.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
 };

@@ -35,6 +35,12 @@ void ScreenMetrics::SetSize(int width, int height) {
 }
 
 void ScreenMetrics::SetDpi(float dpi) { Screen().dpi = dpi; }
+
+void ScreenMetrics::FollowSurface(int width, int height) {
+    const State defaults;
+    SetSize(width, height);
+    SetDpi(defaults.dpi * static_cast<float>(height) / static_cast<float>(defaults.height));
+}
 void ScreenMetrics::SetSafeArea(const Rect& area) { Screen().safeArea = area; }
 void ScreenMetrics::Reset() { Screen() = State{}; }
 

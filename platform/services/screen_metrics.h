@@ -24,6 +24,9 @@ public:
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeArea(const Rect& area);
+    // The drawing surface's size, with the density of the reference phone scaled to it (440 dpi
+    // at 1920 pixels high), so sizes given in dp keep their share of the screen in any window.
+    static void FollowSurface(int width, int height);
     // Back to the defaults.
     static void Reset();
 };

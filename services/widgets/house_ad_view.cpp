@@ -7,8 +7,10 @@
 #include "platform/invariant.h"
 #include "platform/services/ad_mediation_service.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "services/ads/ads_manager.h"
 #include "services/ads/max_network_manager.h"
 
 using platform::AdMediationService;
@@ -63,7 +65,18 @@ void HouseAdView::Refresh(AdMediationService& service) {
         if (view.format == AdMediationService::Format::Banner) banner = true;
         else mrec = true;
     }
-    if (_bannerStrip != nullptr) _bannerStrip->gameObject().SetActive(banner);
+    if (_bannerStrip != nullptr) {
+        _bannerStrip->gameObject().SetActive(banner);
+        // As tall as the room the screens leave for the banner (the cover under it), not more.
+        if (banner) {
+            const auto* canvas = _bannerStrip->GetComponentInParent<platform::ui::Canvas>();
+            float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+            if (scale <= 0) scale = 1;
+            const float height =
+                AdsManager::GetBannerHeightInPx(Vexlo::Data::AdUnitSize::Adaptive, Vexlo::Data::AdUnitPosition::Bottom, false) / scale;
+            if (height > 0 && _bannerStrip->SizeDelta().y != height) _bannerStrip->SetSizeDelta({0, height});
+        }
+    }
     if (_bannerText != nullptr && banner) _bannerText->SetText(kFeatures[0].title);
     if (_mrecBox != nullptr) _mrecBox->gameObject().SetActive(mrec);
 }

@@ -152,6 +152,31 @@ TEST_F(HomeUITest, AnOverlayOfAKindTheHubDoesNotServeShowsNoButton) {
     }
 }
 
+TEST_F(HomeUITest, EachHighlightOfTheTutorialOverlaySitsOverItsRealButton) {
+    HomeUI* hub = ShowHome();
+    auto* overlay = platform::Instantiate(*hub->tutHomeUI, &hub->transform())->GetComponent<TutorialHomeUI>();
+    overlay->gameObject().SetActive(true);
+    for (auto* root : {&overlay->rootShop, &overlay->rootGacha, &overlay->rootCollection, &overlay->rootSpin,
+                       &overlay->rootDailyLogin, &overlay->rootDailyTask})
+        (*root)->SetActive(true);
+    Step();
+    auto centre = [](const platform::ui::Button& button) {
+        const auto corners = static_cast<const platform::ui::RectTransform&>(button.transform()).GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    // The daily and quest buttons stand in a row of their own, not on the hub's root.
+    const std::pair<platform::ui::Button*, platform::ui::Button*> pairs[] = {
+        {hub->_btnShop.Get(), overlay->btnShop.Get()},         {hub->_btnGacha.Get(), overlay->btnGacha.Get()},
+        {hub->_btnListCardCollection.Get(), overlay->btnCollection.Get()}, {hub->_btnSpin.Get(), overlay->btnSpin.Get()},
+        {hub->_btnDailyLogin.Get(), overlay->dailyLoginBtn.Get()},      {hub->_btnDailyQuest.Get(), overlay->dailyTaskBtn.Get()}};
+    for (const auto& [real, highlight] : pairs) {
+        ASSERT_NE(real, nullptr);
+        const platform::Vector3 a = centre(*real), b = centre(*highlight);
+        EXPECT_NEAR(a.x, b.x, 0.5f) << real->gameObject().Name();
+        EXPECT_NEAR(a.y, b.y, 0.5f) << real->gameObject().Name();
+    }
+}
+
 TEST_F(HomeUITest, TheCardStoreAndCollectionButtonsOpenTheCardScreens) {
     HomeUI::SetOnShowBottom(1);
     HomeUI* hub = ShowHome();

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     app.add_flag("--fresh", fresh, "empty the data folder first");
     app.add_option("--summary", summaryFile, "write the JSON summary here (else to stdout)");
     app.add_option("--progress", options.progressFile, "keep the last completed frame's progress here");
+    app.add_option("--shots", options.shotsDir, "write each new screen as a PNG in this folder");
     app.add_flag("--trace", options.trace, "print each screen with its tappable and refused buttons");
     std::vector<std::string> sets;
     app.add_option("--set", sets, "KEY=N: a stored whole number set before the game starts (repeatable)");

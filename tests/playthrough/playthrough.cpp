@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -22,6 +23,8 @@
 #include "platform/fake_clock.h"
 #include "platform/input/input.h"
 #include "platform/prefs.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_emoji_font.h"
 #include "platform/seeded_random.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/time_span.h"
@@ -184,11 +187,24 @@ private:
         std::cerr << "at " << summary_.frames << " frames: " << screen << "\n" << listing;
         for (const std::string& line : refused) std::cerr << "  refused " << line << "\n";
     }
+    void Shoot(const std::string& screen) {
+        if (options_.shotsDir.empty()) return;
+        std::string name = std::to_string(++shots_);
+        if (name.size() < 2) name.insert(0, "0");
+        name += '-';
+        for (char c : screen) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        std::filesystem::create_directories(options_.shotsDir);
+        platform::Result<platform::Texture> picture = platform::sdl::RenderOffscreen(engine_, 1);
+        if (!picture) return;
+        const std::vector<std::uint8_t> png = picture->EncodeToPng();
+        std::ofstream(options_.shotsDir / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
     void Enter(const std::string& screen) {
         screen_ = screen;
         screenSinceTicks_ = elapsedTicks_;
         pressedHere_.clear();
-        ++summary_.screensVisited[screen];
+        if (++summary_.screensVisited[screen] == 1) Shoot(screen);
         const bool battle = Contains(screen, "battle") || Contains(screen, "pvp");
         if (battle && !inBattle_) {
             ++summary_.battlesFought;
@@ -248,6 +264,7 @@ private:
 
     const Options& options_;
     platform::Engine& engine_;
+    int shots_ = 0;
     platform::FakeClock& clock_;
     Summary& summary_;
     platform::CapturingLogSink& log_;
@@ -312,6 +329,8 @@ Summary Run(const Options& options) {
         platform::FakeClock& clockRef = *clock;
         engineOptions.clock = std::move(clock);
         platform::Engine engine(std::move(engineOptions));
+        // Pictures are composed when first asked for: with shots they must be real from the start.
+        if (!options.shotsDir.empty()) platform::sdl::InstallEmojiPictures(platform::sdl::SdlEmojiFont::kDefaultPath);
         if (const platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
             summary.failure = "icons: " + icons.error().message;
             return summary;
