@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/start_game.h"
 #include "cards/card_data_manager.h"
@@ -204,7 +205,7 @@ private:
         screen_ = screen;
         screenSinceTicks_ = elapsedTicks_;
         pressedHere_.clear();
-        if (++summary_.screensVisited[screen] == 1) Shoot(screen);
+        ++summary_.screensVisited[screen];
         const bool battle = Contains(screen, "battle") || Contains(screen, "pvp");
         if (battle && !inBattle_) {
             ++summary_.battlesFought;
@@ -221,6 +222,12 @@ private:
         if (summary_.failure.empty()) summary_.failure = std::move(what);
     }
     void Check() {
+        // A screen's picture once it has been up a moment (its opening animations done).
+        if (!options_.shotsDir.empty() && !shot_.count(screen_) &&
+            elapsedTicks_ - screenSinceTicks_ >= platform::TimeSpan::FromSeconds(kShotAfterSeconds).Ticks()) {
+            shot_.insert(screen_);
+            Shoot(screen_);
+        }
         const Progress now = ReadProgress();
         if (now.gold < 0 || now.gem < 0 || now.ticket < 0)
             Fail("a currency fell below 0: gold " + std::to_string(now.gold) + ", gems " + std::to_string(now.gem) +
@@ -264,7 +271,9 @@ private:
 
     const Options& options_;
     platform::Engine& engine_;
+    static constexpr double kShotAfterSeconds = 1.5;
     int shots_ = 0;
+    std::set<std::string> shot_;
     platform::FakeClock& clock_;
     Summary& summary_;
     platform::CapturingLogSink& log_;

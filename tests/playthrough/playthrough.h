@@ -33,8 +33,8 @@ struct Options {
     // player: {"CountPlayMiniGame", 3}); stored values already in the folder are overwritten.
     std::map<std::string, int> storedInts;
     bool trace = false;  // each screen entered, with what can and cannot be tapped, to stderr
-    // When set, the first time each screen is entered it is drawn offscreen (540 x 960, one extra
-    // 1/60 s frame) and written there as NN-<screen>.png, to look at what a player meets.
+    // When set, each screen, once it has been up 1.5 s, is drawn offscreen (540 x 960, one extra
+    // 1/60 s frame) and written there as NN-<screen>.png, once, to look at what a player meets.
     std::filesystem::path shotsDir;
 };
 
