@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct Options {
     // player: {"CountPlayMiniGame", 3}); stored values already in the folder are overwritten.
     std::map<std::string, int> storedInts;
     bool trace = false;  // each screen entered, with what can and cannot be tapped, to stderr
+    // When set, called after every completed frame with the game seconds played so far (long
+    // runs sample their memory by it).
+    std::function<void(double gameSeconds)> afterFrame;
+    bool distinctWarnings = false;  // keep each warning text once (long runs repeat the same ones)
 };
 
 struct Summary {
