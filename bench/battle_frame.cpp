@@ -13,15 +13,10 @@
 #include "framework/ui/icon_table.h"
 #include "offscreen.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/sdl/render_session.h"
+#include "quiet_log.h"
 
 namespace {
-
-class DiscardingSink final : public platform::LogSink {
-public:
-    void Write(platform::LogLevel, std::string_view) override {}
-};
 
 bool InFlight(const GameBattle* b) {
     return b && (b->battleState == EBattleState::Start || b->battleState == EBattleState::Playing ||
@@ -29,44 +24,40 @@ bool InFlight(const GameBattle* b) {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    DiscardingSink sink;
-    platform::LogSink* previous = platform::Log::SetSink(&sink);
-    {
-        platform::Engine engine(headless_battle::Scene::Options(1));
-        if (!IconTable::InstallShipped().ok()) state.SkipWithError("the icon table did not load");
-        headless_battle::Scene scene(engine, 1);
-        bench::Offscreen target;
-        platform::sdl::RenderOptions render;
-        render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
-        platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
-                                             render);
-        std::vector<headless_battle::CardPtr> deck;
-        for (const auto& card : scene.Catalogue()) {
-            if (card->Rarity == 3 && deck.size() < 4) deck.push_back(card->Clone());
-        }
-        scene.SetCounters(3, 0);
-        scene.Fight(deck);
-        const bool exchanging = scene.PlayUntil(
-            [&] {
-                const GameBattle* b = scene.manager->gameBattle.Get();
-                return b && b->isTurnPlayer && b->battleState == EBattleState::Playing;
-            },
-            60);
-        if (!exchanging) state.SkipWithError("the battle did not reach its first exchange");
-        scene.StepFor(0.12);
-        bench::SaveFrame("battle_frame");
-
-        for (auto _ : state) {
-            scene.agent.Act(scene.manager->gameBattle.Get());
-            const auto start = std::chrono::steady_clock::now();
-            engine.Step(headless_battle::Scene::kFrame);
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        bench::CountDrawn(state);
-        bench::SaveFrame("battle_frame_last");
-        if (!InFlight(scene.manager->gameBattle.Get())) state.SkipWithError("the battle ended while it was timed");
+    bench::QuietLog quiet;
+    platform::Engine engine(headless_battle::Scene::Options(1));
+    if (!IconTable::InstallShipped().ok()) state.SkipWithError("the icon table did not load");
+    headless_battle::Scene scene(engine, 1);
+    bench::Offscreen target;
+    platform::sdl::RenderOptions render;
+    render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
+    platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
+                                         render);
+    std::vector<headless_battle::CardPtr> deck;
+    for (const auto& card : scene.Catalogue()) {
+        if (card->Rarity == 3 && deck.size() < 4) deck.push_back(card->Clone());
     }
-    platform::Log::SetSink(previous);
+    scene.SetCounters(3, 0);
+    scene.Fight(deck);
+    const bool exchanging = scene.PlayUntil(
+        [&] {
+            const GameBattle* b = scene.manager->gameBattle.Get();
+            return b && b->isTurnPlayer && b->battleState == EBattleState::Playing;
+        },
+        60);
+    if (!exchanging) state.SkipWithError("the battle did not reach its first exchange");
+    scene.StepFor(0.12);
+    bench::SaveFrame("battle_frame");
+
+    for (auto _ : state) {
+        scene.agent.Act(scene.manager->gameBattle.Get());
+        const auto start = std::chrono::steady_clock::now();
+        engine.Step(headless_battle::Scene::kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    bench::CountDrawn(state);
+    bench::SaveFrame("battle_frame_last");
+    if (!InFlight(scene.manager->gameBattle.Get())) state.SkipWithError("the battle ended while it was timed");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 

@@ -17,21 +17,16 @@
 #include "offscreen.h"
 #include "platform/asset_root.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scoped_data_folder.h"
 #include "platform/sdl/render_session.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_clock.h"
+#include "quiet_log.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-class DiscardingSink final : public platform::LogSink {
-public:
-    void Write(platform::LogLevel, std::string_view) override {}
-};
 
 // The hub is up once the splash has gone and the home dialog is active.
 bool HubShowing() {
@@ -45,44 +40,39 @@ bool HubShowing() {
 }
 
 void BM_HomeHubFrame(benchmark::State& state) {
-    DiscardingSink sink;
-    platform::LogSink* previous = platform::Log::SetSink(&sink);
+    bench::QuietLog quiet;
     std::optional<ShippedTables> tables = LoadShippedTablesOrReport();
     if (!tables) {
         state.SkipWithError("the shipped tables did not load");
-        platform::Log::SetSink(previous);
         return;
     }
     GameStartUp game(std::move(*tables));  // outlives the engine and its scenes
     platform::ScopedDataFolder folder;
-    {
-        platform::Engine::Options options;
-        options.settings = platform::SqliteSettingsStore::OpenInDataFolder();
-        options.clock = std::make_unique<platform::SystemClock>();
-        options.seed = 1;
-        platform::Engine engine(std::move(options));
-        if (!IconTable::InstallShipped().ok()) state.SkipWithError("the icon table did not load");
-        platform::Prefs::SetInt("CountPlayMiniGame", 3);  // a returning player
-        StartGame(engine, game, /*fixedStep=*/true);
+    platform::Engine::Options options;
+    options.settings = platform::SqliteSettingsStore::OpenInDataFolder();
+    options.clock = std::make_unique<platform::SystemClock>();
+    options.seed = 1;
+    platform::Engine engine(std::move(options));
+    if (!IconTable::InstallShipped().ok()) state.SkipWithError("the icon table did not load");
+    platform::Prefs::SetInt("CountPlayMiniGame", 3);  // a returning player
+    StartGame(engine, game, /*fixedStep=*/true);
 
-        bench::Offscreen target;
-        platform::sdl::RenderOptions render;
-        render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
-        platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
-                                             render);
-        int frames = 0;
-        for (; !HubShowing() && frames < 60 * 60; ++frames) engine.Step(kFrame);
-        for (int i = 0; i < 60; ++i) engine.Step(kFrame);  // the hub's own entrance settles
-        if (!HubShowing()) state.SkipWithError("the home hub did not show within a minute of game time");
-        bench::SaveFrame("home_hub_frame");
+    bench::Offscreen target;
+    platform::sdl::RenderOptions render;
+    render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
+    platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
+                                         render);
+    int frames = 0;
+    for (; !HubShowing() && frames < 60 * 60; ++frames) engine.Step(kFrame);
+    for (int i = 0; i < 60; ++i) engine.Step(kFrame);  // the hub's own entrance settles
+    if (!HubShowing()) state.SkipWithError("the home hub did not show within a minute of game time");
+    bench::SaveFrame("home_hub_frame");
 
-        for (auto _ : state) engine.Step(kFrame);
-        bench::CountDrawn(state);
-        state.counters["boot_frames"] = frames;
-        bench::SaveFrame("home_hub_frame_last");
-        engine.Quit();
-    }
-    platform::Log::SetSink(previous);
+    for (auto _ : state) engine.Step(kFrame);
+    bench::CountDrawn(state);
+    state.counters["boot_frames"] = frames;
+    bench::SaveFrame("home_hub_frame_last");
+    engine.Quit();
 }
 BENCHMARK(BM_HomeHubFrame)->Unit(benchmark::kMillisecond);
 
