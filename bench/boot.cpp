@@ -21,17 +21,11 @@
 #include "home/startup/shipped_tables.h"
 #include "platform/asset_root.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/scoped_data_folder.h"
 #include "platform/system_clock.h"
+#include "quiet_log.h"
 
 namespace {
-
-// Log lines are formatted as in the program, but not printed.
-class DiscardingSink final : public platform::LogSink {
-public:
-    void Write(platform::LogLevel, std::string_view) override {}
-};
 
 bool FirstScreenUp() {
     Tolm::DialogManager* dialogs = Tolm::DialogManager::Instance();
@@ -43,8 +37,7 @@ bool FirstScreenUp() {
 }
 
 void BM_BootToFirstScreen(benchmark::State& state) {
-    DiscardingSink sink;
-    platform::LogSink* previous = platform::Log::SetSink(&sink);
+    bench::QuietLog quiet;
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -70,7 +63,6 @@ void BM_BootToFirstScreen(benchmark::State& state) {
         engine.Quit();
     }
     state.counters["frames"] = static_cast<double>(frames);
-    platform::Log::SetSink(previous);
 }
 BENCHMARK(BM_BootToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 

@@ -4,13 +4,13 @@
 // Two measures: the whole frame (walking the canvas into a draw list, then rasterising it) and
 // the walk alone (what every frame costs before any pixel is touched).
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "offscreen.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/render_session.h"
@@ -58,29 +58,15 @@ struct BusyCanvas {
     std::vector<std::shared_ptr<const Sprite>> sprites;
 };
 
-struct Offscreen {
-    Offscreen() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    ~Offscreen() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
-
 void BM_CanvasFrame(benchmark::State& state) {
     Engine engine;
     BusyCanvas scene;
-    Offscreen target;
-    sdl::RenderSession session(target.renderer, 540, 960, {});
+    bench::Offscreen target;
+    sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight, {});
     engine.Step(1.0 / 60);  // lays out and warms the glyph atlas and texture uploads
     render::Renderer& renderer = render::Renderer::Current();
     for (auto _ : state) renderer.RenderFrame();
-    state.counters["quads"] = static_cast<double>(renderer.LastFrame().QuadCount());
-    state.counters["glyphs"] = static_cast<double>(renderer.LastFrame().GlyphCount());
+    bench::CountDrawn(state);
 }
 BENCHMARK(BM_CanvasFrame)->Unit(benchmark::kMillisecond);
 

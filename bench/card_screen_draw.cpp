@@ -5,7 +5,6 @@
 // Portraits are real pictures (one per card); like shapes and glyphs they are rasterised and
 // uploaded once, in the warm-up frame, and only blitted afterwards.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "framework/ui/ui_factory.h"
+#include "offscreen.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/render_session.h"
@@ -52,31 +52,16 @@ struct CardScreen {
     std::vector<std::shared_ptr<const ui::Sprite>> sprites;
 };
 
-struct Offscreen {
-    Offscreen() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    ~Offscreen() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
-
 void BM_CardScreenFrame(benchmark::State& state) {
     Engine engine;
     CardScreen screen;
-    Offscreen target;
-    sdl::RenderSession session(target.renderer, 540, 960, {});
+    bench::Offscreen target;
+    sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight, {});
     engine.Step(1.0 / 60);  // lays out; rasterises shapes, glyphs and portrait copies once
     engine.Step(1.0 / 60);
     render::Renderer& renderer = render::Renderer::Current();
     for (auto _ : state) renderer.RenderFrame();
-    state.counters["shapes"] = static_cast<double>(renderer.LastFrame().ShapeCount());
-    state.counters["quads"] = static_cast<double>(renderer.LastFrame().QuadCount());
-    state.counters["glyphs"] = static_cast<double>(renderer.LastFrame().GlyphCount());
+    bench::CountDrawn(state);
 }
 BENCHMARK(BM_CardScreenFrame)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,13 @@ std::vector<CapturingLogSink::Line> CapturingLogSink::Lines() const {
   return lines_;
 }
 
+std::vector<CapturingLogSink::Line> CapturingLogSink::TakeLines() {
+  std::lock_guard lock(mutex_);
+  std::vector<Line> taken;
+  taken.swap(lines_);
+  return taken;
+}
+
 std::vector<std::string> CapturingLogSink::Messages(LogLevel level) const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> result;

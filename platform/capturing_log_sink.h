@@ -31,6 +31,9 @@ class CapturingLogSink final : public LogSink {
 
   // A copy of the lines so far, in order.
   std::vector<Line> Lines() const;
+  // The lines so far, in order, handed over and forgotten: a long run reads its log in pieces
+  // without keeping (or copying again) what it has read.
+  std::vector<Line> TakeLines();
   // Lines of one level.
   std::vector<std::string> Messages(LogLevel level) const;
   // Whether some line of `level` contains `fragment`.

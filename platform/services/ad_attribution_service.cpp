@@ -62,7 +62,7 @@ void AdAttributionService::TrackEvent(StandardEvent event, std::string_view even
         ++rejected_;
         return;
     }
-    events_.push_back(Event{ToString(event), std::string(eventId)});
+    events_.Add(Event{ToString(event), std::string(eventId)});
 }
 
 void AdAttributionService::TrackAdRevenue(Properties properties, std::string_view eventId) {
@@ -72,7 +72,7 @@ void AdAttributionService::TrackAdRevenue(Properties properties, std::string_vie
         ++rejected_;
         return;
     }
-    revenues_.push_back(Revenue{std::move(properties), std::string(eventId)});
+    revenues_.Add(Revenue{std::move(properties), std::string(eventId)});
 }
 
 void AdAttributionService::SetStartAnswer(bool success, int code, std::string message) {
@@ -107,11 +107,11 @@ std::vector<AdAttributionService::Identity> AdAttributionService::Identities() c
 }
 std::vector<AdAttributionService::Event> AdAttributionService::Events() const {
     std::lock_guard lock(mutex_);
-    return events_;
+    return events_.Items();
 }
 std::vector<AdAttributionService::Revenue> AdAttributionService::Revenues() const {
     std::lock_guard lock(mutex_);
-    return revenues_;
+    return revenues_.Items();
 }
 int AdAttributionService::RejectedCount() const {
     std::lock_guard lock(mutex_);

@@ -24,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/internal/recent_records.h"
 #include "platform/services/internal/service_worker.h"
 
 namespace platform {
@@ -84,7 +85,7 @@ public:
     void WaitIdle();
     void Shutdown();
 
-    // --- What it got ---------------------------------------------------------------------------
+    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
     std::vector<Config> Configs() const;
     int StartCount() const;
     std::vector<Identity> Identities() const;
@@ -104,8 +105,8 @@ private:
     int rejected_ = 0;
     std::vector<Config> configs_;
     std::vector<Identity> identities_;
-    std::vector<Event> events_;
-    std::vector<Revenue> revenues_;
+    internal::RecentRecords<Event> events_;
+    internal::RecentRecords<Revenue> revenues_;
     internal::ServiceWorker worker_{"ad attribution service"};
 };
 

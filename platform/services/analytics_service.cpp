@@ -53,7 +53,7 @@ void AnalyticsService::LogEvent(std::string_view name, std::vector<Parameter> pa
         ++rejected_;
         return;
     }
-    events_.push_back(Event{std::string(name), std::move(parameters)});
+    events_.Add(Event{std::string(name), std::move(parameters)});
 }
 
 void AnalyticsService::SetUserProperty(std::string_view name, std::string_view value) {
@@ -81,7 +81,7 @@ void AnalyticsService::Shutdown() { worker_.Shutdown(); }
 
 std::vector<AnalyticsService::Event> AnalyticsService::Events() const {
     std::lock_guard lock(mutex_);
-    return events_;
+    return events_.Items();
 }
 
 std::vector<std::string> AnalyticsService::EventNames() const {

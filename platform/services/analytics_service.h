@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/internal/recent_records.h"
 #include "platform/services/internal/service_worker.h"
 
 namespace platform {
@@ -74,7 +75,7 @@ public:
     // Stops the service's thread; answers not yet delivered are dropped.
     void Shutdown();
 
-    // --- What it got ---------------------------------------------------------------------------
+    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
     std::vector<Event> Events() const;
     std::vector<std::string> EventNames() const;
     std::map<std::string, std::string> UserProperties() const;
@@ -91,7 +92,7 @@ private:
     bool fatal_ = false;
     int checkCount_ = 0;
     int rejected_ = 0;
-    std::vector<Event> events_;
+    internal::RecentRecords<Event> events_;
     std::map<std::string, std::string> properties_;
     internal::ServiceWorker worker_{"analytics service"};
 };

@@ -36,7 +36,7 @@ void AttributionService::LogEvent(std::string_view name, Values values) {
         ++rejected_;
         return;
     }
-    events_.push_back(Event{std::string(name), std::move(values)});
+    events_.Add(Event{std::string(name), std::move(values)});
 }
 
 void AttributionService::LogAdRevenue(RevenueRecord record, Values additional) {
@@ -45,12 +45,12 @@ void AttributionService::LogAdRevenue(RevenueRecord record, Values additional) {
         ++rejected_;
         return;
     }
-    revenues_.push_back(Revenue{std::move(record), std::move(additional)});
+    revenues_.Add(Revenue{std::move(record), std::move(additional)});
 }
 
 void AttributionService::WriteLog(std::string_view line) {
     std::lock_guard lock(mutex_);
-    log_.emplace_back(line);
+    log_.Add(std::string(line));
 }
 
 AttributionService::ConversionReceiver* AttributionService::Receiver() const {
@@ -94,7 +94,7 @@ int AttributionService::StartCount() const {
 }
 std::vector<AttributionService::Event> AttributionService::Events() const {
     std::lock_guard lock(mutex_);
-    return events_;
+    return events_.Items();
 }
 std::vector<std::string> AttributionService::EventNames() const {
     std::lock_guard lock(mutex_);
@@ -104,11 +104,11 @@ std::vector<std::string> AttributionService::EventNames() const {
 }
 std::vector<AttributionService::Revenue> AttributionService::Revenues() const {
     std::lock_guard lock(mutex_);
-    return revenues_;
+    return revenues_.Items();
 }
 std::vector<std::string> AttributionService::ServiceLog() const {
     std::lock_guard lock(mutex_);
-    return log_;
+    return log_.Items();
 }
 int AttributionService::RejectedCount() const {
     std::lock_guard lock(mutex_);

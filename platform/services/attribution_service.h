@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/internal/recent_records.h"
+
 namespace platform {
 
 class AttributionService {
@@ -68,7 +70,7 @@ public:
     void DeliverAppOpenAttribution(const std::string& data);
     void DeliverAppOpenAttributionFailure(const std::string& error);
 
-    // --- What it got ---------------------------------------------------------------------------
+    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
     bool Debug() const;
     bool ConsentStringReading() const;
     std::string DevKey() const;
@@ -93,9 +95,9 @@ private:
     std::string devKey_;
     std::string appId_;
     ConversionReceiver* receiver_ = nullptr;
-    std::vector<Event> events_;
-    std::vector<Revenue> revenues_;
-    std::vector<std::string> log_;
+    internal::RecentRecords<Event> events_;
+    internal::RecentRecords<Revenue> revenues_;
+    internal::RecentRecords<std::string> log_;
 };
 
 } // namespace platform

@@ -43,7 +43,7 @@ void SocialAdsService::LogAppEvent(std::string_view name, std::optional<float> v
         ++rejected_;
         return;
     }
-    events_.push_back(AppEvent{std::string(name), valueToSum, std::move(parameters)});
+    events_.Add(AppEvent{std::string(name), valueToSum, std::move(parameters)});
 }
 
 void SocialAdsService::SetInitSucceeds(bool succeeds) {
@@ -72,7 +72,7 @@ int SocialAdsService::ActivateCount() const {
 }
 std::vector<SocialAdsService::AppEvent> SocialAdsService::AppEvents() const {
     std::lock_guard lock(mutex_);
-    return events_;
+    return events_.Items();
 }
 int SocialAdsService::RejectedCount() const {
     std::lock_guard lock(mutex_);

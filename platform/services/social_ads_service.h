@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/internal/recent_records.h"
 #include "platform/services/internal/service_worker.h"
 
 namespace platform {
@@ -63,7 +64,7 @@ public:
     // Stops the service's thread; answers not yet delivered are dropped.
     void Shutdown();
 
-    // --- What it got ---------------------------------------------------------------------------
+    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
     int InitCount() const;
     int ActivateCount() const;
     std::vector<AppEvent> AppEvents() const;
@@ -79,7 +80,7 @@ private:
     int initCount_ = 0;
     int activateCount_ = 0;
     int rejected_ = 0;
-    std::vector<AppEvent> events_;
+    internal::RecentRecords<AppEvent> events_;
     internal::ServiceWorker worker_{"social ads service"};
 };
 

@@ -61,5 +61,24 @@ TEST(LogTest, LinesFromManyThreadsArriveWhole) {
   for (const auto& line : lines) ASSERT_EQ(line.message.rfind("thread ", 0), 0u) << line.message;
 }
 
+TEST(LogTest, LinesTakenWhileThreadsWriteArriveOnceEach) {
+  CapturingLogSink log;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 500; ++i) Log::Info(std::to_string(t * 500 + i));
+    });
+  }
+  std::vector<int> seen(2000, 0);
+  auto take = [&] {
+    for (const auto& line : log.TakeLines()) ++seen.at(static_cast<std::size_t>(std::stoi(line.message)));
+  };
+  for (int round = 0; round < 50; ++round) take();
+  for (std::thread& thread : threads) thread.join();
+  take();
+  for (std::size_t i = 0; i < seen.size(); ++i) ASSERT_EQ(seen[i], 1) << "line " << i;
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 }  // namespace
 }  // namespace platform

@@ -160,6 +160,7 @@ private:
         elapsedTicks_ += ticks;
         ++summary_.frames;
         if (!options_.progressFile.empty()) WriteProgress(options_.progressFile, summary_.frames, ReadProgress());
+        if (options_.afterFrame) options_.afterFrame(platform::TimeSpan(elapsedTicks_).TotalSeconds());
     }
     void Wait(double seconds) {
         for (double waited = 0; waited < seconds; waited += options_.frameSeconds) Frame();
@@ -248,17 +249,16 @@ private:
         last_ = now;
         if (const std::string problem = CheckSettingsFile(settingsFile_); !problem.empty())
             Fail("the stored settings are not readable: " + problem);
-        const auto lines = log_.Lines();
-        for (std::size_t i = linesSeen_; i < lines.size(); ++i) {
+        const auto lines = log_.TakeLines();  // only the new ones: a long run would copy its whole log
+        for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string line = std::string(platform::ToString(lines[i].level)) + ": " + lines[i].message;
             if (lines[i].level == platform::LogLevel::Error || lines[i].level == platform::LogLevel::Exception) {
                 summary_.errors.push_back(line + " (on " + screen_ + ")");
                 Fail("logged " + line + " on " + screen_);
             } else if (lines[i].level == platform::LogLevel::Warning) {
-                summary_.warnings.push_back(line);
+                if (!options_.distinctWarnings || warningsSeen_.insert(line).second) summary_.warnings.push_back(line);
             }
         }
-        linesSeen_ = lines.size();
         const std::string screen = ScreenName();
         Trace(screen);
         if (screen != screen_) {
@@ -284,8 +284,8 @@ private:
     std::int64_t screenSinceTicks_ = 0;
     std::map<std::string, int> pressedHere_;
     Progress last_;
-    std::size_t linesSeen_ = 0;
     std::pair<std::string, std::string> traced_;
+    std::set<std::string> warningsSeen_;
     bool inBattle_ = false;
     bool wonThisBattle_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct Options {
     // When set, each screen, once it has been up 1.5 s, is drawn offscreen (540 x 960, one extra
     // 1/60 s frame) and written there as NN-<screen>.png, once, to look at what a player meets.
     std::filesystem::path shotsDir;
+    // When set, called after every completed frame with the game seconds played so far (long
+    // runs sample their memory by it).
+    std::function<void(double gameSeconds)> afterFrame;
+    bool distinctWarnings = false;  // keep each warning text once (long runs repeat the same ones)
 };
 
 struct Summary {
