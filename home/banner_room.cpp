@@ -17,14 +17,21 @@ float ScaleOf(const platform::Component& component) {
 void BannerRoom::LateUpdate() {
     if (!layer) return;
     if (!cover_) cover_ = platform::FindObjectOfType<BannerBackground>();
-    float bottom = 0, top = 0;
+    float height = 0;
+    bool atTop = false;
     if (cover_ && cover_->IsShowing() && cover_->_rectBackground != nullptr &&
         cover_->_rectBackground->gameObject().ActiveInHierarchy()) {
         const platform::ui::RectTransform& strip = *cover_->_rectBackground;
         // The strip's height in this layer's units (each canvas has its own scale).
-        const float height = strip.SizeDelta().y * ScaleOf(strip) / ScaleOf(*layer);
-        (strip.Pivot().y > 0.5f ? top : bottom) = height;
+        height = strip.SizeDelta().y * ScaleOf(strip) / ScaleOf(*layer);
+        atTop = strip.Pivot().y > 0.5f;
     }
-    if (layer->OffsetMin().y != bottom) layer->SetOffsetMin({layer->OffsetMin().x, bottom});
-    if (layer->OffsetMax().y != -top) layer->SetOffsetMax({layer->OffsetMax().x, -top});
+    const platform::ui::RectTransform* canvas = layer->ParentRect();
+    const float full = canvas != nullptr ? canvas->Size().y : 0;
+    // Screens are laid out on the whole canvas: the layer is scaled down as one, from the edge
+    // away from the banner, rather than cut short (which would clip or overlap their layouts).
+    const float scale = full > 0 && height > 0 && height < full ? (full - height) / full : 1.0f;
+    const platform::Vector2 pivot{0.5f, atTop ? 0.0f : 1.0f};
+    if (layer->Pivot() != pivot) layer->SetPivot(pivot);
+    if (layer->LocalScale().x != scale) layer->SetLocalScale({scale, scale, 1});
 }

@@ -1,7 +1,8 @@
 // BannerRoom: keeps the screens of a UI layer clear of the banner: while the banner's cover strip
-// shows, the layer ends where the strip begins (at the bottom, or at the top for a top banner),
-// so no button of a screen lies under the advertisement; without a banner the layer is the whole
-// canvas. Checked every frame, late, so a banner shown or hidden in a frame is followed in it.
+// shows, the layer is scaled down as one, about the edge away from the banner, until it ends
+// where the strip begins, so no button of a screen lies under the advertisement and no layout is
+// cut; without a banner the layer is the whole canvas at scale 1. Checked every frame, late, so
+// a banner shown or hidden in a frame is followed in it.
 //
 //     layer->gameObject().AddComponent<BannerRoom>()->layer = layer;
 #pragma once
