@@ -12,8 +12,9 @@
 //
 // The Play button: interactable exactly while the centred item is unlocked; the first sprite and
 // image and "PLAY" for an unlocked item, the second ones and "LOCKED" for a locked one. It follows
-// a change of the centred index (an arrow's page at once, with the arrows) and every RefreshPlayButton (the hub calls it after every show
-// and unlock, so a game unlocked while centred does not stay "LOCKED"). Main thread only.
+// a change of the centred index (an arrow's page at once, with the arrows) and every
+// RefreshPlayButton (the hub calls it after every show and unlock, so a game unlocked while
+// centred does not stay "LOCKED"). Main thread only.
 #pragma once
 
 #include <array>
