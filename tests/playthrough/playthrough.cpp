@@ -20,7 +20,6 @@
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
-#include "platform/input/input.h"
 #include "platform/prefs.h"
 #include "platform/seeded_random.h"
 #include "platform/sqlite_settings_store.h"
@@ -117,6 +116,13 @@ std::string CheckSettingsFile(const std::filesystem::path& path) {
     return problem;
 }
 
+// The ad service's "no fill" is an outside service declining, which the ads kit logs at error
+// level by design; the game must cope with it (the run goes on and is checked), so it is counted
+// as a warning. Any other failed load stays an error.
+bool IsAdNoFill(const std::string& message) {
+    return message.find("failed to load an ad with error") != std::string::npos && message.ends_with("No fill");
+}
+
 bool Contains(const std::string& text, std::string_view fragment) {
     std::string lower = text;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -167,11 +173,7 @@ private:
         ++pressedHere_[chosen.path];
         const std::string own = chosen.path.substr(chosen.path.rfind('/') + 1);
         if (Contains(own, "claim") || Contains(own, "collect")) ++summary_.rewardsClaimed;
-        platform::Input::State().SetMousePosition(chosen.at);
-        platform::Input::State().PressMouseButton(0);
-        Frame();
-        platform::Input::State().ReleaseMouseButton(0);
-        Frame();
+        Perform(chosen, [this] { Frame(); });
     }
     // With tracing: the screen and its buttons, whenever what can be tapped changed.
     void Trace(const std::string& screen) {
@@ -228,10 +230,11 @@ private:
         const auto lines = log_.Lines();
         for (std::size_t i = linesSeen_; i < lines.size(); ++i) {
             const std::string line = std::string(platform::ToString(lines[i].level)) + ": " + lines[i].message;
-            if (lines[i].level == platform::LogLevel::Error || lines[i].level == platform::LogLevel::Exception) {
+            if ((lines[i].level == platform::LogLevel::Error && !IsAdNoFill(lines[i].message)) ||
+                lines[i].level == platform::LogLevel::Exception) {
                 summary_.errors.push_back(line + " (on " + screen_ + ")");
                 Fail("logged " + line + " on " + screen_);
-            } else if (lines[i].level == platform::LogLevel::Warning) {
+            } else if (lines[i].level == platform::LogLevel::Warning || lines[i].level == platform::LogLevel::Error) {
                 summary_.warnings.push_back(line);
             }
         }
@@ -330,7 +333,9 @@ Summary Run(const Options& options) {
     }
     // Lines logged while the game shut down count too.
     for (const auto& line : log.Lines()) {
-        if (line.level != platform::LogLevel::Error && line.level != platform::LogLevel::Exception) continue;
+        if ((line.level != platform::LogLevel::Error || IsAdNoFill(line.message)) &&
+            line.level != platform::LogLevel::Exception)
+            continue;
         const std::string text = std::string(platform::ToString(line.level)) + ": " + line.message;
         bool seen = false;
         for (const std::string& error : summary.errors) seen = seen || error.rfind(text, 0) == 0;
