@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "cards/e_mini_game.h"
 #include "cards/res_data.h"
 #include "framework/ui/icon_table.h"
+#include "home/pending_reward_store.h"
 #include "minigames/data_mini_game_manager.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/data_folder.h"
@@ -36,11 +38,26 @@ constexpr std::array<EMiniGame, 6> kMiniGames{EMiniGame::CardEvolution, EMiniGam
 
 struct Progress {
     int gold = 0, gem = 0, ticket = 0;
+    int goldSpent = 0, gemSpent = 0, ticketSpent = 0;  // the stored totals ever spent
     int cards = -1;  // -1 until the card store exists
     int packs = 0;
     std::array<int, 6> miniGameSeconds{};
+    std::vector<std::int64_t> pendingRewards;  // ids of the stored rewards still to be granted
     bool operator==(const Progress&) const = default;
 };
+
+// The ids of the stored grant-on-close rewards, parsed again only when their stored text changed.
+std::vector<std::int64_t> PendingRewardIds() {
+    static std::string text;
+    static std::vector<std::int64_t> ids;
+    std::string now = platform::Prefs::GetString(PendingRewardStore::kKey);
+    if (now != text) {
+        ids.clear();
+        for (const PendingRewardStore::Entry& entry : PendingRewardStore().Load()) ids.push_back(entry.id);
+        text = std::move(now);
+    }
+    return ids;
+}
 
 // The collection's size, parsed again only when its stored text changed (parsing it every frame
 // would cost more than the frame).
@@ -72,6 +89,10 @@ Progress ReadProgress() {
     progress.gold = ResData::Gold();
     progress.gem = ResData::Gem();
     progress.ticket = ResData::Ticket();
+    progress.goldSpent = ResData::GoldConsumed();
+    progress.gemSpent = ResData::GemConsumed();
+    progress.ticketSpent = ResData::TicketConsumed();
+    progress.pendingRewards = PendingRewardIds();
     progress.packs = ResData::NumPackCardBuySuccess();
     if (DataManager* data = Store<DataManager>(); data && data->cardData)
         progress.cards = CollectionSize(*data->cardData);
@@ -82,9 +103,20 @@ Progress ReadProgress() {
     return progress;
 }
 
-void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const Progress& progress) {
-    const nlohmann::json json{{"frame", frame},          {"gold", progress.gold},   {"gem", progress.gem},
-                              {"ticket", progress.ticket}, {"cards", progress.cards}};
+// `grants`: for each stored reward granted during the run (its id, in grant order), what the
+// frame that forgot it added to the totals ever earned (balance + spent) of each currency.
+void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const Progress& progress,
+                   const nlohmann::json& grants) {
+    const nlohmann::json json{{"frame", frame},
+                              {"gold", progress.gold},
+                              {"gem", progress.gem},
+                              {"ticket", progress.ticket},
+                              {"gold_spent", progress.goldSpent},
+                              {"gem_spent", progress.gemSpent},
+                              {"ticket_spent", progress.ticketSpent},
+                              {"cards", progress.cards},
+                              {"pending_rewards", progress.pendingRewards},
+                              {"grants", grants}};
     const std::filesystem::path temporary = file.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
@@ -138,7 +170,7 @@ public:
 
     void Play() {
         const std::int64_t endTicks = platform::TimeSpan::FromSeconds(options_.gameSeconds).Ticks();
-        last_ = ReadProgress();
+        last_ = frameProgress_ = ReadProgress();
         Enter(ScreenName());
         while (summary_.failure.empty() && elapsedTicks_ < endTicks) {
             const std::vector<Tappable> choices = TappableButtons();
@@ -161,7 +193,21 @@ private:
         clock_.Advance(platform::TimeSpan(ticks));
         elapsedTicks_ += ticks;
         ++summary_.frames;
-        if (!options_.progressFile.empty()) WriteProgress(options_.progressFile, summary_.frames, ReadProgress());
+        if (!options_.progressFile.empty()) WriteFrameProgress();
+    }
+    void WriteFrameProgress() {
+        const Progress now = ReadProgress();
+        const Progress& before = frameProgress_;
+        for (const std::int64_t id : before.pendingRewards) {
+            if (std::find(now.pendingRewards.begin(), now.pendingRewards.end(), id) != now.pendingRewards.end()) continue;
+            grants_.push_back({
+                {"id", id},
+                {"gold", now.gold + now.goldSpent - before.gold - before.goldSpent},
+                {"gem", now.gem + now.gemSpent - before.gem - before.gemSpent},
+                {"ticket", now.ticket + now.ticketSpent - before.ticket - before.ticketSpent}});
+        }
+        frameProgress_ = now;
+        WriteProgress(options_.progressFile, summary_.frames, now, grants_);
     }
     void Wait(double seconds) {
         for (double waited = 0; waited < seconds; waited += options_.frameSeconds) Frame();
@@ -261,6 +307,8 @@ private:
     std::int64_t screenSinceTicks_ = 0;
     std::map<std::string, int> pressedHere_;
     Progress last_;
+    Progress frameProgress_;                        // as of the last frame, for the progress file
+    nlohmann::json grants_ = nlohmann::json::array();  // see WriteProgress
     std::size_t linesSeen_ = 0;
     std::pair<std::string, std::string> traced_;
     bool inBattle_ = false;
