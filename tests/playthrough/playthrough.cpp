@@ -17,6 +17,8 @@
 #include "cards/res_data.h"
 #include "framework/ui/icon_table.h"
 #include "home/pending_reward_store.h"
+#include "platform/ui/rect_transform.h"
+#include "services/widgets/house_ad_view.h"
 #include "minigames/data_mini_game_manager.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/data_folder.h"
@@ -285,6 +287,12 @@ private:
             }
         }
         linesSeen_ = lines.size();
+        // A full-screen ad is drawn as the house ad's card (closing by itself after a few seconds,
+        // longer than a look takes).
+        const HouseAdView* ads = Store<HouseAdView>();
+        const bool adOnScreen = ads && ads->_card && ads->_card->gameObject().ActiveInHierarchy();
+        if (adOnScreen && !adOnScreen_) ++summary_.adsShown;
+        adOnScreen_ = adOnScreen;
         const std::string screen = ScreenName();
         Trace(screen);
         if (screen != screen_) {
@@ -312,6 +320,7 @@ private:
     std::size_t linesSeen_ = 0;
     std::pair<std::string, std::string> traced_;
     bool inBattle_ = false;
+    bool adOnScreen_ = false;
     bool wonThisBattle_ = false;
 };
 
