@@ -31,7 +31,9 @@ void BannerRoom::LateUpdate() {
     // Screens are laid out on the whole canvas: the layer is scaled down as one, from the edge
     // away from the banner, rather than cut short (which would clip or overlap their layouts).
     const float scale = full > 0 && height > 0 && height < full ? (full - height) / full : 1.0f;
-    const platform::Vector2 pivot{0.5f, atTop ? 0.0f : 1.0f};
-    if (layer->Pivot() != pivot) layer->SetPivot(pivot);
+    // Scaled about its centre, then moved so its far edge stays on the canvas's edge.
+    const float shift = full * (1.0f - scale) * 0.5f;
+    const platform::Vector2 position{0, atTop ? -shift : shift};
     if (layer->LocalScale().x != scale) layer->SetLocalScale({scale, scale, 1});
+    if (layer->AnchoredPosition() != position) layer->SetAnchoredPosition(position);
 }

@@ -57,6 +57,7 @@ void ScrollViewController::ScrollToNextItem() {
     ++currItemIndex;
     if (currItemIndex >= Count() - 1) SetArrow(nextButton, false);
     ScaleItem(currItemIndex, kCentredScale);
+    FollowPagedIndex();
     GlideTo(CarouselRule::PagePosition(currItemIndex, Count()));
 }
 
@@ -66,7 +67,16 @@ void ScrollViewController::ScrollToPreviousItem() {
     --currItemIndex;
     if (currItemIndex <= 0) SetArrow(previousButton, false);
     ScaleItem(currItemIndex, kCentredScale);
+    FollowPagedIndex();
     GlideTo(CarouselRule::PagePosition(currItemIndex, Count()));
+}
+
+void ScrollViewController::FollowPagedIndex() {
+    // The index is taken before the glide, so the glide's position changes find it already equal
+    // and refresh nothing; when the glide shows no other index on the way (it ends within a frame
+    // or two) Play would keep the old item's state and the arrows their old visibility.
+    RefreshPlayButton();
+    RefreshArrows();
 }
 
 int32_t ScrollViewController::GetCurrentItemIndex() {

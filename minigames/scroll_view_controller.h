@@ -12,8 +12,9 @@
 //
 // The Play button: interactable exactly while the centred item is unlocked; the first sprite and
 // image and "PLAY" for an unlocked item, the second ones and "LOCKED" for a locked one. It follows
-// a change of the centred index and every RefreshPlayButton (the hub calls it after every show
-// and unlock, so a game unlocked while centred does not stay "LOCKED"). Main thread only.
+// a change of the centred index (an arrow's page at once, with the arrows) and every
+// RefreshPlayButton (the hub calls it after every show and unlock, so a game unlocked while
+// centred does not stay "LOCKED"). Main thread only.
 #pragma once
 
 #include <array>
@@ -92,6 +93,8 @@ private:
     void SetArrow(const platform::Ref<platform::ui::Button>& arrow, bool shown);
     // With both arrows: the previous one while the index is above 0, the next one below the last.
     void RefreshArrows();
+    // After an arrow's page: Play and the arrows for the new index at once.
+    void FollowPagedIndex();
 
     platform::Tween tween_;
 };

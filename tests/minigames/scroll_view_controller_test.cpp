@@ -67,6 +67,48 @@ TEST_F(CarouselTest, TheNextArrowPagesToTheLastItemAndThenHides) {
     EXPECT_TRUE(carousel->nextButton->gameObject().ActiveSelf());
 }
 
+// A page whose glide ends within one frame (a slow device, a hitch) never shows the view an
+// index other than the new one, so the arrows must refresh Play and themselves on their own.
+class CarouselInLongFramesTest : public MiniGameSpineFixture {
+protected:
+    // A tap of a press frame and a release frame, both 0.6 s long.
+    void SlowTap(const platform::Component* control) {
+        const platform::Vector3 at = control->transform().Position();
+        platform::Input::State().SetMousePosition({at.x, at.y});
+        platform::Input::State().PressMouseButton(0);
+        StepSeconds(0.6, 0.6);
+        platform::Input::State().ReleaseMouseButton(0);
+        StepSeconds(0.6, 0.6);
+    }
+};
+
+TEST_F(CarouselInLongFramesTest, ThePlayButtonAndTheArrowsFollowAPageWhoseGlideTakesOneFrame) {
+    progress->MiniGameUnlock = {3, 7, 9, 0};  // JigsawPuzzles (item 1) open, MatchPuzzle (item 2) not
+    MiniGameDialog* hub = Tolm::DialogManager::Show<MiniGameDialog>(true);
+    StepSeconds(0.3);
+    ScrollViewController* carousel = hub->_carousel.Get();
+    ASSERT_EQ(carousel->_txtPlay->GetText(), "LOCKED");  // the tournament needs a play first
+    struct Page {
+        int32_t index;
+        const char* play;
+    };
+    for (const Page page : {Page{1, "PLAY"}, Page{2, "LOCKED"}}) {
+        SCOPED_TRACE(page.index);
+        SlowTap(carousel->nextButton.Get());
+        EXPECT_EQ(carousel->GetCurrentItemIndex(), page.index);
+        EXPECT_EQ(carousel->currItemIndex, page.index);
+        EXPECT_EQ(carousel->_txtPlay->GetText(), page.play);
+        EXPECT_EQ(carousel->playBtn->IsInteractable(), std::string(page.play) == "PLAY");
+        EXPECT_TRUE(carousel->previousButton->gameObject().ActiveSelf());
+    }
+    // Back by the arrow, which is there to be pressed.
+    ASSERT_TRUE(carousel->previousButton->gameObject().ActiveInHierarchy());
+    SlowTap(carousel->previousButton.Get());
+    EXPECT_EQ(carousel->currItemIndex, 1);
+    EXPECT_EQ(carousel->_txtPlay->GetText(), "PLAY");
+    EXPECT_TRUE(carousel->nextButton->gameObject().ActiveSelf());
+}
+
 TEST_F(CarouselTest, DraggingTheViewCentresAnotherItem) {
     // Two item widths to the left, dragged slowly enough that the view does not glide on.
     const platform::Vector2 from{900, 1000};

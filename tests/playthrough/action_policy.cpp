@@ -19,6 +19,8 @@ constexpr std::array<std::pair<std::string_view, double>, 23> kRoad{{
     {"continue", 6},  {"start", 6},  {"ok", 5},      {"close", 5},    {"back", 5},     {"exit", 4},
     {"home", 3},      {"card", 4},   {"tap", 4},     {"retry", 4},    {"confirm", 4},
 }};
+constexpr double kWorldDrag = 9;
+constexpr double kScrollDrag = 3;
 // Buttons that leave the game or only cost time: still pressed now and then.
 constexpr std::array<std::string_view, 4> kSide{{"rate", "privacy", "policy", "link"}};
 
@@ -73,6 +75,9 @@ std::string Lower(std::string_view text) {
 double WeightOf(const std::string& path) {
     // The developer build's cheat panel is no part of a player's game: never pressed.
     if (Lower(path).find("cheat") != std::string::npos) return 0;
+    // Drags: over a scene object (tearing a pack, swiping a dealt card) they are the pack road;
+    // across a scroll view they only bring other items in, so they weigh like a side button.
+    if (path.starts_with("drag ")) return path.find(":world:") != std::string::npos ? kWorldDrag : kScrollDrag;
     // The button's own name weighs most; its parent's name says what it stands for when its own
     // does not ("CardEvolution/Face").
     const std::size_t slash = path.rfind('/');

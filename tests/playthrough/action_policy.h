@@ -11,8 +11,8 @@
 
 namespace playthrough {
 
-// The weight of a button by its path: 0 for what a player's build does not have (the cheat
-// panel), else above 0, so every button stays reachable.
+// The weight of a button, scroll drag or scene object by its path (screen_scan.h): 0 for what a
+// player's build does not have (the cheat panel), else above 0, so everything stays reachable.
 double WeightOf(const std::string& path);
 
 // One of `choices` drawn by weight (null when none weighs anything); a button pressed often on this screen weighs

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -17,12 +18,14 @@
 #include "cards/e_mini_game.h"
 #include "cards/res_data.h"
 #include "framework/ui/icon_table.h"
+#include "home/pending_reward_store.h"
+#include "platform/ui/rect_transform.h"
+#include "services/widgets/house_ad_view.h"
 #include "minigames/data_mini_game_manager.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
-#include "platform/input/input.h"
 #include "platform/prefs.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_emoji_font.h"
@@ -41,11 +44,26 @@ constexpr std::array<EMiniGame, 6> kMiniGames{EMiniGame::CardEvolution, EMiniGam
 
 struct Progress {
     int gold = 0, gem = 0, ticket = 0;
+    int goldSpent = 0, gemSpent = 0, ticketSpent = 0;  // the stored totals ever spent
     int cards = -1;  // -1 until the card store exists
     int packs = 0;
     std::array<int, 6> miniGameSeconds{};
+    std::vector<std::int64_t> pendingRewards;  // ids of the stored rewards still to be granted
     bool operator==(const Progress&) const = default;
 };
+
+// The ids of the stored grant-on-close rewards, parsed again only when their stored text changed.
+std::vector<std::int64_t> PendingRewardIds() {
+    static std::string text;
+    static std::vector<std::int64_t> ids;
+    std::string now = platform::Prefs::GetString(PendingRewardStore::kKey);
+    if (now != text) {
+        ids.clear();
+        for (const PendingRewardStore::Entry& entry : PendingRewardStore().Load()) ids.push_back(entry.id);
+        text = std::move(now);
+    }
+    return ids;
+}
 
 // The collection's size, parsed again only when its stored text changed (parsing it every frame
 // would cost more than the frame).
@@ -77,6 +95,10 @@ Progress ReadProgress() {
     progress.gold = ResData::Gold();
     progress.gem = ResData::Gem();
     progress.ticket = ResData::Ticket();
+    progress.goldSpent = ResData::GoldConsumed();
+    progress.gemSpent = ResData::GemConsumed();
+    progress.ticketSpent = ResData::TicketConsumed();
+    progress.pendingRewards = PendingRewardIds();
     progress.packs = ResData::NumPackCardBuySuccess();
     if (DataManager* data = Store<DataManager>(); data && data->cardData)
         progress.cards = CollectionSize(*data->cardData);
@@ -87,9 +109,20 @@ Progress ReadProgress() {
     return progress;
 }
 
-void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const Progress& progress) {
-    const nlohmann::json json{{"frame", frame},          {"gold", progress.gold},   {"gem", progress.gem},
-                              {"ticket", progress.ticket}, {"cards", progress.cards}};
+// `grants`: for each stored reward granted during the run (its id, in grant order), what the
+// frame that forgot it added to the totals ever earned (balance + spent) of each currency.
+void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const Progress& progress,
+                   const nlohmann::json& grants) {
+    const nlohmann::json json{{"frame", frame},
+                              {"gold", progress.gold},
+                              {"gem", progress.gem},
+                              {"ticket", progress.ticket},
+                              {"gold_spent", progress.goldSpent},
+                              {"gem_spent", progress.gemSpent},
+                              {"ticket_spent", progress.ticketSpent},
+                              {"cards", progress.cards},
+                              {"pending_rewards", progress.pendingRewards},
+                              {"grants", grants}};
     const std::filesystem::path temporary = file.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
@@ -121,6 +154,13 @@ std::string CheckSettingsFile(const std::filesystem::path& path) {
     return problem;
 }
 
+// The ad service's "no fill" is an outside service declining, which the ads kit logs at error
+// level by design; the game must cope with it (the run goes on and is checked), so it is counted
+// as a warning. Any other failed load stays an error.
+bool IsAdNoFill(const std::string& message) {
+    return message.find("failed to load an ad with error") != std::string::npos && message.ends_with("No fill");
+}
+
 bool Contains(const std::string& text, std::string_view fragment) {
     std::string lower = text;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -136,7 +176,7 @@ public:
 
     void Play() {
         const std::int64_t endTicks = platform::TimeSpan::FromSeconds(options_.gameSeconds).Ticks();
-        last_ = ReadProgress();
+        last_ = frameProgress_ = ReadProgress();
         Enter(ScreenName());
         while (summary_.failure.empty() && elapsedTicks_ < endTicks) {
             const std::vector<Tappable> choices = TappableButtons();
@@ -159,8 +199,22 @@ private:
         clock_.Advance(platform::TimeSpan(ticks));
         elapsedTicks_ += ticks;
         ++summary_.frames;
-        if (!options_.progressFile.empty()) WriteProgress(options_.progressFile, summary_.frames, ReadProgress());
+        if (!options_.progressFile.empty()) WriteFrameProgress();
         if (options_.afterFrame) options_.afterFrame(platform::TimeSpan(elapsedTicks_).TotalSeconds());
+    }
+    void WriteFrameProgress() {
+        const Progress now = ReadProgress();
+        const Progress& before = frameProgress_;
+        for (const std::int64_t id : before.pendingRewards) {
+            if (std::find(now.pendingRewards.begin(), now.pendingRewards.end(), id) != now.pendingRewards.end()) continue;
+            grants_.push_back({
+                {"id", id},
+                {"gold", now.gold + now.goldSpent - before.gold - before.goldSpent},
+                {"gem", now.gem + now.gemSpent - before.gem - before.gemSpent},
+                {"ticket", now.ticket + now.ticketSpent - before.ticket - before.ticketSpent}});
+        }
+        frameProgress_ = now;
+        WriteProgress(options_.progressFile, summary_.frames, now, grants_);
     }
     void Wait(double seconds) {
         for (double waited = 0; waited < seconds; waited += options_.frameSeconds) Frame();
@@ -172,11 +226,7 @@ private:
         ++pressedHere_[chosen.path];
         const std::string own = chosen.path.substr(chosen.path.rfind('/') + 1);
         if (Contains(own, "claim") || Contains(own, "collect")) ++summary_.rewardsClaimed;
-        platform::Input::State().SetMousePosition(chosen.at);
-        platform::Input::State().PressMouseButton(0);
-        Frame();
-        platform::Input::State().ReleaseMouseButton(0);
-        Frame();
+        Perform(chosen, [this] { Frame(); });
     }
     // With tracing: the screen and its buttons, whenever what can be tapped changed.
     void Trace(const std::string& screen) {
@@ -252,13 +302,20 @@ private:
         const auto lines = log_.TakeLines();  // only the new ones: a long run would copy its whole log
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string line = std::string(platform::ToString(lines[i].level)) + ": " + lines[i].message;
-            if (lines[i].level == platform::LogLevel::Error || lines[i].level == platform::LogLevel::Exception) {
+            if ((lines[i].level == platform::LogLevel::Error && !IsAdNoFill(lines[i].message)) ||
+                lines[i].level == platform::LogLevel::Exception) {
                 summary_.errors.push_back(line + " (on " + screen_ + ")");
                 Fail("logged " + line + " on " + screen_);
-            } else if (lines[i].level == platform::LogLevel::Warning) {
+            } else if (lines[i].level == platform::LogLevel::Warning || lines[i].level == platform::LogLevel::Error) {
                 if (!options_.distinctWarnings || warningsSeen_.insert(line).second) summary_.warnings.push_back(line);
             }
         }
+        // A full-screen ad is drawn as the house ad's card (closing by itself after a few seconds,
+        // longer than a look takes).
+        const HouseAdView* ads = Store<HouseAdView>();
+        const bool adOnScreen = ads && ads->_card && ads->_card->gameObject().ActiveInHierarchy();
+        if (adOnScreen && !adOnScreen_) ++summary_.adsShown;
+        adOnScreen_ = adOnScreen;
         const std::string screen = ScreenName();
         Trace(screen);
         if (screen != screen_) {
@@ -284,9 +341,12 @@ private:
     std::int64_t screenSinceTicks_ = 0;
     std::map<std::string, int> pressedHere_;
     Progress last_;
+    Progress frameProgress_;                        // as of the last frame, for the progress file
+    nlohmann::json grants_ = nlohmann::json::array();  // see WriteProgress
     std::pair<std::string, std::string> traced_;
     std::set<std::string> warningsSeen_;
     bool inBattle_ = false;
+    bool adOnScreen_ = false;
     bool wonThisBattle_ = false;
 };
 
@@ -358,7 +418,9 @@ Summary Run(const Options& options) {
     }
     // Lines logged while the game shut down count too.
     for (const auto& line : log.Lines()) {
-        if (line.level != platform::LogLevel::Error && line.level != platform::LogLevel::Exception) continue;
+        if ((line.level != platform::LogLevel::Error || IsAdNoFill(line.message)) &&
+            line.level != platform::LogLevel::Exception)
+            continue;
         const std::string text = std::string(platform::ToString(line.level)) + ": " + line.message;
         bool seen = false;
         for (const std::string& error : summary.errors) seen = seen || error.rfind(text, 0) == 0;

@@ -27,8 +27,9 @@ struct Options {
     double frameSeconds = 0.2;   // fixed frame the engine is stepped with (0.2 keeps 20 minutes quick under ASan)
     double settleSeconds = 0.6;  // game time after a tap before the screen is read again
     double stuckSeconds = 120;   // the screen must change within this much game time
-    // When set, rewritten (atomically) after every frame: the frame count and the stored
-    // currencies and collection size as of that completed frame.
+    // When set, rewritten (atomically) after every frame: the frame count, the stored currencies
+    // with their totals spent, the collection size and the pending grant-on-close rewards as of
+    // that completed frame, and what each frame that granted a pending reward added.
     std::filesystem::path progressFile;
     // Stored whole numbers set before the game starts, to start as a given player (a returning
     // player: {"CountPlayMiniGame", 3}); stored values already in the folder are overwritten.
