@@ -25,6 +25,14 @@ void IngameCardBoxDialog::Log(const std::string& uiName) {
     cards_internal::LogEvent("card_open_screen_click", {{"ui_name", uiName}});
 }
 
+void IngameCardBoxDialog::LateUpdate() {
+    const CardManager* opening = CardManager::Find();
+    const bool free = !opening || !opening->IsBusy();
+    for (platform::Ref<platform::ui::Button>* button : {&_btnBuyBack, &_btnSelectMiniGame, &_btnBack}) {
+        if (*button && (*button)->Interactable() != free) (*button)->SetInteractable(free);
+    }
+}
+
 void IngameCardBoxDialog::Awake() {
     if (bound_) return;
     bound_ = true;

@@ -12,6 +12,7 @@
 // Show: the show event (while isBackHome), the shelf box, fill-all and hand hidden, the buttons by
 // CountPlayMiniGame (below 2: the play button alone, centred, 1.3x, "BATTLE"; from 2: both groups
 // and the bottom bar, "Play Game"), the gift-box button and the banner "ingame_card_box".
+// The store, play and back buttons are not interactable while the pack opening is busy.
 // Hide: the hide event with its duration (while isBackHome), gift-box button and room hidden.
 // The layout is built by CardLayouts::BuildIngameCardBoxDialog.
 #pragma once
@@ -71,6 +72,9 @@ public:
     static void ShowFirstScreen();
 
     void Awake() override;
+    // While the pack opening is busy (a pack or its cards on screen), the ways off this screen
+    // wait: leaving would leave the pack in the world with its request unfinished.
+    void LateUpdate() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:

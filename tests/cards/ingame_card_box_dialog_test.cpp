@@ -92,4 +92,28 @@ TEST_F(CardBoxTest, TheCardStoreButtonGoesToTheStoreAndHomeGoesHome) {
     EXPECT_EQ(shell.screens.back(), "home");
 }
 
+TEST_F(CardBoxTest, TheWaysOffTheScreenWaitUntilThePackIsOpened) {
+    data->SetCountPlayMiniGame(3);
+    const std::size_t screensBefore = shell.screens.size();
+    opening->SpawnPacksCard(std::vector<ECardRarity>{ECardRarity::Common}, {});
+    TearPack();
+    IngameCardBoxDialog* box = CardBox();
+    ASSERT_NE(box, nullptr);
+    for (auto* button : {&box->_btnBuyBack, &box->_btnSelectMiniGame, &box->_btnBack}) {
+        EXPECT_FALSE((*button)->Interactable()) << (*button)->gameObject().Name();
+    }
+    ui.Tap(box->_btnBack->gameObject());  // a press on a waiting button goes nowhere
+    EXPECT_EQ(shell.screens.size(), screensBefore);
+    EXPECT_TRUE(box->gameObject().ActiveSelf());
+
+    SwipeAll();
+    FillAll();
+    EXPECT_FALSE(opening->IsBusy());
+    for (auto* button : {&box->_btnBuyBack, &box->_btnSelectMiniGame, &box->_btnBack}) {
+        EXPECT_TRUE((*button)->Interactable()) << (*button)->gameObject().Name();
+    }
+    ui.Tap(box->_btnBack->gameObject());
+    EXPECT_EQ(shell.screens.back(), "home");
+}
+
 }  // namespace
