@@ -104,6 +104,8 @@ public:
     void Focus(bool focused);
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // True while the engine is being destroyed (its scenes unloading): what outlives it may be gone.
+    bool ShuttingDown() const { return shuttingDown_; }
 
     // Runs `hook` in `phase` of every frame; lower `order` first, then registration order. Hooks added
     // during a phase first run in the next frame's.

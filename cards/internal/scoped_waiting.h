@@ -1,12 +1,14 @@
 // ScopedWaiting: the waiting overlay shown for as long as a routine's frame lives: Done hides it
 // with the routine's own continuation; a routine stopped half way (its object hidden) hides it
-// when its frame goes, so the overlay is never left up over the next screen.
+// when its frame goes, so the overlay is never left up over the next screen (but not while the
+// engine shuts down).
 #pragma once
 
 #include <functional>
 #include <utility>
 
 #include "cards/card_screen_services.h"
+#include "platform/engine.h"
 
 namespace cards_internal {
 
@@ -14,7 +16,9 @@ class ScopedWaiting {
 public:
     explicit ScopedWaiting(bool isLong) { CardScreenServices::Shell().ShowWaiting(isLong); }
     ~ScopedWaiting() {
-        if (shown_) CardScreenServices::Shell().HideWaiting({});
+        // Not while the engine itself goes: the shell and its overlay may be gone already.
+        const platform::Engine* engine = platform::Engine::CurrentOrNull();
+        if (shown_ && engine && !engine->ShuttingDown()) CardScreenServices::Shell().HideWaiting({});
     }
     ScopedWaiting(const ScopedWaiting&) = delete;
     ScopedWaiting& operator=(const ScopedWaiting&) = delete;

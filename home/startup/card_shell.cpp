@@ -53,8 +53,9 @@ void CardShell::SetOnShowBottom() { HomeUI::SetOnShowBottom(1); }
 void CardShell::ShowCurrencyBars(bool show) {
     if (!HasDialogs()) return;
     if (show) {
-        Tolm::DialogManager::Show<GoldUI>();
-        Tolm::DialogManager::Show<GemUI>();
+        // Over the screen that asked for them, which may have been made after them.
+        if (GoldUI* gold = Tolm::DialogManager::Show<GoldUI>()) gold->transform().SetAsLastSibling();
+        if (GemUI* gem = Tolm::DialogManager::Show<GemUI>()) gem->transform().SetAsLastSibling();
     } else {
         Tolm::DialogManager::Hide<GoldUI>();
         Tolm::DialogManager::Hide<GemUI>();

@@ -186,3 +186,51 @@ TEST_F(MainSceneTest, TheHubsTournamentButtonOpensTheDeckBuilderOnceItsGatesAreM
 }
 
 }  // namespace
+
+#include "cards/card_pack.h"
+#include "home/waiting_dialog.h"
+#include "cards/card_store_dialog.h"
+#include "cards/item_pack_shop_ui.h"
+#include "cards/promo_card.h"
+#include "cards/shop_item_pack_ui.h"
+
+namespace {
+
+TEST_F(MainSceneTest, APackBoughtInTheCardStoreOpensInTheMainScenesPackOpening) {
+    platform::Prefs::SetInt("CountPlayMiniGame", 3);
+    ResData::SetGold(500);
+    LoadMain();
+    HomeUI* home = Registered<HomeUI>();
+    ASSERT_TRUE(home && Shown<HomeUI>());
+    TapOn(*home->_btnCollect);
+    auto* store = Registered<CardStoreDialog>();
+    for (int i = 0; i < 200 && Shown<WaitingDialog>(); ++i) Step();  // the store's show sequence
+    ASSERT_TRUE(store && Shown<CardStoreDialog>());
+    // The counters draw over the store, which was made after them.
+    GoldUI* gold = Registered<GoldUI>();
+    ASSERT_TRUE(gold && Shown<GoldUI>());
+    EXPECT_GT(gold->transform().GetSiblingIndex(), store->transform().GetSiblingIndex());
+
+    ShopItemPackUI* shelf = store->GetShopItemPackUI();
+    ASSERT_TRUE(shelf && shelf->rows[0].size() > 1 && shelf->rows[0][1]);
+    TapOn(*shelf->rows[0][1]->buyButton);  // the first Common pack, for gold
+    Step(20);
+    EXPECT_EQ(ResData::Gold(), 500 - shelf->rows[0][1]->price);
+    EXPECT_TRUE(Shown<IngameCardBoxDialog>());
+    ASSERT_NE(engine.FindObjectOfType<CardPack>(), nullptr);
+
+    // Torn by a drag down the screen, it deals its four cards.
+    platform::InputState& input = platform::Input::State();
+    input.SetMousePosition({540, 960});
+    input.PressMouseButton(0);
+    Step();
+    for (int i = 1; i <= 12; ++i) {
+        input.SetMousePosition({540, 960 - 400.0f * static_cast<float>(i) / 12});
+        Step();
+    }
+    input.ReleaseMouseButton(0);
+    Step(30);
+    EXPECT_EQ(engine.FindObjectsOfType<PromoCard>().size(), 4u);
+}
+
+}  // namespace
