@@ -13,11 +13,12 @@ namespace {
 // Words of object names, lower case, with their weight; the heaviest match counts. A word
 // matches a whole word of the name (or its plural), or two adjacent words run together
 // ("Mini-games" holds "minigame"), so "PlayerPanel" is not a play button.
-constexpr std::array<std::pair<std::string_view, double>, 23> kRoad{{
+constexpr std::array<std::pair<std::string_view, double>, 24> kRoad{{
     {"minigame", 12}, {"play", 10},  {"battle", 10}, {"fight", 10},   {"pvp", 8},      {"tournament", 8},
     {"pack", 8},      {"open", 8},   {"claim", 9},   {"collect", 8},  {"reward", 7},   {"next", 6},
     {"continue", 6},  {"start", 6},  {"ok", 5},      {"close", 5},    {"back", 5},     {"exit", 4},
     {"home", 3},      {"card", 4},   {"tap", 4},     {"retry", 4},    {"confirm", 4},
+    {"fill", 8},  // the deck builder's auto-fill before its fight, the card box's fill-all
 }};
 constexpr double kWorldDrag = 9;
 constexpr double kScrollDrag = 3;
