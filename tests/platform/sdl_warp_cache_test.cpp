@@ -106,6 +106,9 @@ protected:
     // passes the edges of the frame drawn is filled whole (the fill clipped at an edge can take
     // its texels a pixel off), and is cut to the size drawn.
     static Frame Reference(const Texture& texture, const render::Quad& quad, const Rect* clip = nullptr) {
+        return Reference(texture, std::vector<render::Quad>{quad}, clip);
+    }
+    static Frame Reference(const Texture& texture, const std::vector<render::Quad>& quads, const Rect* clip = nullptr) {
         constexpr int kMargin = 64, kWide = kSize + 2 * kMargin;
         SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGB888);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
@@ -131,15 +134,17 @@ protected:
             SDL_IntersectRect(&frame, &inner, &c);
         }
         SDL_RenderSetClipRect(r, &c);
-        SDL_Vertex v[4];
-        for (std::size_t i = 0; i < 4; ++i) {
-            const render::DrawVertex& d = quad[i];
-            v[i] = {{kMargin + d.position.x, kMargin + kSize - d.position.y},
-                    {d.color.r, d.color.g, d.color.b, d.color.a},
-                    {d.uv.x, 1 - d.uv.y}};
+        for (const render::Quad& quad : quads) {
+            SDL_Vertex v[4];
+            for (std::size_t i = 0; i < 4; ++i) {
+                const render::DrawVertex& d = quad[i];
+                v[i] = {{kMargin + d.position.x, kMargin + kSize - d.position.y},
+                        {d.color.r, d.color.g, d.color.b, d.color.a},
+                        {d.uv.x, 1 - d.uv.y}};
+            }
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(r, t, v, 4, indices, 6);
         }
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r, t, v, 4, indices, 6);
         const Frame wide = Read(r, target);
         Frame f;
         for (int y = 0; y < kSize; ++y) {
@@ -227,13 +232,9 @@ TEST_F(SdlWarpCacheTest, TheCopyIsReusedWhileTheQuadStaysAndReplacedWhenItOrItsP
     EXPECT_EQ(backend->WarpedCopyCount(), 1u);
     const Frame two = drawAlso(Vector2(6.5f, 4.25f));
     EXPECT_EQ(backend->WarpedCopyCount(), 2u);
-    const Vector2 overlap(30, 30);  // inside both quads: the later one's texel shows
     render::Quad later = still;
     for (render::DrawVertex& v : later) v.position += Vector2(6.5f, 4.25f);
-    const Frame alone = Reference(picture, later);
-    const std::size_t at = static_cast<std::size_t>(kSize - 1 - static_cast<int>(overlap.y)) * kSize +
-                           static_cast<std::size_t>(overlap.x);
-    EXPECT_EQ(two.pixels[at] & 0xFFFFFF, alone.pixels[at] & 0xFFFFFF);
+    EXPECT_LE(MaxDifference(two, Reference(picture, {still, later})), 2);
 
     Draw(render::DrawList{});
     EXPECT_EQ(backend->WarpedCopyCount(), 0u) << "nothing held for quads no longer drawn";
@@ -251,6 +252,46 @@ TEST_F(SdlWarpCacheTest, UprightAndMultiColouredQuadsAreNotCopied) {
     const render::Quad upright = QuadAt({{{8, 6}, {8, 50}, {50, 50}, {50, 6}}}, Color32(255, 255, 255, 255));
     Draw(picture, upright);
     EXPECT_EQ(backend->WarpedCopyCount(), 0u);
+}
+
+// In a letterboxed window the frame is a viewport inside the target: filling a copy switches the
+// target away and back, and the quads after it must still land inside the viewport.
+TEST_F(SdlWarpCacheTest, CopiesLandInsideALetterboxedViewport) {
+    constexpr int kBar = 8;
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kSize + 2 * kBar, kSize + 2 * kBar, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(window);
+    ASSERT_NE(r, nullptr);
+    {
+        SdlRenderBackend letterboxed(r, kSize, kSize, nullptr);
+        letterboxed.SetViewport(kBar, kBar, kSize, kSize);
+        const Texture picture = Pattern();
+        const render::Quad first = QuadAt({{{8, 6}, {11.5f, 50}, {47.3f, 50}, {50.6f, 6}}}, Color32(255, 255, 255, 255));
+        render::Quad second = first;
+        for (render::DrawVertex& v : second) v.position += Vector2(9.5f, 7.25f);
+        render::DrawList list;
+        list.AddQuad(render::DrawSource::Of(&picture), first);
+        list.AddQuad(render::DrawSource::Of(&picture), second);
+        letterboxed.DrawFrame(list, kClear);
+        EXPECT_EQ(letterboxed.WarpedCopyCount(), 2u);
+        const Frame whole = Read(r, window);
+        const int wide = kSize + 2 * kBar;
+        Frame inside;
+        std::size_t barPixels = 0;
+        for (int y = 0; y < wide; ++y) {
+            for (int x = 0; x < wide; ++x) {
+                const Uint32 p = whole.pixels[static_cast<std::size_t>(y) * wide + x];
+                if (x >= kBar && x < kBar + kSize && y >= kBar && y < kBar + kSize)
+                    inside.pixels.push_back(p);
+                else if ((p & 0xFFFFFF) != 0)
+                    ++barPixels;
+            }
+        }
+        EXPECT_EQ(barPixels, 0u) << "the bars stay black";
+        EXPECT_LE(MaxDifference(inside, Reference(picture, {first, second})), 2) << "the second over the first";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(window);
 }
 
 }  // namespace
