@@ -324,12 +324,18 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
             SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &src, &dst);
             continue;
         }
-        int base = static_cast<int>(vertices.size());
-        for (const render::DrawVertex& v : q) {
-            vertices.push_back({{v.position.x, static_cast<float>(height_) - v.position.y},
-                                ToSdl(v.color),
-                                {v.uv.x, 1 - v.uv.y}});
+        std::array<SDL_Vertex, 4> corners;
+        for (std::size_t i = 0; i < 4; ++i) {
+            corners[i] = {{q[i].position.x, static_cast<float>(height_) - q[i].position.y},
+                          ToSdl(q[i].color),
+                          {q[i].uv.x, 1 - q[i].uv.y}};
         }
+        if (warping_ && texture && SameColor(q)) {
+            flush();
+            if (warps_.Draw(texture, sourceKey, corners, q[0].color, frame_)) continue;
+        }
+        int base = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
     flush();
@@ -388,6 +394,7 @@ void SdlRenderBackend::SetClip(const render::ClipChange& clip) {
 void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     ++frame_;
     scaledThisFrame_ = 0;
+    warping_ = warps_.Useful();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -411,6 +418,7 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
             SetClip(*clip);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    warps_.DropUnused(frame_);
     DropUnused();
 }
 

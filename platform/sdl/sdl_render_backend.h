@@ -6,7 +6,8 @@
 // feeds it plain blits where it can: textures are uploaded once per texture version, and again at
 // each size they are drawn at (a few per texture, the rest drawn scaled); glyphs are rasterised
 // once per size, style and colour into atlases and drawn pixel-aligned. Rotated quads go through
-// triangle geometry. Flat shapes (rounded boxes, gradients, shadows) are rasterised once per look
+// triangle geometry, except that the software renderer blits a copy of a skewed textured quad
+// filled once, as long as the quad stays where it is (SdlWarpCache). Flat shapes (rounded boxes, gradients, shadows) are rasterised once per look
 // and size and blitted (SdlShapeCache). Cached copies not drawn for a while are dropped. Screen y runs up in the
 // DrawList and down in SDL; this is the one place that flips it.
 
@@ -18,6 +19,7 @@
 #include "platform/render/render_backend.h"
 #include "platform/sdl/sdl_font.h"
 #include "platform/sdl/sdl_shape_cache.h"
+#include "platform/sdl/sdl_warp_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,6 +46,8 @@ public:
     Texture ReadFrame() override;
     // Uploaded textures held now (not counting scaled copies, glyph atlases and the panel).
     std::size_t UploadedTextureCount() const { return textures_.size(); }
+    // Copies of skewed quads held now (those drawn in the last frame).
+    std::size_t WarpedCopyCount() const { return warps_.Size(); }
 
 private:
     struct Uploaded {
@@ -94,6 +98,8 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Atlas> atlases_;
     SdlShapeCache shapes_{renderer_};
+    SdlWarpCache warps_{renderer_};
+    bool warping_ = false;  // warps_ is used for this frame
     std::uint64_t frame_ = 0;
 };
 
