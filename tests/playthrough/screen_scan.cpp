@@ -139,15 +139,16 @@ void AddWorldTappables(platform::Camera& camera, std::vector<Tappable>& found, s
         const platform::Vector3 screen = camera.WorldToScreenPoint(collider->GetBounds().center);
         const platform::Vector2 at{screen.x, screen.y};
         if (screen.z <= 0 || !OnScreen(at)) continue;
-        if (platform::ui::EventSystem::Current().Raycast(at).IsValid()) {
-            if (refused) refused->push_back("world " + PathOf(object) + ": under the UI");
-            continue;
-        }
+        // The ray first: it is cheaper than the UI's walk of every canvas.
         platform::RaycastHit hit;
         if (!platform::Physics::Raycast(camera.ScreenPointToRay(screen), &hit, platform::Mathf::Infinity, mask,
                                         platform::QueryTriggers::Collide) ||
             hit.collider != collider) {
             if (refused) refused->push_back("world " + PathOf(object) + ": another collider is nearer");
+            continue;
+        }
+        if (platform::ui::EventSystem::Current().Raycast(at).IsValid()) {
+            if (refused) refused->push_back("world " + PathOf(object) + ": under the UI");
             continue;
         }
         found.push_back(On(object, at, "world:" + PathOf(object)));
