@@ -182,8 +182,22 @@ public:
             const std::vector<Tappable> choices = TappableButtons();
             std::vector<int> pressed;
             for (const Tappable& choice : choices) pressed.push_back(pressedHere_[choice.path]);
-            if (const Tappable* chosen = Pick(choices, pressed, random_)) {
+            // Now and then a player just watches: timed screens (the opponent search, a deal)
+            // go on by themselves only if nobody taps them away first.
+            if (random_.NextDouble() < kWatchChance) {
+                Wait(kWatchSeconds);
+            } else if (const Tappable* chosen = Pick(choices, pressed, random_)) {
                 Tap(*chosen);
+                // A battle move is one's own board card, then an opponent's card at once.
+                if (IsBoardCard(chosen->path, "/UserBoard/")) {
+                    std::vector<const Tappable*> targets;
+                    for (const Tappable& choice : choices)
+                        if (IsBoardCard(choice.path, "/EnemyBoard/")) targets.push_back(&choice);
+                    if (!targets.empty()) {
+                        Frame();
+                        Tap(*targets[static_cast<std::size_t>(random_.Next(0, static_cast<int>(targets.size())))]);
+                    }
+                }
                 Wait(options_.settleSeconds);
             } else {
                 Wait(1.0);
@@ -193,6 +207,11 @@ public:
     }
 
 private:
+    static constexpr double kWatchChance = 0.2;
+    static constexpr double kWatchSeconds = 4.0;
+    static bool IsBoardCard(const std::string& path, std::string_view side) {
+        return path.starts_with("world:") && path.find(side) != std::string::npos;
+    }
     void Frame() {
         engine_.Step(options_.frameSeconds);
         const std::int64_t ticks = platform::TimeSpan::FromSeconds(options_.frameSeconds).Ticks();
