@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/start_game.h"
+#include "battle/game_battle.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/e_mini_game.h"
@@ -337,12 +338,31 @@ private:
         adOnScreen_ = adOnScreen;
         const std::string screen = ScreenName();
         Trace(screen);
+        // A battle's screen stays one dialog while its board changes turn after turn: a change of
+        // the board counts as the screen changing.
+        const std::string board = BattleBoard();
         if (screen != screen_) {
             Enter(screen);
+            board_ = board;
+        } else if (board != board_) {
+            board_ = board;
+            screenSinceTicks_ = elapsedTicks_;
         } else if (elapsedTicks_ - screenSinceTicks_ > platform::TimeSpan::FromSeconds(options_.stuckSeconds).Ticks()) {
             Fail("stuck on " + screen_ + " for " + std::to_string(static_cast<int>(options_.stuckSeconds)) +
                  " s of game time");
         }
+    }
+
+    // The running battle's state, whose turn it is and the cards on each side, or empty.
+    std::string BattleBoard() const {
+        const GameBattle* battle = Store<GameBattle>();
+        if (!battle) return {};
+        auto live = [](const std::vector<GameBattle::CardRef>& cards) {
+            return std::count_if(cards.begin(), cards.end(), [](const GameBattle::CardRef& c) { return c && !platform::IsMissingOrDestroyed(c.Get()); });
+        };
+        return std::to_string(static_cast<int>(battle->battleState)) + (battle->isTurnPlayer ? "p" : "o") +
+               std::to_string(live(battle->listCardUserOnBoard)) + "/" + std::to_string(live(battle->listCardUserOnHolder)) +
+               "-" + std::to_string(live(battle->listCardEnemyOnBoard)) + "/" + std::to_string(live(battle->listCardEnemyOnHolder));
     }
 
     const Options& options_;
@@ -350,6 +370,7 @@ private:
     static constexpr double kShotAfterSeconds = 1.5;
     int shots_ = 0;
     std::set<std::string> shot_;
+    std::string board_;
     platform::FakeClock& clock_;
     Summary& summary_;
     platform::CapturingLogSink& log_;
