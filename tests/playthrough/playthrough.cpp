@@ -14,6 +14,7 @@
 
 #include "app/start_game.h"
 #include "battle/game_battle.h"
+#include "battle/game_battle_manager.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/e_mini_game.h"
@@ -355,7 +356,10 @@ private:
 
     // The running battle's state, whose turn it is and the cards on each side, or empty.
     std::string BattleBoard() const {
-        const GameBattle* battle = Store<GameBattle>();
+        // Through the battle manager, found once: looking for a battle itself would walk every
+        // object on each look between battles.
+        const GameBattleManager* manager = Store<GameBattleManager>();
+        const GameBattle* battle = manager ? manager->gameBattle.Get() : nullptr;
         if (!battle) return {};
         auto live = [](const std::vector<GameBattle::CardRef>& cards) {
             return std::count_if(cards.begin(), cards.end(), [](const GameBattle::CardRef& c) { return c && !platform::IsMissingOrDestroyed(c.Get()); });
