@@ -30,6 +30,13 @@ void BannerBackground::SetVisible(bool visible) {
     if (_bannerBackground != nullptr) _bannerBackground->gameObject().SetActive(visible);
 }
 
+float BannerBackground::HeightInCanvas(const platform::ui::Canvas* canvas, Vexlo::Data::AdUnitSize adBannerSize,
+                                       Vexlo::Data::AdUnitPosition adPosition) {
+    float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    if (scale <= 0) scale = 1;
+    return AdsManager::GetBannerHeightInPx(adBannerSize, adPosition, false) / scale;
+}
+
 void BannerBackground::Show(Vexlo::Data::AdUnitSize adBannerSize, AdUnitPosition adPosition) {
     if (IsSwitchedOff()) {
         Hide();
@@ -41,15 +48,13 @@ void BannerBackground::Show(Vexlo::Data::AdUnitSize adBannerSize, AdUnitPosition
         if (adBannerSize != _curAdBannerSize || adPosition != _curAdPosition) {
             ++layoutCount_;
             if (_rectBackground != nullptr) {
-                float height = AdsManager::GetBannerHeightInPx(adBannerSize, adPosition, false);
-                float scale = _canvasUI != nullptr ? _canvasUI->ScaleFactor() : 1.0f;
-                if (scale <= 0) scale = 1;
+                const float height = HeightInCanvas(_canvasUI, adBannerSize, adPosition);
                 bool top = adPosition == AdUnitPosition::Top || adPosition == AdUnitPosition::TopLeft ||
                            adPosition == AdUnitPosition::TopRight;
                 float edge = top ? 1.0f : 0.0f;
                 _rectBackground->SetAnchors({0, edge}, {1, edge});
                 _rectBackground->SetPivot({0.5f, edge});
-                _rectBackground->SetSizeDelta({0, height / scale});
+                _rectBackground->SetSizeDelta({0, height});
                 _rectBackground->SetAnchoredPosition({0, 0});
             }
         }

@@ -32,6 +32,10 @@ public:
     void Hide();
 
     bool IsShowing() const { return _isShowing; }
+    // The banner's height (safe-area inset included) in the units of `canvas` (its screen pixels
+    // over the canvas's scale factor; a missing or zero scale counts as 1).
+    static float HeightInCanvas(const platform::ui::Canvas* canvas, Vexlo::Data::AdUnitSize adBannerSize,
+                                Vexlo::Data::AdUnitPosition adPosition);
     int LayoutCount() const { return layoutCount_; }
 
 protected:

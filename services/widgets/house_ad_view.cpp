@@ -10,8 +10,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "services/ads/ads_manager.h"
 #include "services/ads/max_network_manager.h"
+#include "services/widgets/banner_background.h"
 
 using platform::AdMediationService;
 
@@ -69,11 +69,9 @@ void HouseAdView::Refresh(AdMediationService& service) {
         _bannerStrip->gameObject().SetActive(banner);
         // As tall as the room the screens leave for the banner (the cover under it), not more.
         if (banner) {
-            const auto* canvas = _bannerStrip->GetComponentInParent<platform::ui::Canvas>();
-            float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-            if (scale <= 0) scale = 1;
-            const float height =
-                AdsManager::GetBannerHeightInPx(Vexlo::Data::AdUnitSize::Adaptive, Vexlo::Data::AdUnitPosition::Bottom, false) / scale;
+            const float height = BannerBackground::HeightInCanvas(_bannerStrip->GetComponentInParent<platform::ui::Canvas>(),
+                                                                  Vexlo::Data::AdUnitSize::Adaptive,
+                                                                  Vexlo::Data::AdUnitPosition::Bottom);
             if (height > 0 && _bannerStrip->SizeDelta().y != height) _bannerStrip->SetSizeDelta({0, height});
         }
     }
