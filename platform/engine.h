@@ -299,7 +299,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     ForEachObject([&](const GameObject& object) {
         if (includeInactive || object.ActiveInHierarchy())
             for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-                if (auto* t = dynamic_cast<T*>(&object.ComponentAt(i))) out.push_back(t);
+                if (auto* t = ComponentCast<T>(&object.ComponentAt(i))) out.push_back(t);
         return true;
     });
     return out;

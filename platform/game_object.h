@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/component_cast.h"
 #include "platform/object.h"
 
 namespace platform {
@@ -144,7 +145,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t) return t;
     return nullptr;
 }
 
@@ -152,7 +153,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t) out.push_back(t);
     return out;
 }
 
@@ -160,7 +161,7 @@ template <class T>
 void GameObject::Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out) {
     if (!includeInactive && !object.activeInHierarchy_) return;
     for (const auto& c : object.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t) out.push_back(t);
     for (const auto& child : object.children_) Collect(*child, includeInactive, out);
 }
 

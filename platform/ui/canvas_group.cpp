@@ -10,7 +10,7 @@ namespace platform::ui {
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& object) {
     Effect effect = inherited;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = dynamic_cast<CanvasGroup*>(&object.ComponentAt(i));
+        auto* group = ComponentCast<CanvasGroup>(&object.ComponentAt(i));
         if (!group || !group->Enabled()) continue;
         if (group->ignoreParentGroups) effect = Effect{};
         effect.alpha *= std::clamp(group->alpha, 0.f, 1.f);

@@ -31,7 +31,7 @@ struct Walker {
         CanvasGroup::Effect effect = CanvasGroup::Combine(inherited, object);
         const Rect* clip = clips.empty() ? nullptr : &clips.back();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+            auto* g = ComponentCast<Graphic>(&object.ComponentAt(i));
             if (!g || !g->Enabled()) continue;
             visitor.Visit(
                 {*g, canvas, toScreen, effect.alpha, effect.interactable, effect.blocksRaycasts, clip});

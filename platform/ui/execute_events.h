@@ -19,7 +19,7 @@ public:
         std::vector<H*> out;
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
-            if (auto* h = dynamic_cast<H*>(&c); h && c.IsActiveAndEnabled()) out.push_back(h);
+            if (auto* h = ComponentCast<H>(&c); h && c.IsActiveAndEnabled()) out.push_back(h);
         }
         return out;
     }
@@ -27,7 +27,7 @@ public:
     static bool CanHandle(GameObject& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
-            if (dynamic_cast<H*>(&c) && c.IsActiveAndEnabled()) return true;
+            if (ComponentCast<H>(&c) && c.IsActiveAndEnabled()) return true;
         }
         return false;
     }
