@@ -22,6 +22,14 @@ using testing::TraceComponent;
 
 struct Dialog : Component {};
 struct ShopDialog : Dialog {};
+// An interface beside the component base, so its part sits at an offset from the Component part.
+struct IClickable {
+    virtual ~IClickable() = default;
+    int clicks = 0;
+};
+struct ClickableDialog : Dialog, IClickable {
+    double padding = 0;
+};
 
 TEST(ObjectTest, ShortTypeNamesDropNamespacesButKeepTemplateArguments) {
     EXPECT_EQ(ShortTypeName<Tolm::HomeDialog>(), "HomeDialog");
@@ -137,6 +145,23 @@ TEST(ObjectTest, ComponentQueriesCountSubclassesAndRespectActivity) {
     EXPECT_EQ(shownDialog->GetComponentInParent<Transform>(), &shown->GetTransform());
     EXPECT_EQ(hiddenDialog->GetComponentInParent<Dialog>(), nullptr) << "inactive objects do not count";
     EXPECT_EQ(hiddenDialog->GetComponentInParent<Dialog>(true), hiddenDialog);
+}
+
+TEST(ObjectTest, RememberedTypeAnswersHoldForEveryObjectOfTheType) {
+    // The second question of a type is answered from the first; each object's own part is returned.
+    Engine engine;
+    auto* first = GameObject::Create("first")->AddComponent<ClickableDialog>();
+    auto* second = GameObject::Create("second")->AddComponent<ClickableDialog>();
+    auto* plain = GameObject::Create("plain")->AddComponent<ShopDialog>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first->GetComponent<IClickable>(), static_cast<IClickable*>(first));
+        EXPECT_EQ(second->GetComponent<IClickable>(), static_cast<IClickable*>(second));
+        EXPECT_EQ(plain->GetComponent<IClickable>(), nullptr);
+        EXPECT_EQ(second->GetComponent<Dialog>(), second);
+        EXPECT_EQ(plain->GetComponent<ClickableDialog>(), nullptr);
+    }
+    EXPECT_EQ(FindObjectsOfType<IClickable>(),
+              (std::vector<IClickable*>{static_cast<IClickable*>(first), static_cast<IClickable*>(second)}));
 }
 
 TEST(ObjectTest, KeptObjectsMustBeRoots) {
