@@ -9,6 +9,7 @@
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
+#include "home/daily_login/daily_login_dialog.h"
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
@@ -242,7 +243,7 @@ void HomeUI::ClickGacha() {
 }
 
 void HomeUI::ClickDailyLogin() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<DailyLoginDialog>();
     Log("daily_login");
 }
 

@@ -22,6 +22,7 @@
 #include "home/game_manager.h"
 #include "home/global_manager.h"
 #include "home/check_internet_connection.h"
+#include "home/daily_login/daily_login_layout.h"
 #include "home/daily_notification.h"
 #include "home/camera_controller.h"
 #include "home/layouts/camera_rig_layout.h"
@@ -119,7 +120,13 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     TournamentScreenTemplates::Register(templates);
     // The kit's age gate, ad break and light loading overlay.
     RegisterKitAdTemplates(templates);
-    templates.Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
+    templates.Register("Dialog/HomeUI", [this] {
+        HomeUI* hub = HomeLayouts::BuildHomeUI(nullptr);
+        DailyLoginLayouts::AddHubBadge(*hub, tables_.dailyLogin);
+        return &hub->gameObject();
+    });
+    templates.Register("Dialog/DailyLoginDialog",
+                       [this] { return &DailyLoginLayouts::BuildDailyLoginDialog(nullptr, tables_.dailyLogin)->gameObject(); });
     templates.Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
     templates.Register("Dialog/RatingPopup", [] { return &HomeLayouts::BuildRatingPopup(nullptr)->gameObject(); });
     templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });

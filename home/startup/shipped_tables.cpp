@@ -36,5 +36,8 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto offers = OfferCatalogue::Load(data / OfferCatalogue::kFolder);
     if (!offers) return offers.error();
     tables.offers = std::make_shared<const OfferCatalogue>(*offers);
+    auto dailyLogin = SO_DailyLogin::Load(data / SO_DailyLogin::kFolder);
+    if (!dailyLogin) return dailyLogin.error();
+    tables.dailyLogin = std::make_shared<const SO_DailyLogin>(*dailyLogin);
     return tables;
 }
