@@ -1,7 +1,10 @@
 #include "minigames/mini_game_card_choice.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+
+#include "minigames/internal/index_combinations.h"
 
 MiniGameCardChoice::CardList MiniGameCardChoice::GetListCardUnlockClass(const CardList& catalogue, int32_t cardClass) {
     CardList out;
@@ -64,26 +67,15 @@ MiniGameCardChoice::CardList MiniGameCardChoice::GetListCardUnlockWithNClassUniq
 std::vector<std::vector<MiniGameCardChoice::CardList>> MiniGameCardChoice::FindCombinations(
     const std::vector<CardList>& array, int32_t cardClass, int32_t cardNumber) {
     std::vector<std::vector<CardList>> out;
-    const auto n = static_cast<int32_t>(array.size());
-    if (cardClass < 0 || cardClass > n) return out;
-    // Index sets in lexicographic order: the odometer of k increasing indices.
-    std::vector<int32_t> index(static_cast<std::size_t>(cardClass));
-    for (int32_t i = 0; i < cardClass; ++i) index[static_cast<std::size_t>(i)] = i;
-    while (true) {
+    MiniGameInternal::ForEachIndexCombination(static_cast<int32_t>(array.size()), cardClass,
+                                              [&](std::span<const int32_t> index) {
         int64_t count = 0;
         for (int32_t i : index) count += static_cast<int64_t>(array[static_cast<std::size_t>(i)].size());
-        if (count >= cardNumber) {
-            std::vector<CardList> choice;
-            choice.reserve(index.size());
-            for (int32_t i : index) choice.push_back(array[static_cast<std::size_t>(i)]);
-            out.push_back(std::move(choice));
-        }
-        int32_t pos = cardClass - 1;
-        while (pos >= 0 && index[static_cast<std::size_t>(pos)] == n - cardClass + pos) --pos;
-        if (pos < 0) break;
-        ++index[static_cast<std::size_t>(pos)];
-        for (int32_t i = pos + 1; i < cardClass; ++i)
-            index[static_cast<std::size_t>(i)] = index[static_cast<std::size_t>(i - 1)] + 1;
-    }
+        if (count < cardNumber) return;
+        std::vector<CardList> choice;
+        choice.reserve(index.size());
+        for (int32_t i : index) choice.push_back(array[static_cast<std::size_t>(i)]);
+        out.push_back(std::move(choice));
+    });
     return out;
 }
