@@ -24,6 +24,8 @@ case "$case_name" in
                  expect="sort_levels.csv:3: field 'eLevelType'" ;;
   bad_offer_row) sed -i '2s/,item,/,gift,/' "$work/data/home/offers.csv"
                  expect="offers.csv:2: field 'kind'" ;;
+  bad_login_row) sed -i '4s/,PackCommon,/,RemoveAd,/' "$work/data/home/daily_login.csv"
+                 expect="daily_login.csv:4: field 'reward'" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
