@@ -108,7 +108,7 @@ TEST(SODailyLoginTest, ABadTableNamesItsFileLineAndField) {
         std::string text;
         std::string message;
     } const cases[] = {
-        {"", "daily_login.csv: field 'day'"},
+        {"", "daily_login.csv: no header row"},
         {header, "daily_login.csv: field 'day': no days"},
         {header + "1,icon_gold,Gold,5\n3,icon_gem,Gem,1\n", "daily_login.csv:3: field 'day': is 3, expected 2"},
         {header + "1,,Gold,5\n", "daily_login.csv:2: field 'icon'"},
