@@ -13,10 +13,10 @@ namespace {
 
 using namespace Tolm::Ui;
 
-constexpr platform::Vector2 kWindow{500, 520};
+constexpr platform::Vector2 kWindow{500, 470};
 // One tile and the strip: five tiles in view.
 constexpr float kTileWidth = 84, kTileHeight = 150, kSpacing = 8, kPadding = 10;
-constexpr float kTrackHeight = 10, kStripHeight = kTileHeight + 30;
+constexpr float kTrackHeight = 10, kTrackY = kTileHeight + 14, kStripHeight = kTileHeight + 34;
 
 // The tile template: ring and frame behind the face, the day, picture and amount on it, the
 // claimed veil over it, and the stretch of track under it back to the previous tile.
@@ -30,11 +30,11 @@ ItemDayLogin* BuildTile(platform::Transform* parent) {
 
     // The track sits below the tiles, from the previous tile's middle to this one's.
     StyleBoxGraphic* track = Box(root, "bar", {}, "BgLine");
-    PlaceAt(RectOf(track), {-(kSpacing + kTileWidth / 2), kTileHeight + 10}, {kSpacing + kTileWidth, kTrackHeight});
+    PlaceAt(RectOf(track), {-(kSpacing + kTileWidth / 2), kTrackY}, {kSpacing + kTileWidth, kTrackHeight});
     track->raycastTarget = false;
     tile->objBgLine = &track->gameObject();
     StyleBoxGraphic* filled = Box(root, "bar_fill", "gold", "Line");
-    PlaceAt(RectOf(filled), {-(kSpacing + kTileWidth / 2), kTileHeight + 10}, {kSpacing + kTileWidth, kTrackHeight});
+    PlaceAt(RectOf(filled), {-(kSpacing + kTileWidth / 2), kTrackY}, {kSpacing + kTileWidth, kTrackHeight});
     filled->raycastTarget = false;
     tile->objLine = &filled->gameObject();
 
@@ -61,13 +61,16 @@ ItemDayLogin* BuildTile(platform::Transform* parent) {
     PlaceAt(claim.rect, {(kTileWidth - claim.rect->SizeDelta().x) / 2, kTileHeight - claim.rect->SizeDelta().y / 2 - 10});
     tile->objCanClaim = {&ring->gameObject(), &claim.rect->gameObject()};
 
-    StyleBoxGraphic* veil = Panel(root, "overlay", "ClaimedVeil");
+    // A fixed size, not stretched: a clone places the children of a stretched child wrongly.
+    RectTransform* claimed = Rect(root, "Claimed", {kTileWidth, kTileHeight});
+    PlaceAt(claimed, {0, 0});
+    StyleBoxGraphic* veil = Panel(claimed, "overlay", "Veil");
     Stretch(RectOf(veil), 4);
     veil->raycastTarget = false;
-    platform::ui::Image* check = Icon(RectOf(veil), "icon_check", 52, "Check");
-    PlaceAt(RectOf(check), {(kTileWidth - 8 - 52) / 2, 36});
+    platform::ui::Image* check = Icon(claimed, "icon_check", 52, "Check");
+    PlaceAt(RectOf(check), {(kTileWidth - 52) / 2, 40});
     check->raycastTarget = false;
-    tile->objClaimed = &veil->gameObject();
+    tile->objClaimed = &claimed->gameObject();
     root->gameObject().SetActive(false);
     return tile;
 }
@@ -117,10 +120,12 @@ DailyLoginDialog* BuildDailyLoginDialog(platform::Transform* parent, std::shared
     ItemDayLogin* tile = BuildTile(days);
     dialog->_prefItemDay = tile;
 
+    // The countdown and, when a screen shows it, the claim-all button share the last row.
+    const float rowY = 384, rowHeight = Constant("button_height_small");
     Text* nextCaption = Label(frame.window, "Next day in", "body_muted", TextAnchor::MiddleRight, "NextDayCaption");
-    PlaceAt(RectOf(nextCaption), {pad, 392}, {w / 2 - pad, 36});
+    PlaceAt(RectOf(nextCaption), {pad, rowY}, {150, rowHeight});
     BadgeView countdown = MakeBadge(frame.window, "00:00:00", "muted", "NextDayCountdown");
-    PlaceAt(countdown.rect, {w / 2 + 8, 394});
+    PlaceAt(countdown.rect, {pad + 160, rowY + (rowHeight - countdown.rect->SizeDelta().y) / 2});
     RectTransform* notifyHost = Rect(frame.window, "NextDay", {0, 0});
     auto* notify = notifyHost->gameObject().AddComponent<TimeNotify>();
     notify->eNotify = ENotifyType::DailyLogin;
@@ -129,8 +134,7 @@ DailyLoginDialog* BuildDailyLoginDialog(platform::Transform* parent, std::shared
     dialog->_timeNotify = notify;
 
     ButtonView claimAll = MakeButton(frame.window, "Claim all", "primary", "ClaimAll");
-    PlaceAt(claimAll.rect, {pad + 60, kWindow.y - pad - Constant("button_height")},
-            {w - 2 * pad - 120, Constant("button_height")});
+    PlaceAt(claimAll.rect, {w - pad - 150, rowY}, {150, rowHeight});
     dialog->_buttonClaimFinal = claimAll.button;
 
     frame.host->gameObject().SetActive(false);
