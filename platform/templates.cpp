@@ -109,12 +109,13 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
         // References into the copied hierarchy now point into the copy.
         for (Component* c : copies) internal::Guarded("RemapReferences", [&] { c->RemapReferences(map); });
         if (parent) {
-            copy->GetTransform().SetParent(parent, false);
+            copy->GetTransform().Reparent(parent, false, /*notify=*/false);
         } else {
             // A root copy stands where the original stands in the world.
             copy->GetTransform().SetPosition(original.GetTransform().Position());
             copy->GetTransform().SetRotation(original.GetTransform().Rotation());
         }
+        copy->GetTransform().AfterCopyPlaced(original.GetTransform());
     }
     return copy;
 }
@@ -146,7 +147,8 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map, std::ve
     }
     for (const auto& child : original.children_) {
         GameObject* childCopy = CloneTree(*child, map, copies);
-        childCopy->GetTransform().SetParent(&copy->GetTransform(), false);
+        // The copied local poses already fit the original's extents: nothing moves yet.
+        childCopy->GetTransform().Reparent(&copy->GetTransform(), false, /*notify=*/false);
     }
     return copy;
 }

@@ -51,7 +51,9 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at);
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+void Transform::SetParent(Transform* parent, bool worldPositionStays) { Reparent(parent, worldPositionStays, true); }
+
+void Transform::Reparent(Transform* parent, bool worldPositionStays, bool notify) {
     GameObject& object = gameObject();
     if (parent == Parent()) return;
     if (parent && parent->IsChildOf(*this)) {
@@ -66,7 +68,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
-    BeforeParentChange();
+    if (notify) BeforeParentChange();
 
     auto& from = OwnerList(object);
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
@@ -93,7 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
     }
-    AfterParentChange();
+    if (notify) AfterParentChange();
     Engine::Current().PropagateActive(object);
 }
 

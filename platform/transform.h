@@ -103,9 +103,15 @@ protected:
     // parent's: the old extent is taken before, the children are placed again after.
     virtual void BeforeParentChange() {}
     virtual void AfterParentChange() {}
+    // After a copy made by Instantiate is placed: its copied children were laid out in the
+    // extent of `original`, so they are placed again from that extent, not from the copy's own
+    // while it was being assembled.
+    virtual void AfterCopyPlaced(const Transform& original) { (void)original; }
 
 private:
     friend class Engine;
+    // SetParent's move; `notify` false skips Before/AfterParentChange (a copy being assembled).
+    void Reparent(Transform* parent, bool worldPositionStays, bool notify);
     // The list that owns `object`: its parent's children or its scene's roots.
     static std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject& object);
     static void SetSceneOfSubtree(GameObject& object, Scene* scene);

@@ -78,6 +78,10 @@ void RectTransform::ChildrenFollow(const Rect& oldRect) {
     }
 }
 
+void RectTransform::AfterCopyPlaced(const Transform& original) {
+    if (const auto* source = dynamic_cast<const RectTransform*>(&original)) ChildrenFollow(source->GetRect());
+}
+
 void RectTransform::ParentRectChanged(const Rect& oldParentRect) {
     Rect oldRect = RectFor(&oldParentRect);
     Vector3 local = LocalPosition();

@@ -81,6 +81,7 @@ protected:
     // follow every other change of the rectangle.
     void BeforeParentChange() override { rectBeforeReparent_ = GetRect(); }
     void AfterParentChange() override { ChildrenFollow(rectBeforeReparent_); }
+    void AfterCopyPlaced(const Transform& original) override;
 
 private:
     Rect RectFor(const Rect* parentRect) const;

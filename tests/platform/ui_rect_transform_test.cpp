@@ -83,6 +83,42 @@ TEST_F(RectTransformTest, ChildrenOfAStretchedTemplateFollowWhenItIsPlacedUnderA
     EXPECT_EQ(corner->AnchoredPosition(), Vector2(10, -20));
 }
 
+TEST_F(RectTransformTest, ACopyKeepsTheLayoutInsideAStretchedChild) {
+    // A card: a sized panel, a stretched group inside, a badge pinned to the group's top-right.
+    RectTransform* card = Rect("Card", nullptr, {0, 0}, {400, 200});
+    RectTransform* group = RectTransform::Create("Group", card);
+    group->SetAnchors({0, 0}, {1, 1});
+    group->SetSizeDelta({-20, -20});
+    group->SetAnchoredPosition({0, 0});
+    RectTransform* badge = RectTransform::Create("Badge", group);
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetSizeDelta({40, 40});
+    badge->SetAnchoredPosition({-20, -20});
+    const Vector2 badgeInCard = Vector2(badge->Position()) - Vector2(card->Position());
+
+    // Copied under the same parent, and under a wider row: the badge keeps its corner.
+    RectTransform* row = Rect("Row", nullptr, {0, 0}, {800, 400});
+    for (Transform* parent : {static_cast<Transform*>(root), static_cast<Transform*>(row)}) {
+        GameObject* copy = Instantiate(card->gameObject(), parent);
+        auto* copyCard = static_cast<RectTransform*>(&copy->GetTransform());
+        auto* copyBadge = static_cast<RectTransform*>(copyCard->Find("Group/Badge"));
+        ASSERT_NE(copyBadge, nullptr);
+        EXPECT_EQ(copyBadge->AnchoredPosition(), Vector2(-20, -20)) << parent->Name();
+        EXPECT_EQ(Vector2(copyBadge->Position()) - Vector2(copyCard->Position()), badgeInCard) << parent->Name();
+    }
+
+    // A stretched copy under a wider parent: the badge follows the group's new corner.
+    card->SetAnchors({0, 0}, {1, 1});
+    card->SetSizeDelta({0, 0});
+    RectTransform* sized = Rect("Sized", nullptr, {0, 0}, {300, 100});
+    card->SetParent(sized, false);
+    GameObject* wide = Instantiate(card->gameObject(), row);
+    auto* wideGroup = static_cast<RectTransform*>(wide->GetTransform().Find("Group"));
+    auto* wideBadge = static_cast<RectTransform*>(wide->GetTransform().Find("Group/Badge"));
+    EXPECT_EQ(wideGroup->Size(), Vector2(780, 380));
+    EXPECT_EQ(Vector2(wideBadge->GetWorldCorners()[2]), Vector2(wideGroup->GetWorldCorners()[2]));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform* panel = Rect("Panel", nullptr, {10, 20}, {100, 100});
     panel->SetAnchors({0, 0}, {0, 0});  // anchored position kept: the panel moves to the corner
