@@ -88,8 +88,7 @@ void Cards::OnCardClicked(int id, Card* card) {
     if (isGameOver || card == nullptr || !board.IsPickable(id)) return;
     if (onMove && !onMove(card)) return;
     const CoverBoard::Pick pick = board.PickCard(id);
-    // On the tray a card is no longer the board's to pick.
-    card->SetInteractable(false);
+    // On the tray a card is no longer the board's to pick: taps pass through it.
     card->SetTapTarget(false);
     for (int uncovered : pick.uncovered)
         if (Card* freed = CardOf(uncovered)) freed->SetInteractable(true);

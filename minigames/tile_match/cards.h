@@ -9,7 +9,7 @@
 //
 // A pick, in order: refused while isGameOver, for a card that is not uncovered on the board (a tap
 // on a covered card or one already on the tray), or when onMove does not take it; else the card
-// leaves the board and turns non-interactable, the cards it uncovered turn interactable, and the
+// leaves the board and stops taking taps, the cards it uncovered turn interactable, and the
 // last pick calls onNextLevel once. Cards are drawn covered ones first, so a card lies above what
 // it covers. Faces come from the board's own rules stream, reseeded from the engine's random
 // source at each Initialize. Main thread only.

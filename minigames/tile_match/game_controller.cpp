@@ -18,7 +18,7 @@ constexpr int kStartLevel = 2;
 // What the cleared board waits before its tweens are completed, beyond a move and a shrink.
 constexpr float kClearedExtraSeconds = 0.1f;
 // The tray's widest scale on the screen: its places, in the tray's units, fit this width.
-constexpr float kTrayMaxWidth = 520.0f;
+constexpr float kTrayMaxWidth = 500.0f;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ using platform::ui::TextAnchor;
 
 namespace {
 
-constexpr Vector2 kCardSize{64, 76};
+constexpr Vector2 kCardSize{76, 90};
 constexpr Vector2 kMapSize{520, 470};
 constexpr float kMapY = 70;
 constexpr float kTrayY = -250;
@@ -39,7 +39,7 @@ Game::Card* MakeCardTemplate(RectTransform* board) {
     auto* button = frame->gameObject().AddComponent<platform::ui::Button>();
     button->targetGraphic = frame;
     button->colors.disabledColor = platform::Color(platform::ui::Theme::Current().GetColor("disabled_light"));
-    platform::ui::Image* face = Tolm::Ui::Icon(rect, "Cards/Class/Fire", 50, "Face");
+    platform::ui::Image* face = Tolm::Ui::Icon(rect, "Cards/Class/Fire", 60, "Face");
     face->raycastTarget = false;
     auto* card = frame->gameObject().AddComponent<Game::Card>();
     card->image = frame;
