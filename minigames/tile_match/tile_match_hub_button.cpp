@@ -5,6 +5,7 @@
 #include "cards/data_manager.h"
 #include "cards/tracking_data.h"
 #include "framework/audio/audio_manager.h"
+#include "minigames/i_mini_game_ads.h"
 #include "minigames/i_mini_game_analytics.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/tile_match/tile_match_scene.h"
@@ -21,6 +22,8 @@ void TileMatchHubButton::OnClick() {
         SdkParams{{TrackingData::GameModeParamName, "tilematch"},
                   {TrackingData::TotalNumPlayParamName, std::to_string(data ? data->CountPlayMiniGame() : 0)}});
     AudioManager::Instance()->PlayOneShot("ui_click");
+    // The puzzle's scene lays its buttons out to the bottom edge: no banner over them.
+    MiniGameServices::Ads().HideBanner();
     TileMatchScene::Open();
 }
 
