@@ -56,8 +56,9 @@ void Cards::Initialize(LevelScriptableObject level, const std::vector<TypeCard>&
     const std::vector<int> depth = CoverDepths(built);
     std::vector<int> drawOrder(built.Nodes.size());
     for (size_t i = 0; i < drawOrder.size(); ++i) drawOrder[i] = static_cast<int>(i);
-    std::stable_sort(drawOrder.begin(), drawOrder.end(),
-                     [&](int a, int b) { return depth[static_cast<size_t>(a)] < depth[static_cast<size_t>(b)]; });
+    std::stable_sort(drawOrder.begin(), drawOrder.end(), [&](int a, int b) {
+        return depth[static_cast<size_t>(a)] < depth[static_cast<size_t>(b)];
+    });
     cardPrefab->gameObject().SetActive(false);
     for (int id : drawOrder) {
         const Node& node = *built.Nodes[static_cast<size_t>(id)];
@@ -67,7 +68,8 @@ void Cards::Initialize(LevelScriptableObject level, const std::vector<TypeCard>&
         Card* card = made->GetComponent<Card>();
         card->SetType(board.FaceOf(id));
         ShowFace(card);
-        card->Initialize(id, node.Position, [this](int tapped, Card* which) { OnCardClicked(tapped, which); });
+        card->Initialize(id, node.Position,
+                         [this](int tapped, Card* which) { OnCardClicked(tapped, which); });
         card->SetInteractable(false);
         map[id] = card;
     }

@@ -14,7 +14,8 @@ void RandomOrder(std::vector<T>& values, platform::Random& random) {
     std::vector<std::pair<float, T>> keyed;
     keyed.reserve(values.size());
     for (const T& value : values) keyed.emplace_back(random.Value(), value);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < values.size(); ++i) values[i] = keyed[i].second;
 }
 
@@ -27,11 +28,13 @@ std::vector<Type> CoverBoard::DealFaces(size_t nodeCount, const std::vector<Type
     const size_t rounds = triples / types.size();
     for (size_t round = 0; round < rounds; ++round)
         for (const TypeCard& type : types) faces.insert(faces.end(), 3, type.typeCard);
-    for (size_t k = 0; k < triples - rounds * types.size(); ++k) faces.insert(faces.end(), 3, types[k].typeCard);
+    for (size_t k = 0; k < triples - rounds * types.size(); ++k)
+        faces.insert(faces.end(), 3, types[k].typeCard);
     return faces;
 }
 
-void CoverBoard::Build(LevelScriptableObject level, const std::vector<TypeCard>& types, platform::Random& random) {
+void CoverBoard::Build(LevelScriptableObject level, const std::vector<TypeCard>& types,
+                       platform::Random& random) {
     level_ = std::move(level);
     faces_ = DealFaces(level_.Nodes.size(), types);
     RandomOrder(faces_, random);
@@ -58,7 +61,8 @@ std::vector<int> CoverBoard::PickableIds() const {
 CoverBoard::Pick CoverBoard::PickCard(int id) {
     Pick pick;
     auto& children = level_.Root.Childrens;
-    auto it = std::find_if(children.begin(), children.end(), [id](const auto& child) { return child->Id == id; });
+    auto it =
+        std::find_if(children.begin(), children.end(), [id](const auto& child) { return child->Id == id; });
     if (it == children.end()) return pick;
     pick.picked = true;
     onBoard_.erase(std::remove(onBoard_.begin(), onBoard_.end(), id), onBoard_.end());
@@ -92,7 +96,8 @@ std::vector<int> CoverBoard::Undo(int id, bool* undone) {
     std::vector<int> covered = nodeAddToRoot_;
     auto& children = level_.Root.Childrens;
     for (int back : covered)
-        children.erase(std::remove_if(children.begin(), children.end(), [back](const auto& child) { return child->Id == back; }),
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [back](const auto& child) { return child->Id == back; }),
                        children.end());
     for (const std::shared_ptr<Node>& child : saveNode_->Childrens) ++child->ParentCount;
     children.push_back(std::move(saveNode_));
@@ -115,7 +120,9 @@ std::vector<int> CoverBoard::TutorialPicks(platform::Random& random, int maxShuf
     const std::vector<int> ids{5, 8, 11};
     for (int id : ids)
         if (!IsPickable(id)) return {};
-    auto shareFace = [&] { return FaceOf(5) == FaceOf(8) || FaceOf(5) == FaceOf(11) || FaceOf(8) == FaceOf(11); };
+    auto shareFace = [&] {
+        return FaceOf(5) == FaceOf(8) || FaceOf(5) == FaceOf(11) || FaceOf(8) == FaceOf(11);
+    };
     for (int shuffle = 0; shuffle < maxShuffles && shareFace(); ++shuffle) Shuffle(random);
     return ids;
 }

@@ -27,9 +27,9 @@ namespace Game {
 class CoverBoard {
 public:
     struct Pick {
-        bool picked = false;          // false: the card was not pickable; nothing changed
-        std::vector<int> uncovered;   // the cards this pick made pickable, in order
-        bool cleared = false;         // no card can be picked any more
+        bool picked = false;         // false: the card was not pickable; nothing changed
+        std::vector<int> uncovered;  // the cards this pick made pickable, in order
+        bool cleared = false;        // no card can be picked any more
     };
 
     // The faces dealt to `nodeCount` cards: every type `rounds` triples (rounds = triples / types),
@@ -71,8 +71,8 @@ public:
 
 private:
     LevelScriptableObject level_;
-    std::vector<Type> faces_;    // by id
-    std::vector<int> onBoard_;   // lstCard
+    std::vector<Type> faces_;   // by id
+    std::vector<int> onBoard_;  // lstCard
     std::vector<int> nodeAddToRoot_;
     // The last picked node itself: an undo puts back this node, not a copy, so the cards it
     // covers, and their counts, are the level's own.

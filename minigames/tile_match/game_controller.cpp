@@ -27,7 +27,8 @@ void GameController::Awake() {
         &GameController::ButtonSlot, &GameController::ButtonRemove, &GameController::ButtonUndo,
         &GameController::ButtonShuffle};
     for (size_t b = 0; b < kBoosterCount; ++b)
-        if (boosterButtons[b]) boosterButtons[b]->onClick.AddListener([this, handler = handlers[b]] { (this->*handler)(); });
+        if (boosterButtons[b])
+            boosterButtons[b]->onClick.AddListener([this, handler = handlers[b]] { (this->*handler)(); });
 }
 
 void GameController::Start() {
@@ -92,8 +93,9 @@ void GameController::SetupMapOnLevel() {
     board.transform().SetLocalPosition({0, 0, 0});
     const platform::Vector2 m{level.rect.x + level.rect.width / 2, level.rect.y + level.rect.height / 2};
     const platform::Vector2 area = showMap ? showMap->Size() : platform::Vector2{540, 480};
-    const float s = TileMatchGeometry::FitFactor(area, {level.rect.width + widthCard, level.rect.height + heightCard},
-                                                 static_cast<float>(platform::Screen::Width()));
+    const float s =
+        TileMatchGeometry::FitFactor(area, {level.rect.width + widthCard, level.rect.height + heightCard},
+                                     static_cast<float>(platform::Screen::Width()));
     if (s != 1.0f) board.transform().SetLocalScale({s, s, 1});
     // The level's centre is brought to the area's centre, scaled or not.
     const platform::Vector2 o{m.x * s, m.y * s};
@@ -105,7 +107,8 @@ void GameController::SetupMapOnLevel() {
             cardsRectTransform->SetAnchoredPosition({m.x == 0 ? 0 : at.x - o.x, m.y == 0 ? 0 : at.y - o.y});
         }
     }
-    model->returnPosition = TileMatchGeometry::ReturnSpots(model->eLevelType, m.x, level.rect.y - heightCard, widthCard);
+    model->returnPosition =
+        TileMatchGeometry::ReturnSpots(model->eLevelType, m.x, level.rect.y - heightCard, widthCard);
     model->dictCardClassification = model->FaceMap();
     board.Initialize(level, model->listAllTypeCard, model->dictCardClassification);
 }
@@ -152,7 +155,8 @@ void GameController::MoveCard(int indexList, Card* card, TrayRule::Placement kin
 
 void GameController::CloseUpTriple(int from) {
     const std::vector<Card*> tray = listCardOnTheTray();
-    BackCardOnBar(std::max(from, 0), model->timeBackCard / static_cast<float>(std::max<size_t>(tray.size(), 1)));
+    BackCardOnBar(std::max(from, 0),
+                  model->timeBackCard / static_cast<float>(std::max<size_t>(tray.size(), 1)));
     for (const platform::Ref<Card>& gone : tempCard) {
         if (!gone || gone->transform().LocalScale().x == 0.0f) continue;
         platform::Tweens::Scale(gone->transform(), 0.0f, model->timeDestroyCard);
@@ -203,7 +207,8 @@ void GameController::CheckGameOver() {
 }
 
 platform::Routine GameController::LoseGame() {
-    for (Card* card : listCardOnTheTray()) platform::Tweens::Scale(card->transform(), 0.0f, model->timeDestroyCard);
+    for (Card* card : listCardOnTheTray())
+        platform::Tweens::Scale(card->transform(), 0.0f, model->timeDestroyCard);
     co_yield platform::WaitForSeconds{model->timeShowPopup};
     if (resultDialog) resultDialog->ShowResult(false, Stars(), rule.score);
 }

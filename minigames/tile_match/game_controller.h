@@ -47,7 +47,7 @@ public:
     platform::Ref<platform::ui::RectTransform> showMap;             // the area the level must fit
     platform::Ref<platform::ui::RectTransform> cardsRectTransform;  // moved to centre the level
     platform::Ref<platform::ui::RectTransform> bgShowMap;
-    platform::Ref<platform::ui::RectTransform> cardRect;            // a card's size
+    platform::Ref<platform::ui::RectTransform> cardRect;  // a card's size
     platform::Ref<Cards> cards;
     platform::Ref<platform::ui::RectTransform> trayRoot;  // scaled and centred to hold the places in use
     std::vector<platform::Ref<platform::GameObject>> slotFrames;  // one frame per tray place

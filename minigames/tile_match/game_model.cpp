@@ -9,8 +9,8 @@ namespace {
 
 LevelScriptableObject At(const std::vector<LevelScriptableObject>& list, int level, const char* which) {
     if (level < 0 || static_cast<size_t>(level) >= list.size())
-        throw std::out_of_range(std::string("GameModel: no ") + which + " level " + std::to_string(level) + " (the list holds " +
-                                std::to_string(list.size()) + ")");
+        throw std::out_of_range(std::string("GameModel: no ") + which + " level " + std::to_string(level) +
+                                " (the list holds " + std::to_string(list.size()) + ")");
     return list[static_cast<size_t>(level)].Copy();
 }
 
@@ -24,7 +24,9 @@ void GameModel::SetTables(const TileMatchTables& tables) {
     detailBoosterPopups = tables.boosters;
 }
 
-LevelScriptableObject GameModel::LevelTutorial(int level) const { return At(levelsTutorial, level, "tutorial"); }
+LevelScriptableObject GameModel::LevelTutorial(int level) const {
+    return At(levelsTutorial, level, "tutorial");
+}
 LevelScriptableObject GameModel::LevelNormal(int level) const { return At(levelsNormal, level, "adventure"); }
 LevelScriptableObject GameModel::LevelRank(int level) const { return At(levelsRank, level, "ranked"); }
 

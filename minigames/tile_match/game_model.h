@@ -27,7 +27,7 @@ public:
     std::vector<LevelScriptableObject> levelsTutorial;
     std::vector<LevelScriptableObject> levelsNormal;
     std::vector<LevelScriptableObject> levelsRank;
-    ELevelType eLevelType = ELevelType::Level_Easy;  // selects the booster rules
+    ELevelType eLevelType = ELevelType::Level_Easy;      // selects the booster rules
     std::map<Type, std::string> dictCardClassification;  // face -> sprite name, built at start
     std::vector<TypeCard> listAllTypeCard;
     std::array<platform::Vector2, 6> returnPosition{};  // where removed cards go back on the board

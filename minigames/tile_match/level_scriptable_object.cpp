@@ -27,7 +27,8 @@ LevelScriptableObject LevelScriptableObject::Copy() const {
         return copy.Nodes[static_cast<size_t>(child->Id)];
     };
     for (size_t i = 0; i < Nodes.size(); ++i)
-        for (const std::shared_ptr<Node>& child : Nodes[i]->Childrens) copy.Nodes[i]->Childrens.push_back(byId(child));
+        for (const std::shared_ptr<Node>& child : Nodes[i]->Childrens)
+            copy.Nodes[i]->Childrens.push_back(byId(child));
     for (const std::shared_ptr<Node>& child : Root.Childrens) copy.Root.Childrens.push_back(byId(child));
     return copy;
 }

@@ -8,7 +8,8 @@ Node Node::Clone() const {
     copy.Position = Position;
     copy.ParentCount = ParentCount;
     copy.Childrens.reserve(Childrens.size());
-    for (const std::shared_ptr<Node>& child : Childrens) copy.Childrens.push_back(std::make_shared<Node>(child->Clone()));
+    for (const std::shared_ptr<Node>& child : Childrens)
+        copy.Childrens.push_back(std::make_shared<Node>(child->Clone()));
     return copy;
 }
 

@@ -21,7 +21,9 @@ void Card::Initialize(int id, platform::Vector2 position, ClickAction action) {
     onClick = std::move(action);
 }
 
-void Card::SetupPosition(platform::Vector2 position) { transform().SetLocalPosition({position.x, position.y, 0}); }
+void Card::SetupPosition(platform::Vector2 position) {
+    transform().SetLocalPosition({position.x, position.y, 0});
+}
 
 platform::Vector2 Card::GetPosition() const {
     const platform::Vector3 local = transform().LocalPosition();
@@ -30,7 +32,8 @@ platform::Vector2 Card::GetPosition() const {
 
 void Card::SetInteractable(bool interactable) {
     if (button) button->SetInteractable(interactable);
-    if (iconImage) iconImage->SetColor(interactable || !button ? platform::Color::white : button->colors.disabledColor);
+    if (iconImage)
+        iconImage->SetColor(interactable || !button ? platform::Color::white : button->colors.disabledColor);
 }
 
 void Card::SetTapTarget(bool onBoard) {

@@ -14,19 +14,23 @@ float FitFactor(platform::Vector2 area, platform::Vector2 level, float screenWid
     return d * a / c > b ? b / d : a / c;
 }
 
-std::array<platform::Vector2, 6> ReturnSpots(ELevelType levelType, float posMapX, float posY, float cardWidth) {
+std::array<platform::Vector2, 6> ReturnSpots(ELevelType levelType, float posMapX, float posY,
+                                             float cardWidth) {
     std::array<platform::Vector2, 6> spots;
     for (auto& spot : spots) spot = {0, posY};
     if (levelType == ELevelType::Level_Hard) {
-        for (int i = 0; i < 3; ++i) spots[static_cast<size_t>(i)].x = posMapX + static_cast<float>(i - 1) * cardWidth;
+        for (int i = 0; i < 3; ++i)
+            spots[static_cast<size_t>(i)].x = posMapX + static_cast<float>(i - 1) * cardWidth;
     } else {
-        for (int i = 0; i < 6; ++i) spots[static_cast<size_t>(i)].x = posMapX + (static_cast<float>(i) - 2.5f) * cardWidth;
+        for (int i = 0; i < 6; ++i)
+            spots[static_cast<size_t>(i)].x = posMapX + (static_cast<float>(i) - 2.5f) * cardWidth;
     }
     return spots;
 }
 
 platform::Vector2 SlotPosition(const platform::Rect& slot, int index) {
-    return {slot.x + slot.width * 0.5f + static_cast<float>(index) * (slot.width - 3.0f), slot.y + slot.height * 0.5f};
+    return {slot.x + slot.width * 0.5f + static_cast<float>(index) * (slot.width - 3.0f),
+            slot.y + slot.height * 0.5f};
 }
 
 StarRanges MilestoneScore(int minScore, int currentLevel) {

@@ -18,7 +18,8 @@ float FitFactor(platform::Vector2 area, platform::Vector2 level, float screenWid
 // The six return spots one card height below the level, centred on `posMapX`: ranked levels use
 // the first three, side by side; other kinds six in a row. Spots a level kind does not use stay
 // at (0, posY).
-std::array<platform::Vector2, 6> ReturnSpots(ELevelType levelType, float posMapX, float posY, float cardWidth);
+std::array<platform::Vector2, 6> ReturnSpots(ELevelType levelType, float posMapX, float posY,
+                                             float cardWidth);
 
 // The tray place `index` in the first slot's space: the first slot's centre, each next one
 // `slot.width - 3` further right.

@@ -17,10 +17,10 @@ void TileMatchHubButton::Awake() {
 
 void TileMatchHubButton::OnClick() {
     const DataManager* data = DataManager::Find();
-    MiniGameServices::Analytics().LogEvent(
-        TrackingData::MinigameSelectEventName,
-        SdkParams{{TrackingData::GameModeParamName, "tilematch"},
-                  {TrackingData::TotalNumPlayParamName, std::to_string(data ? data->CountPlayMiniGame() : 0)}});
+    MiniGameServices::Analytics().LogEvent(TrackingData::MinigameSelectEventName,
+                                           SdkParams{{TrackingData::GameModeParamName, "tilematch"},
+                                                     {TrackingData::TotalNumPlayParamName,
+                                                      std::to_string(data ? data->CountPlayMiniGame() : 0)}});
     AudioManager::Instance()->PlayOneShot("ui_click");
     // The puzzle's scene lays its buttons out to the bottom edge: no banner over them.
     MiniGameServices::Ads().HideBanner();

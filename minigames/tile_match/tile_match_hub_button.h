@@ -1,6 +1,7 @@
 // TileMatchHubButton: the hub's entry to the tile-match puzzle. A tap logs the game's choice
 // ("minigame_select", game mode "tilematch"), plays the click, hides the banner and loads the
-// puzzle's own scene (TileMatchScene::Open). The puzzle is open to every player: it stores nothing and pays nothing.
+// puzzle's own scene (TileMatchScene::Open). The puzzle is open to every player: it stores nothing and pays
+// nothing.
 #pragma once
 
 #include "platform/component.h"

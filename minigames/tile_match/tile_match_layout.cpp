@@ -25,11 +25,14 @@ constexpr Vector2 kMapSize{520, 470};
 constexpr float kMapY = 70;
 constexpr float kTrayY = -250;
 constexpr float kBoosterY = -385;
-constexpr const char* kBoosterIcons[] = {"icon_booster_slot", "icon_booster_remove", "icon_booster_undo", "icon_booster_shuffle"};
+constexpr const char* kBoosterIcons[] = {"icon_booster_slot", "icon_booster_remove", "icon_booster_undo",
+                                         "icon_booster_shuffle"};
 constexpr const char* kBoosterCaptions[] = {"SLOT", "REMOVE", "UNDO", "SHUFFLE"};
 constexpr const char* kBoosterNames[] = {"BoosterSlot", "BoosterRemove", "BoosterUndo", "BoosterShuffle"};
 
-RectTransform* RectOf(platform::Component* component) { return component->gameObject().GetComponent<RectTransform>(); }
+RectTransform* RectOf(platform::Component* component) {
+    return component->gameObject().GetComponent<RectTransform>();
+}
 
 // The card template: a card frame taking taps, its face picture in the middle.
 Game::Card* MakeCardTemplate(RectTransform* board) {
@@ -68,7 +71,8 @@ void MakeHeader(RectTransform* root, TileMatchScreen* screen, Game::GameControll
     Place(bar.rect, {60, -6}, {340, 22});
     controller->scoreFill = bar.fill;
     for (size_t i = 0; i < controller->starMarks.size(); ++i) {
-        platform::ui::Image* star = Tolm::Ui::Icon(bar.rect, "icon_star", 30, "StarMark" + std::to_string(i + 1));
+        platform::ui::Image* star =
+            Tolm::Ui::Icon(bar.rect, "icon_star", 30, "StarMark" + std::to_string(i + 1));
         star->raycastTarget = false;
         RectTransform* mark = RectOf(star);
         mark->SetAnchorMin({0.25f * static_cast<float>(i + 1), 0.5f});

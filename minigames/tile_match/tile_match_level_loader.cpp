@@ -60,7 +60,8 @@ void Finish(const CheckedCsvTable& table, PendingLevel& level) {
     const size_t count = level.made.Nodes.size();
     const std::string name = level.list + " level " + std::to_string(level.level);
     if (count % 3 != 0)
-        table.Fail(level.firstRow, "id", name + " has " + std::to_string(count) + " cards, not a multiple of 3");
+        table.Fail(level.firstRow, "id",
+                   name + " has " + std::to_string(count) + " cards, not a multiple of 3");
     for (size_t i = 0; i < count; ++i)
         for (int id : level.covers[i])
             if (static_cast<size_t>(id) >= count)
@@ -78,7 +79,8 @@ void Finish(const CheckedCsvTable& table, PendingLevel& level) {
             if (next < level.covers[node].size()) {
                 const size_t child = static_cast<size_t>(level.covers[node][next++]);
                 if (state[child] == 1)
-                    table.Fail(level.rows[child], "covers", name + ": card " + std::to_string(child) + " lies in a cover cycle");
+                    table.Fail(level.rows[child], "covers",
+                               name + ": card " + std::to_string(child) + " lies in a cover cycle");
                 if (state[child] == 0) {
                     state[child] = 1;
                     stack.push_back({child, 0});
@@ -96,7 +98,8 @@ void Finish(const CheckedCsvTable& table, PendingLevel& level) {
             ++level.made.Nodes[static_cast<size_t>(id)]->ParentCount;
         }
     }
-    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(),
+          maxY = maxX;
     for (const auto& node : level.made.Nodes) {
         if (node->ParentCount == 0) level.made.Root.Childrens.push_back(node);
         minX = std::min(minX, node->Position.x);
@@ -109,7 +112,8 @@ void Finish(const CheckedCsvTable& table, PendingLevel& level) {
 }
 
 bool Uncovered(const LevelScriptableObject& level, int id) {
-    return static_cast<size_t>(id) < level.Nodes.size() && level.Nodes[static_cast<size_t>(id)]->ParentCount == 0;
+    return static_cast<size_t>(id) < level.Nodes.size() &&
+           level.Nodes[static_cast<size_t>(id)]->ParentCount == 0;
 }
 
 void ReadLevels(const CheckedCsvTable& table, TileMatchTables& out) {
@@ -135,35 +139,42 @@ void ReadLevels(const CheckedCsvTable& table, TileMatchTables& out) {
             close();
             const int expected = static_cast<int>(listOf(list).size());
             if (level != expected)
-                table.Fail(r, "level", list + " level " + std::to_string(level) + " where level " + std::to_string(expected) +
-                                           " is expected (a level's rows stay together, levels in order)");
+                table.Fail(r, "level",
+                           list + " level " + std::to_string(level) + " where level " +
+                               std::to_string(expected) +
+                               " is expected (a level's rows stay together, levels in order)");
             current.list = list;
             current.level = level;
             current.firstRow = r;
         }
         const int id = table.Int(r, "id", 0, TileMatchLevelLoader::kMaxCardsPerLevel - 1);
         if (id != static_cast<int>(current.made.Nodes.size()))
-            table.Fail(r, "id", "card " + std::to_string(id) + " where card " + std::to_string(current.made.Nodes.size()) +
-                                    " is expected");
+            table.Fail(r, "id",
+                       "card " + std::to_string(id) + " where card " +
+                           std::to_string(current.made.Nodes.size()) + " is expected");
         auto node = std::make_shared<Node>();
         node->Id = id;
-        node->Position = {table.Real(r, "x", -kMaxCoordinate, kMaxCoordinate), table.Real(r, "y", -kMaxCoordinate, kMaxCoordinate)};
+        node->Position = {table.Real(r, "x", -kMaxCoordinate, kMaxCoordinate),
+                          table.Real(r, "y", -kMaxCoordinate, kMaxCoordinate)};
         current.covers.push_back(ReadCovers(table, r, id));
         current.rows.push_back(r);
         current.made.Nodes.push_back(std::move(node));
     }
     close();
-    if (out.levelsTutorial.empty()) table.FailTable("list", "no tutorial level (the puzzle plays the first one)");
+    if (out.levelsTutorial.empty())
+        table.FailTable("list", "no tutorial level (the puzzle plays the first one)");
     for (const PendingLevel& level : done) {
         if (level.list != "tutorial" || level.level > 1) continue;
         if (level.level == 0) {
             for (int id : kFirstTutorialIds)
                 if (!Uncovered(level.made, id))
                     table.Fail(level.firstRow, "covers",
-                               "tutorial level 0 picks the cards 5, 8 and 11 by itself, so they must lie uncovered; card " +
+                               "tutorial level 0 picks the cards 5, 8 and 11 by itself, so they must lie "
+                               "uncovered; card " +
                                    std::to_string(id) + " does not");
         } else if (!Uncovered(level.made, kSecondTutorialId)) {
-            table.Fail(level.firstRow, "covers", "tutorial level 1 picks the card 12 by itself, so it must lie uncovered");
+            table.Fail(level.firstRow, "covers",
+                       "tutorial level 1 picks the card 12 by itself, so it must lie uncovered");
         }
     }
 }
@@ -193,20 +204,24 @@ void ReadBoosters(const CheckedCsvTable& table, TileMatchTables& out) {
     }
 }
 
-std::string FileName(const std::filesystem::path& folder, const char* file) { return (folder / file).string(); }
+std::string FileName(const std::filesystem::path& folder, const char* file) {
+    return (folder / file).string();
+}
 
 }  // namespace
 
 platform::Result<TileMatchTables> TileMatchLevelLoader::LoadFromTexts(const TileMatchTexts& texts,
-                                                                     const std::filesystem::path& folder) {
+                                                                      const std::filesystem::path& folder) {
     TileMatchTables tables;
     try {
         const CheckedCsvTable types(FileName(folder, kTypesFile), texts.types, {"type", "sprite"});
         ReadTypes(types, tables);
-        const CheckedCsvTable levels(FileName(folder, kLevelsFile), texts.levels, {"list", "level", "id", "x", "y", "covers"});
+        const CheckedCsvTable levels(FileName(folder, kLevelsFile), texts.levels,
+                                     {"list", "level", "id", "x", "y", "covers"});
         ReadLevels(levels, tables);
         if (tables.types.size() < 3)
-            levels.FailTable("list", "tutorial level 0 needs three faces and " + FileName(folder, kTypesFile) + " gives " +
+            levels.FailTable("list", "tutorial level 0 needs three faces and " +
+                                         FileName(folder, kTypesFile) + " gives " +
                                          std::to_string(tables.types.size()));
         const CheckedCsvTable boosters(FileName(folder, kBoostersFile), texts.boosters,
                                        {"booster", "sprite", "name", "describe"});

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] static platform::Result<TileMatchTables> Load(const std::filesystem::path& folder);
     // The same from texts in memory; `folder` only names the files in messages.
     [[nodiscard]] static platform::Result<TileMatchTables> LoadFromTexts(const TileMatchTexts& texts,
-                                                                        const std::filesystem::path& folder);
+                                                                         const std::filesystem::path& folder);
     // The data check of the app: Ok when the tables of `dataRoot`/minigames load.
     [[nodiscard]] static platform::Status Check(const std::filesystem::path& dataRoot);
 };

@@ -6,12 +6,14 @@
 #include "platform/game_object.h"
 
 void TileMatchResultDialog::Awake() {
-    if (retryButton) retryButton->onClick.AddListener([this] {
-        if (onRetry) onRetry();
-    });
-    if (homeButton) homeButton->onClick.AddListener([this] {
-        if (onHome) onHome();
-    });
+    if (retryButton)
+        retryButton->onClick.AddListener([this] {
+            if (onRetry) onRetry();
+        });
+    if (homeButton)
+        homeButton->onClick.AddListener([this] {
+            if (onHome) onHome();
+        });
 }
 
 void TileMatchResultDialog::ShowResult(bool cleared, int starCount, int score) {

@@ -3,9 +3,10 @@
 #include "platform/clone_map.h"
 
 void TileMatchScreen::Awake() {
-    if (homeButton) homeButton->onClick.AddListener([this] {
-        if (onHome) onHome();
-    });
+    if (homeButton)
+        homeButton->onClick.AddListener([this] {
+            if (onHome) onHome();
+        });
 }
 
 void TileMatchScreen::RemapReferences(const platform::CloneMap& map) { map.Remap(homeButton); }

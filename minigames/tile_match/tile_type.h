@@ -27,14 +27,16 @@ inline constexpr std::size_t Index(Booster booster) { return static_cast<std::si
 template <>
 struct Tolm::Utils::EnumNames<Game::Type> {
     static constexpr std::pair<Game::Type, std::string_view> entries[] = {
-        {Game::Type::a, "a"}, {Game::Type::b, "b"}, {Game::Type::c, "c"}, {Game::Type::d, "d"}, {Game::Type::e, "e"},
-        {Game::Type::f, "f"}, {Game::Type::g, "g"}, {Game::Type::h, "h"}, {Game::Type::i, "i"}};
+        {Game::Type::a, "a"}, {Game::Type::b, "b"}, {Game::Type::c, "c"},
+        {Game::Type::d, "d"}, {Game::Type::e, "e"}, {Game::Type::f, "f"},
+        {Game::Type::g, "g"}, {Game::Type::h, "h"}, {Game::Type::i, "i"}};
 };
 
 template <>
 struct Tolm::Utils::EnumNames<Game::Booster> {
-    static constexpr std::pair<Game::Booster, std::string_view> entries[] = {{Game::Booster::slot, "slot"},
-                                                                             {Game::Booster::remove, "remove"},
-                                                                             {Game::Booster::undo, "undo"},
-                                                                             {Game::Booster::shuffle, "shuffle"}};
+    static constexpr std::pair<Game::Booster, std::string_view> entries[] = {
+        {Game::Booster::slot, "slot"},
+        {Game::Booster::remove, "remove"},
+        {Game::Booster::undo, "undo"},
+        {Game::Booster::shuffle, "shuffle"}};
 };

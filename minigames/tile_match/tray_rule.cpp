@@ -28,7 +28,8 @@ TrayRule::Placed TrayRule::Place(TrayCard card) {
     tray.insert(tray.begin() + last + 1, card);
     indexUndo = last + 1;
     placed.index = last + 1;
-    const auto same = std::count_if(tray.begin(), tray.end(), [&](const TrayCard& c) { return c.face == card.face; });
+    const auto same =
+        std::count_if(tray.begin(), tray.end(), [&](const TrayCard& c) { return c.face == card.face; });
     if (same >= 3) {
         isUndo = false;
         placed.kind = Placement::Triple;
@@ -55,9 +56,12 @@ void TrayRule::ScoreTriple() {
 bool TrayRule::MayUse(Booster booster) const {
     const size_t b = Index(booster);
     switch (levelType) {
-        case ELevelType::Level_Normal: return adventureBooster[b] > 0;
-        case ELevelType::Level_Hard: return rankBooster[b] == 1;
-        default: return true;
+        case ELevelType::Level_Normal:
+            return adventureBooster[b] > 0;
+        case ELevelType::Level_Hard:
+            return rankBooster[b] == 1;
+        default:
+            return true;
     }
 }
 

@@ -55,7 +55,8 @@ void NearTheEnd(gallery::PageContext& page) {
         std::map<Game::Type, int> free;
         for (int id : board.board.PickableIds()) ++free[board.board.FaceOf(id)];
         if (free.empty()) return;
-        const auto most = std::max_element(free.begin(), free.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        const auto most =
+            std::max_element(free.begin(), free.end(), [](auto& a, auto& b) { return a.second < b.second; });
         const Game::Type face = round == 0 || onTray.count(most->first) ? most->first : onTray.begin()->first;
         if (!pickFace([&](Game::Type f) { return f == face; })) break;
         ++onTray[face];
@@ -68,7 +69,8 @@ void NearTheEnd(gallery::PageContext& page) {
             const bool seen = std::any_of(game->rule.tray.begin(), game->rule.tray.end(),
                                           [&](const Game::TrayRule::TrayCard& c) { return c.face == f; });
             return wantPair ? seen : !seen;
-        }) || pickFace([](Game::Type) { return true; });
+        }) ||
+            pickFace([](Game::Type) { return true; });
     }
     Steps(page, 0.6);
 }

@@ -77,34 +77,38 @@ TEST(TileMatchLevel, LoaderRefusesBadTablesNamingFileLineAndField) {
         {"id out of order", "tutorial,0,1,0,0,\n", "tile_match_levels.csv:2: field 'id'"},
         {"unknown list", "extra,0,0,0,0,\n", "field 'list'"},
         {"level out of order", FlatRows(12) + FlatRows(3, "normal", 1), "field 'level'"},
-        {"cover of an unknown card", FlatRows(11) + "tutorial,0,11,0,0,40\n", ":13: field 'covers': tutorial level 0 has no card 40"},
+        {"cover of an unknown card", FlatRows(11) + "tutorial,0,11,0,0,40\n",
+         ":13: field 'covers': tutorial level 0 has no card 40"},
         {"cover of itself", FlatRows(11) + "tutorial,0,11,0,0,11\n", "covers itself"},
         {"cover given twice", FlatRows(11) + "tutorial,0,11,0,0,3 3\n", "given twice"},
         {"bad cover text", FlatRows(11) + "tutorial,0,11,0,0,3x\n", "'3x' is not a card id"},
         {"cycle", FlatRows(10) + "tutorial,0,10,0,0,11\ntutorial,0,11,0,0,10\n", "cover cycle"},
         {"tutorial pick covered", FlatRows(11) + "tutorial,0,11,0,0,5\n", "card 5 does not"},
-        {"second tutorial's card covered", FlatRows(12) + FlatRows(14, "tutorial", 1) + "tutorial,1,14,0,0,12\n",
-         "card 12"},
+        {"second tutorial's card covered",
+         FlatRows(12) + FlatRows(14, "tutorial", 1) + "tutorial,1,14,0,0,12\n", "card 12"},
         {"no tutorial", FlatRows(3, "normal"), "no tutorial level"},
         {"bad coordinate", "tutorial,0,0,abc,0,\n", "field 'x'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string levels = "list,level,id,x,y,covers\n" + c.rows;
-        auto tables = TileMatchLevelLoader::LoadFromTexts({levels, tile_match_test::kTypes3, tile_match_test::kBoosters},
-                                                          "data/minigames");
+        auto tables = TileMatchLevelLoader::LoadFromTexts(
+            {levels, tile_match_test::kTypes3, tile_match_test::kBoosters}, "data/minigames");
         ASSERT_FALSE(tables.ok());
         EXPECT_NE(tables.error().message.find(c.expected), std::string::npos) << tables.error().message;
     }
-    auto twice = TileMatchLevelLoader::LoadFromTexts({"list,level,id,x,y,covers\n" + FlatRows(12),
-                                                      "type,sprite\na,x\nb,y\na,z\n", tile_match_test::kBoosters},
-                                                     "data/minigames");
+    auto twice =
+        TileMatchLevelLoader::LoadFromTexts({"list,level,id,x,y,covers\n" + FlatRows(12),
+                                             "type,sprite\na,x\nb,y\na,z\n", tile_match_test::kBoosters},
+                                            "data/minigames");
     ASSERT_FALSE(twice.ok());
-    EXPECT_NE(twice.error().message.find("tile_match_types.csv:4: field 'type': face given twice"), std::string::npos);
+    EXPECT_NE(twice.error().message.find("tile_match_types.csv:4: field 'type': face given twice"),
+              std::string::npos);
 }
 
 TEST(TileMatchLevel, ShippedTablesLoad) {
-    auto tables = TileMatchLevelLoader::Load(std::filesystem::path(CARDGAME_SOURCE_DIR) / "data" / "minigames");
+    auto tables =
+        TileMatchLevelLoader::Load(std::filesystem::path(CARDGAME_SOURCE_DIR) / "data" / "minigames");
     ASSERT_TRUE(tables.ok()) << tables.error().message;
     EXPECT_FALSE(tables->levelsTutorial.empty());
     EXPECT_EQ(tables->types.size(), Game::kTypeCount);
@@ -119,7 +123,17 @@ TEST(TileMatchBoard, FacesAreDealtInTriples) {
     } cases[] = {
         {9, 3, {{Type::a, 3}, {Type::b, 3}, {Type::c, 3}}},
         {12, 3, {{Type::a, 6}, {Type::b, 3}, {Type::c, 3}}},
-        {42, 9, {{Type::a, 6}, {Type::b, 6}, {Type::c, 6}, {Type::d, 6}, {Type::e, 6}, {Type::f, 3}, {Type::g, 3}, {Type::h, 3}, {Type::i, 3}}},
+        {42,
+         9,
+         {{Type::a, 6},
+          {Type::b, 6},
+          {Type::c, 6},
+          {Type::d, 6},
+          {Type::e, 6},
+          {Type::f, 3},
+          {Type::g, 3},
+          {Type::h, 3},
+          {Type::i, 3}}},
         {6, 9, {{Type::a, 3}, {Type::b, 3}}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // The tile-match puzzle in its own scene, played through the real input path: taps on cards and
 // booster buttons go through the UI event system, and the result dialog's buttons load scenes.
 
+#include "minigames/tile_match/tile_match_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <set>
 #include <string>
 
-#include "minigames/tile_match/tile_match_scene.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/game_object.h"
