@@ -187,3 +187,25 @@ TEST_F(TileMatchSceneTest, ClearedBoardShowsTheResultAndPlayAgainReloads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileMatchSceneTest, TutorialPicksTapCardsOfThreeFaces) {
+    Open(tile_match_test::FlatRows(15), tile_match_test::kTypes3);
+    Board().GetCardsForTutorial(0);
+    EXPECT_TRUE(game->rule.tray.empty());  // tapped 0.1 s later, as a player would
+    Step(0.2);
+    ASSERT_EQ(game->rule.tray.size(), 3u);
+    std::set<Type> faces;
+    for (const auto& card : game->rule.tray) faces.insert(card.face);
+    EXPECT_EQ(faces.size(), 3u);
+    std::set<int> ids;
+    for (const auto& card : game->rule.tray) ids.insert(card.id);
+    EXPECT_EQ(ids, (std::set<int>{5, 8, 11}));
+
+    Board().GetCardsForTutorial(1);
+    EXPECT_EQ(game->rule.tray.size(), 4u);
+    EXPECT_FALSE(Board().board.IsPickable(12));
+}
+
+}  // namespace
