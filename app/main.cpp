@@ -31,6 +31,7 @@
 #include "home/daily_login/so_daily_login.h"
 #include "home/offer_catalogue.h"
 #include "minigames/mini_game_level_loader.h"
+#include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/asset_root.h"
 #include "platform/ui/theme.h"
 #include "platform/audio/audio_system.h"
@@ -94,6 +95,7 @@ int CheckData() {
     } else {
         report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     }
+    report("tile-match levels", TileMatchLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     report("login calendar", SO_DailyLogin::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));

@@ -13,6 +13,7 @@
 #include "minigames/scroll_view_controller.h"
 #include "minigames/select_mini_game_button.h"
 #include "minigames/select_pvp.h"
+#include "minigames/tile_match/tile_match_hub_button.h"
 #include "platform/anim/timeline.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -199,6 +200,12 @@ platform::GameObject* BuildMiniGameDialog() {
     Place(back.rect, {-170, 0}, {150, 64});
     bar->backButton = back.button;
     hub->_bottomControls = bar;
+
+    // The tile-match puzzle, in a scene of its own.
+    Tolm::Ui::ButtonView tiles = Tolm::Ui::MakeButton(root, "TILE MATCH", "secondary", "TileMatchMiniGame");
+    Anchor(tiles.rect, {0.5f, 0.0f}, {110, 60});
+    tiles.rect->SetSizeDelta({270, 64});
+    tiles.rect->gameObject().AddComponent<TileMatchHubButton>()->button = tiles.button;
     return &root->gameObject();
 }
 

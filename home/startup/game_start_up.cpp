@@ -38,6 +38,7 @@
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/mini_game_templates.h"
+#include "minigames/tile_match/tile_match_scene.h"
 #include "platform/audio/audio_channel.h"
 #include "platform/game_object.h"
 #include "services/analytics/analytics_manager.h"
@@ -86,6 +87,7 @@ void GameStartUp::Install(platform::Engine& engine) {
     RegisterTemplates(engine);
     engine.Scenes().Register(kSplashScene, [this](platform::Scene&) { BuildSplashScene(); });
     engine.Scenes().Register(kMainScene, [this](platform::Scene&) { BuildMainScene(); });
+    engine.Scenes().Register(TileMatchScene::kName, [this](platform::Scene&) { TileMatchScene::Build(tables_.tileMatch, kMainScene); });
 }
 
 void GameStartUp::Start(platform::Engine& engine) { engine.Scenes().LoadScene(kSplashScene); }
@@ -171,28 +173,31 @@ void GameStartUp::BuildSplashScene() {
 }
 
 void GameStartUp::BuildMainScene() {
-    // 1. The persistent stores.
-    GameObject* stores = GameObject::Create("GameData");
-    auto* cards = stores->AddComponent<CardDataManager>();
-    cards->dataCardStatsSO = tables_.cards.dataCardStatsSO;
-    cards->rateUnlockCardSoExcel = tables_.cards.rateUnlockCardSoExcel;
-    cards->SO_CardAbility = tables_.abilities;
-    cards->LoadDataItemPackShop();
-    cards->LoadSpriteTables();
-    auto* progress = stores->AddComponent<DataManager>();
-    progress->cardData = cards;
-    auto* battleData = stores->AddComponent<GameBattleData>();
-    battleData->configGameBattleSO = tables_.battleRows;
-    progress->gameBattleData = battleData;
-    progress->battleStartUp = &battleStartUp_;
-    auto* miniGames = stores->AddComponent<DataMiniGameManager>();
-    miniGames->LvData_MemCard = tables_.levels.memCard;
-    miniGames->LvData_CombineCard = tables_.levels.combineCard;
-    miniGames->LvData_SortCard = tables_.levels.sortCard;
-    // The game's own unlock list (indexed by EMiniGame): the combine game is open from the first
-    // start, so a new player who opens the hub always has a game to play; the runner after three
-    // plays.
-    miniGames->MiniGameUnlock = {3, 7, 9, 0};
+    // 1. The persistent stores, kept across loads: made on the first load only (the tile-match
+    // puzzle's scene returns by loading this scene again).
+    if (!DataManager::Find()) {
+        GameObject* stores = GameObject::Create("GameData");
+        auto* cards = stores->AddComponent<CardDataManager>();
+        cards->dataCardStatsSO = tables_.cards.dataCardStatsSO;
+        cards->rateUnlockCardSoExcel = tables_.cards.rateUnlockCardSoExcel;
+        cards->SO_CardAbility = tables_.abilities;
+        cards->LoadDataItemPackShop();
+        cards->LoadSpriteTables();
+        auto* progress = stores->AddComponent<DataManager>();
+        progress->cardData = cards;
+        auto* battleData = stores->AddComponent<GameBattleData>();
+        battleData->configGameBattleSO = tables_.battleRows;
+        progress->gameBattleData = battleData;
+        progress->battleStartUp = &battleStartUp_;
+        auto* miniGames = stores->AddComponent<DataMiniGameManager>();
+        miniGames->LvData_MemCard = tables_.levels.memCard;
+        miniGames->LvData_CombineCard = tables_.levels.combineCard;
+        miniGames->LvData_SortCard = tables_.levels.sortCard;
+        // The game's own unlock list (indexed by EMiniGame): the combine game is open from the first
+        // start, so a new player who opens the hub always has a game to play; the runner after three
+        // plays.
+        miniGames->MiniGameUnlock = {3, 7, 9, 0};
+    }
 
     // 2. Audio, the framework's tweens, the camera rig, the pack opening and the collection room.
     GameObject* audioObject = GameObject::Create("AudioManager");
@@ -221,7 +226,9 @@ void GameStartUp::BuildMainScene() {
     rewardDialog->showCardBoxScreen = [] { Tolm::DialogManager::Show<IngameCardBoxDialog>(true); };
 
     // 4. The app-level manager.
-    auto* global = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    // Kept across loads too: a later main scene links its own popup to it.
+    GlobalManager* global = GlobalManager::Instance();
+    if (!global) global = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
     global->_rewardDialog = rewardDialog;
     global->offers = tables_.offers;
     global->purchases = &purchases_;

@@ -6,7 +6,9 @@
 //   game.Start(engine);     // loads the splash; it loads the main scene itself
 //
 // Splash scene: the services kit's objects (kept across loads) and the splash sequence.
-// Main scene, created in this order (each object's creation step runs before any start step):
+// Main scene, created in this order (each object's creation step runs before any start step; the
+// stores and GlobalManager are kept across loads and made on the first load only: the tile-match
+// puzzle's own scene, TileMatchScene::kName, returns by loading the main scene again):
 //   1. the persistent stores: the card catalogue service (catalogue, pack tables, abilities,
 //      shelf layout, picture tables), the player progress store (it runs the daily reset) and the
 //      mini-game progress store (level tables); ResData needs no object;

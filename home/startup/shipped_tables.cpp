@@ -27,6 +27,9 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto levels = MiniGameLevelLoader::Load(data / MiniGameLevelLoader::kFolder);
     if (!levels) return levels.error();
     tables.levels = *levels;
+    auto tileMatch = TileMatchLevelLoader::Load(data / TileMatchLevelLoader::kFolder);
+    if (!tileMatch) return tileMatch.error();
+    tables.tileMatch = *tileMatch;
     auto kit = SdkSettings::LoadFromFile(assetRoot / SdkSettings::kDefaultPath);
     if (!kit) return kit.error();
     tables.kitSettings = std::make_shared<const SdkSettings>(*kit);

@@ -1,6 +1,6 @@
 // ShippedTables: every table the game ships, read and checked once before anything of the game is
 // made: the card catalogue and pack tables, the battle abilities, the mini-game levels, the kit's
-// settings, the remote defaults, the offers and the login calendar.
+// settings, the remote defaults, the offers and the tables of the home features and the puzzles.
 //
 //   platform::Result<ShippedTables> tables = ShippedTables::Load(platform::AssetRoot::Path());
 //   if (!tables) { std::cerr << tables.error().message; return 1; }   // file, line and field
@@ -19,6 +19,7 @@
 #include "home/daily_login/so_daily_login.h"
 #include "home/offer_catalogue.h"
 #include "minigames/mini_game_level_loader.h"
+#include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/result.h"
 #include "services/data/sdk_settings.h"
 #include "services/remote/remote_config_default_settings.h"
@@ -28,6 +29,7 @@ struct ShippedTables {
     std::shared_ptr<SO_CardAbility> abilities;
     std::shared_ptr<const ConfigGameBattleSOExcel> battleRows;
     MiniGameLevelTables levels;
+    TileMatchTables tileMatch;
     std::shared_ptr<const SdkSettings> kitSettings;
     std::shared_ptr<const RemoteConfigDefaultSettings> remoteDefaults;
     std::shared_ptr<const OfferCatalogue> offers;

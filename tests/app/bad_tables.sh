@@ -22,6 +22,8 @@ case "$case_name" in
                    expect="card_abilities.csv:2: field 'EAbility'" ;;
   bad_level_row) sed -i '3s/Level_Easy/Level_Simple/' "$work/data/minigames/sort_levels.csv"
                  expect="sort_levels.csv:3: field 'eLevelType'" ;;
+  bad_tile_match_row) sed -i '3s/,[0-9 ]*$/,999/' "$work/data/minigames/tile_match_levels.csv"
+                      expect="tile_match_levels.csv:3: field 'covers'" ;;
   bad_offer_row) sed -i '2s/,item,/,gift,/' "$work/data/home/offers.csv"
                  expect="offers.csv:2: field 'kind'" ;;
   bad_login_row) sed -i '4s/,PackCommon,/,RemoveAd,/' "$work/data/home/daily_login.csv"
