@@ -327,8 +327,7 @@ void GachaDialog::StartOpenCardBase() {
             SetActive(self->vfxRefresh, i, false);
             if (static_cast<size_t>(i) < self->itemCardInfoUI.size() && self->itemCardInfoUI[static_cast<size_t>(i)]) {
                 platform::Transform& tile = self->itemCardInfoUI[static_cast<size_t>(i)]->transform();
-                platform::Tweens::Kill(&tile);
-                tile.SetLocalPosition({0, 0, 0});
+                platform::Tweens::Kill(&tile, true);  // a shake ends where it started
             }
             self->ShowGlows(i, !GachaData::CardRecruited(i));
         }, true).SetTarget(this);

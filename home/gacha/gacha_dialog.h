@@ -39,6 +39,7 @@
 #include "home/gacha/gacha_recruit_rule.h"
 #include "home/gacha/gacha_reward_rate.h"
 #include "home/gacha/item_time_stone.h"
+#include "home/reward_bundle.h"
 #include "home/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/curve.h"
@@ -79,7 +80,7 @@ public:
     platform::Ref<platform::ui::Button> btnClaimReward;
     std::vector<ObjectRef> _vfxShowUpInCollection;  // one per rarity
     // Timing of the roll: the share of the base step at a point of the roll (0..1).
-    platform::Curve curve = platform::Curve::Linear(0.0f, 0.35f, 1.0f, 1.3f);
+    platform::Curve curve = platform::Curve::Linear(0.0f, 0.25f, 1.0f, 1.0f);
     // ---- buttons and texts ----
     platform::Ref<platform::ui::Button> btnRecruit, btnRefresh, btnGiveUp, btnClose, btnAddTicket;
     platform::Ref<platform::ui::Text> txtRecruitTitle, txtRecruitCost, txtRefreshCost;

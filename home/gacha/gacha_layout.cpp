@@ -141,6 +141,8 @@ void BuildResult(GachaDialog& dialog, RectTransform* root) {
 GachaDialog* BuildGachaDialog(platform::Transform* parent) {
     RectTransform* root = Rect(parent, "GachaDialog", {kWidth, kHeight});
     Stretch(root);
+    // Hidden while it is built, so the behaviour wakes with its references wired.
+    root->gameObject().SetActive(false);
     // The clear layer takes every tap, so nothing behind the popup reacts.
     StyleBoxGraphic* catcher = Panel(root, "overlay", "Catcher");
     Stretch(RectOf(catcher));
@@ -253,6 +255,7 @@ GachaDialog* BuildGachaDialog(platform::Transform* parent) {
 TutorialGacha* BuildTutorialGacha(platform::Transform* parent) {
     RectTransform* root = Rect(parent, "TutorialGacha", {kWidth, kHeight});
     Stretch(root);
+    root->gameObject().SetActive(false);
     auto* group = root->gameObject().AddComponent<platform::ui::CanvasGroup>();
     StyleBoxGraphic* dim = Panel(root, "overlay", "Dim");
     Stretch(RectOf(dim));

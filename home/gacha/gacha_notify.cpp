@@ -14,11 +14,21 @@ void GachaNotify::Update() {
     if (_remainingSeconds <= 0) OnDoneNotify();
 }
 
+void GachaNotify::InitNotify() {
+    TimeNotify::InitNotify();
+    countingTo_ = TargetTime();
+}
+
+void GachaNotify::RefreshNotify() {
+    TimeNotify::RefreshNotify();
+    countingTo_ = TargetTime();
+}
+
 void GachaNotify::OnDoneNotify() {
-    // Another badge of the kind (the popup's or the hub's) may have renewed the set already and
-    // moved the stored target: then this one only catches up with it.
-    RefreshNotify();
-    if (_remainingSeconds > 0) {
+    // Another badge of the kind (the popup's or the hub's) renewed the set already and moved the
+    // stored target: this one only catches up with it.
+    if (countingTo_ && TargetTime() > *countingTo_) {
+        RefreshNotify();
         UpdateNotify();
         UpdateCountdownText();
         return;
@@ -26,6 +36,7 @@ void GachaNotify::OnDoneNotify() {
     // The next set's countdown starts at once; the badge never rests at zero.
     _remainingSeconds = _hour;
     SetTargetTime();
+    countingTo_ = TargetTime();
     UpdateNotify();
     UpdateCountdownText();
     GachaDialog::RefreshGachaOutOfTime(GachaDialog::Find());

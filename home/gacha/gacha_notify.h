@@ -7,7 +7,10 @@
 // whichever ends first renews the set and moves the shared stored target, the other catches up.
 #pragma once
 
+#include <optional>
+
 #include "home/time_notify.h"
+#include "platform/date_time.h"
 
 class GachaNotify : public TimeNotify {
 public:
@@ -17,6 +20,12 @@ public:
     GachaNotify() { eNotify = ENotifyType::Gacha; _hour = kDefaultSetSeconds; }
     GachaNotify(const GachaNotify& other) = default;
 
+    void InitNotify() override;
+    void RefreshNotify() override;
     void Update() override;
     void OnDoneNotify() override;
+
+private:
+    // The stored target this badge counts down to; a later stored one means the set was renewed.
+    std::optional<platform::DateTime> countingTo_;
 };

@@ -220,6 +220,7 @@ TEST_F(GachaDialogTest, TheCountdownsEndRenewsTheSetOnScreenOrInStorage) {
     // A badge whose countdown ends while the popup is closed clears the stored set.
     auto* badge = canvas->gameObject().AddComponent<GachaNotify>();
     badge->_hour = 5;
+    badge->RefreshTargetTime();  // due now: the first countdown starts
     badge->InitNotify();
     Run(6.0);
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"", "", ""}));
@@ -249,8 +250,10 @@ TEST_F(GachaDialogTest, TheHubsButtonAndTheTutorialOpenThePopup) {
     tut->gameObject().SetActive(true);
     tut->Show();
     Run(1.0);
+    platform::Ref<TutorialGacha> overlay(tut);
     ui.Tap(tut->btnGacha->gameObject());
     Step();
+    EXPECT_FALSE(overlay) << "the overlay goes once used";
     EXPECT_TRUE(gacha->gameObject().ActiveSelf());
     EXPECT_TRUE(hub->gameObject().ActiveSelf());  // shown over the hub
     EXPECT_EQ(GachaDialog::Find(), gacha);
