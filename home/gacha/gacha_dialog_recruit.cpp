@@ -117,7 +117,6 @@ void GachaDialog::CardRecruit(int cardIndex, float duration) {
     }
     if (at < listItemCardInfoUI.size()) listItemCardInfoUI[at] = {};
     const std::shared_ptr<CardDataSO> card = at < listCardDataSO.size() ? listCardDataSO[at] : nullptr;
-    if (cardDetail && card) cardDetail->FillData(card);
     UpdateRecruitBtn();
     UpdateGiveUpBtn();
     UpdateFill();
@@ -150,6 +149,9 @@ void GachaDialog::CardRecruit(int cardIndex, float duration) {
         self->SetCardRecruited(cardIndex, true);
         self->Block(false);
         if (self->objReward) self->objReward->SetActive(true);
+        // Filled once showing: the big view loads its picture on its own routine.
+        if (self->cardDetail && static_cast<size_t>(cardIndex) < self->listCardDataSO.size() && self->listCardDataSO[static_cast<size_t>(cardIndex)])
+            self->cardDetail->FillData(self->listCardDataSO[static_cast<size_t>(cardIndex)]);
     }, true).SetTarget(this);
 }
 

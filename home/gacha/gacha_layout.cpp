@@ -19,7 +19,7 @@ using namespace Tolm::Ui;
 
 constexpr float kWidth = 540, kHeight = 960;
 constexpr float kHud = 84;                      // the currency counters sit above the popup's content
-constexpr float kStageY = 196, kStageHeight = 272;
+constexpr float kStageY = 196, kStageHeight = 260;
 constexpr float kTileGap = 16;
 
 #if CARDGAME_DEVELOPER
@@ -84,9 +84,9 @@ ItemTimeStone* BuildStone(GachaDialog& dialog, Transform* parent, int index, con
     stone->index = index;
     stone->gacha = &dialog;
     stone->btnClaim = view.button;
-    StyleBoxGraphic* glow = Overlay(view.rect, "badge", "gold", "CanClaim", -5);
-    glow->transform().SetAsFirstSibling();
-    stone->objCanClaim = Hidden(glow);
+    BadgeView open = MakeBadge(view.rect, "Claim!", "gold", "CanClaim");
+    PlaceAt(open.rect, {(132 - open.rect->Size().x) / 2, -14});
+    stone->objCanClaim = Hidden(open.box);
     stone->iconReward = Icon(view.rect, icon, 44, "Reward");
     PlaceAt(RectOf(stone->iconReward.Get()), {14, 10});
     stone->txtAmount = Label(view.rect, "x" + std::to_string(m.amount), "heading", TextAnchor::MiddleLeft, "Amount");
@@ -117,9 +117,9 @@ void BuildResult(GachaDialog& dialog, RectTransform* root) {
     dialog.cardDetail = detail;
 
     Text* caption = Label(layer, "You recruited", "title", TextAnchor::MiddleCenter, "Caption");
-    PlaceAt(RectOf(caption), {40, 150}, {kWidth - 80, 56});
+    PlaceAt(RectOf(caption), {40, 120}, {kWidth - 80, 56});
     BadgeView isNew = MakeBadge(layer, "NEW!", "gold", "TagNew");
-    PlaceAt(isNew.rect, {(kWidth - isNew.rect->Size().x) / 2, 212});
+    PlaceAt(isNew.rect, {(kWidth - isNew.rect->Size().x) / 2, 186});
     dialog.tagNew = Hidden(isNew.box);
     StyleBoxGraphic* dup = Panel(layer, "dark", "TagDuplicate");
     PlaceAt(RectOf(dup), {(kWidth - 300) / 2, 250 + h + 24}, {300, 64});
@@ -159,9 +159,9 @@ GachaDialog* BuildGachaDialog(platform::Transform* parent) {
     dialog->btnClose = close.button;
 
     Text* renew = Label(root, "New cards in", "body_muted", TextAnchor::MiddleRight, "RenewCaption");
-    PlaceAt(RectOf(renew), {20, kHud + 76}, {kWidth / 2 - 14, 32});
+    PlaceAt(RectOf(renew), {120, kHud + 76}, {kWidth / 2 - 120 + 10, 32});
     Text* countdown = Label(root, "00:00:00", "heading", TextAnchor::MiddleLeft, "Countdown");
-    PlaceAt(RectOf(countdown), {kWidth / 2 - 6 + 12, kHud + 76}, {kWidth / 2 - 26, 32});
+    PlaceAt(RectOf(countdown), {kWidth / 2 + 22, kHud + 76}, {kWidth / 2 - 42, 32});
     auto* notify = countdown->gameObject().AddComponent<GachaNotify>();
     notify->countdownText = countdown;
     dialog->timeNotify = notify;
@@ -187,7 +187,7 @@ GachaDialog* BuildGachaDialog(platform::Transform* parent) {
 
     // Recruits toward the two milestones.
     const float barY = kStageY + kStageHeight + 26;
-    Text* progressCaption = Label(root, "Recruit milestones", "heading", TextAnchor::MiddleLeft, "ProgressCaption");
+    Text* progressCaption = Label(root, "Milestones", "heading", TextAnchor::MiddleLeft, "ProgressCaption");
     PlaceAt(RectOf(progressCaption), {24, barY}, {300, 34});
     dialog->txtProcess = Label(root, "0/20", "number", TextAnchor::MiddleRight, "Progress");
     PlaceAt(RectOf(dialog->txtProcess.Get()), {kWidth - 24 - 120, barY}, {120, 34});

@@ -7,6 +7,7 @@
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
+#include "framework/tween/tweener.h"
 #include "gallery/gallery_page.h"
 #include "home/gacha/gacha_data.h"
 #include "home/gacha/gacha_layout.h"
@@ -36,6 +37,7 @@ CardDataManager* Scene(gallery::PageContext& page) {
             cards->rateUnlockCardSoExcel = loaded->rateUnlockCardSoExcel;
         }
         stores->AddComponent<DataManager>()->cardData = cards;
+        platform::GameObject::Create("Tweener")->AddComponent<Tolm::Tweener>();  // the counters count with it
     }
     auto* dialogs = page.root->gameObject().AddComponent<Tolm::DialogManager>();
     dialogs->canvas = page.root;
