@@ -14,7 +14,8 @@ using R = ECardRarity;
 bool Readable(const GachaCaseSaveData& data) {
     return std::all_of(data.items.begin(), data.items.end(), [](const GachaRewardRate& e) {
         const int rarity = static_cast<int>(e.rarity);
-        return rarity >= 0 && rarity < kCardRarityCount && std::isfinite(e.percentage) && e.percentage >= 0.0f;
+        return rarity >= 0 && rarity < kCardRarityCount && std::isfinite(e.percentage) &&
+               e.percentage >= 0.0f;
     });
 }
 

@@ -20,10 +20,18 @@ std::string GachaData::RecruitedKey(int cardIndex) { return PointKey(cardIndex, 
 int GachaData::RecruitCount() { return platform::Prefs::GetInt("RecruitCount", 0); }
 void GachaData::SetRecruitCount(int value) { platform::Prefs::SetInt("RecruitCount", value); }
 
-void GachaData::Recruit(int cardIndex, bool recruited) { platform::Prefs::SetInt(RecruitedKey(cardIndex), recruited ? 1 : 0); }
-std::string GachaData::CardRecruit(int cardIndex) { return platform::Prefs::GetString(ValueKey(cardIndex), ""); }
-bool GachaData::CardRecruited(int cardIndex) { return platform::Prefs::GetInt(RecruitedKey(cardIndex), 0) == 1; }
-void GachaData::SetCardRecruit(int cardIndex, std::string_view value) { platform::Prefs::SetString(ValueKey(cardIndex), value); }
+void GachaData::Recruit(int cardIndex, bool recruited) {
+    platform::Prefs::SetInt(RecruitedKey(cardIndex), recruited ? 1 : 0);
+}
+std::string GachaData::CardRecruit(int cardIndex) {
+    return platform::Prefs::GetString(ValueKey(cardIndex), "");
+}
+bool GachaData::CardRecruited(int cardIndex) {
+    return platform::Prefs::GetInt(RecruitedKey(cardIndex), 0) == 1;
+}
+void GachaData::SetCardRecruit(int cardIndex, std::string_view value) {
+    platform::Prefs::SetString(ValueKey(cardIndex), value);
+}
 
 void GachaData::ResetGacha() {
     for (int i = 0; i < kCards; ++i) {

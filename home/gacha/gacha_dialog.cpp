@@ -16,9 +16,9 @@
 #include "home/ticket_ui.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
-#include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
 
 namespace {
@@ -31,7 +31,8 @@ constexpr float kBackTurnStart = 0.5f, kBackTurnStep = 0.25f, kBackTurnSeconds =
 constexpr int kAddTicketAmount = 10;
 
 void LogClick(const char* uiName) {
-    CardScreenServices::Analytics().LogEvent("gacha_screen_click", SdkParams{{"ui_name", std::string(uiName)}});
+    CardScreenServices::Analytics().LogEvent("gacha_screen_click",
+                                             SdkParams{{"ui_name", std::string(uiName)}});
 }
 
 CardDataManager* Cards() {
@@ -93,16 +94,19 @@ GachaDialog::GachaDialog(const GachaDialog& other)
       timeNotify(other.timeNotify) {}
 
 void GachaDialog::RemapReferences(const platform::CloneMap& map) {
-    for (auto* list : {&objCardBase, &objRecruited, &vfxRefresh, &vfxSR, &vfxSSR, &vfxSRClaim, &vfxSSRClaim, &vfxBaseClaim,
-                       &_vfxShowUpInCollection})
+    for (auto* list : {&objCardBase, &objRecruited, &vfxRefresh, &vfxSR, &vfxSSR, &vfxSRClaim, &vfxSSRClaim,
+                       &vfxBaseClaim, &_vfxShowUpInCollection})
         RemapAll(map, *list);
     RemapAll(map, itemCardInfoUI);
     RemapAll(map, objLights);
     RemapAll(map, objBlack);
     RemapAll(map, objTimeStones);
-    for (auto* ref : {&tagNew, &tagDuplicate, &objReward, &objGemNotEnough, &objBlock, &objProcess}) map.Remap(*ref);
-    for (auto* ref : {&btnClaimReward, &btnRecruit, &btnRefresh, &btnGiveUp, &btnClose, &btnAddTicket}) map.Remap(*ref);
-    for (auto* ref : {&txtDuplicateGems, &txtRecruitTitle, &txtRecruitCost, &txtRefreshCost, &txtGemNotEnough, &txtProcess})
+    for (auto* ref : {&tagNew, &tagDuplicate, &objReward, &objGemNotEnough, &objBlock, &objProcess})
+        map.Remap(*ref);
+    for (auto* ref : {&btnClaimReward, &btnRecruit, &btnRefresh, &btnGiveUp, &btnClose, &btnAddTicket})
+        map.Remap(*ref);
+    for (auto* ref : {&txtDuplicateGems, &txtRecruitTitle, &txtRecruitCost, &txtRefreshCost, &txtGemNotEnough,
+                      &txtProcess})
         map.Remap(*ref);
     map.Remap(cardDetail);
     map.Remap(imgRecruitRes);
@@ -141,9 +145,10 @@ void GachaDialog::OnEnable() {
 void GachaDialog::BindButtons() {
     const platform::Ref<GachaDialog> self(this);
     auto bind = [&](platform::Ref<platform::ui::Button>& button, void (GachaDialog::*handler)()) {
-        if (button) button->onClick.AddListener([self, handler] {
-            if (self) (self.Get()->*handler)();
-        });
+        if (button)
+            button->onClick.AddListener([self, handler] {
+                if (self) (self.Get()->*handler)();
+            });
     };
     bind(btnClose, &GachaDialog::ClickClose);
     bind(btnRecruit, &GachaDialog::ClickRecruit);
@@ -194,7 +199,9 @@ void GachaDialog::RefreshGachaOutOfTime(GachaDialog* popup) {
 
 void GachaDialog::InitGachaCases(bool) { cases_.InitGachaCases(); }
 
-std::optional<ECardRarity> GachaDialog::RollAndSplit(int caseNumber) { return cases_.RollAndSplit(caseNumber, rules_); }
+std::optional<ECardRarity> GachaDialog::RollAndSplit(int caseNumber) {
+    return cases_.RollAndSplit(caseNumber, rules_);
+}
 
 int GachaDialog::GetIndexRecruits() const { return GachaCases::FindCaseIndexByRarityList(eCards); }
 
@@ -216,7 +223,9 @@ void GachaDialog::RandomCardGacha() {
             card = cards->RandomCardWithRarity(rarity, false, kSetCollections);  // logs; any card
         }
         GachaData::SetCardRecruit(i, card ? card->ID : std::string());
-        if (card) platform::Log::Info("check card random = " + card->NameID + "_" + std::to_string(card->themeCard));
+        if (card)
+            platform::Log::Info("check card random = " + card->NameID + "_" +
+                                std::to_string(card->themeCard));
     }
 }
 
@@ -224,7 +233,8 @@ int GachaDialog::CardsLeft() const { return GachaRecruitRule::CardsLeft(Recruite
 
 GachaRecruitRule::Flags GachaDialog::RecruitedFlags() const {
     GachaRecruitRule::Flags flags{};
-    for (int i = 0; i < GachaRecruitRule::kCards; ++i) flags[static_cast<size_t>(i)] = GachaData::CardRecruited(i);
+    for (int i = 0; i < GachaRecruitRule::kCards; ++i)
+        flags[static_cast<size_t>(i)] = GachaData::CardRecruited(i);
     return flags;
 }
 
@@ -272,7 +282,8 @@ void GachaDialog::InitData(bool refresh) {
         const bool recruited = GachaData::CardRecruited(static_cast<int>(i));
         SetCardRecruited(static_cast<int>(i), recruited);
         if (!recruited) listItemCardInfoUI[i] = itemCardInfoUI[i];
-        if (itemCardInfoUI[i] && listCardDataSO[i]) itemCardInfoUI[i]->SetInfo(listCardDataSO[i], false, false);
+        if (itemCardInfoUI[i] && listCardDataSO[i])
+            itemCardInfoUI[i]->SetInfo(listCardDataSO[i], false, false);
         SetAlpha(i < objLights.size() ? objLights[i] : GraphicRef{}, 0.0f);
         if (recruited) ShowGlows(static_cast<int>(i), false);
         SetAlpha(i < objBlack.size() ? objBlack[i] : GraphicRef{}, recruited ? kCoverAlpha : 0.0f);
@@ -297,18 +308,24 @@ void GachaDialog::SetAlpha(const GraphicRef& graphic, float alpha) {
 }
 
 void GachaDialog::ShowGlows(int cardIndex, bool on) {
-    const ECardRarity rarity = static_cast<size_t>(cardIndex) < eCards.size() ? eCards[static_cast<size_t>(cardIndex)] : ECardRarity::Common;
+    const ECardRarity rarity = static_cast<size_t>(cardIndex) < eCards.size()
+                                   ? eCards[static_cast<size_t>(cardIndex)]
+                                   : ECardRarity::Common;
     SetActive(vfxSR, cardIndex, on && rarity == ECardRarity::Epic);
     SetActive(vfxSSR, cardIndex, on && rarity == ECardRarity::Legendary);
 }
 
-void GachaDialog::SetCardRecruited(int cardIndex, bool recruited) { SetActive(objRecruited, cardIndex, recruited); }
+void GachaDialog::SetCardRecruited(int cardIndex, bool recruited) {
+    SetActive(objRecruited, cardIndex, recruited);
+}
 
 void GachaDialog::SetupToOpen(bool isRefresh) {
     for (int i = 0; i < GachaRecruitRule::kCards; ++i) {
         SetActive(objCardBase, i, isRefresh);
-        if (!isRefresh) ShowGlows(i, !GachaData::CardRecruited(i));
-        else ShowGlows(i, false);
+        if (!isRefresh)
+            ShowGlows(i, !GachaData::CardRecruited(i));
+        else
+            ShowGlows(i, false);
     }
     if (isRefresh) StartOpenCardBase();
 }
@@ -317,25 +334,36 @@ void GachaDialog::StartOpenCardBase() {
     const platform::Ref<GachaDialog> self(this);
     for (int i = 0; i < GachaRecruitRule::kCards; ++i) {
         const float at = kBackTurnStart + kBackTurnStep * static_cast<float>(i);
-        platform::Tweens::DelayedCall(at, [self, i] {
-            if (!self) return;
-            SetActive(self->vfxRefresh, i, true);
-            if (static_cast<size_t>(i) < self->itemCardInfoUI.size() && self->itemCardInfoUI[static_cast<size_t>(i)]) {
-                platform::Transform& tile = self->itemCardInfoUI[static_cast<size_t>(i)]->transform();
-                platform::Tweens::ShakePosition(tile, kBackTurnSeconds, 10.0f, 50, 10.0f, true).SetIgnoreTimeScale();
-            }
-        }, true).SetTarget(this);
-        platform::Tweens::DelayedCall(at + kBackTurnSeconds, [self, i] {
-            if (!self) return;
-            AudioManager::Instance()->PlayOneShot("ui_gacha_tick");
-            SetActive(self->objCardBase, i, false);
-            SetActive(self->vfxRefresh, i, false);
-            if (static_cast<size_t>(i) < self->itemCardInfoUI.size() && self->itemCardInfoUI[static_cast<size_t>(i)]) {
-                platform::Transform& tile = self->itemCardInfoUI[static_cast<size_t>(i)]->transform();
-                platform::Tweens::Kill(&tile, true);  // a shake ends where it started
-            }
-            self->ShowGlows(i, !GachaData::CardRecruited(i));
-        }, true).SetTarget(this);
+        platform::Tweens::DelayedCall(
+            at,
+            [self, i] {
+                if (!self) return;
+                SetActive(self->vfxRefresh, i, true);
+                if (static_cast<size_t>(i) < self->itemCardInfoUI.size() &&
+                    self->itemCardInfoUI[static_cast<size_t>(i)]) {
+                    platform::Transform& tile = self->itemCardInfoUI[static_cast<size_t>(i)]->transform();
+                    platform::Tweens::ShakePosition(tile, kBackTurnSeconds, 10.0f, 50, 10.0f, true)
+                        .SetIgnoreTimeScale();
+                }
+            },
+            true)
+            .SetTarget(this);
+        platform::Tweens::DelayedCall(
+            at + kBackTurnSeconds,
+            [self, i] {
+                if (!self) return;
+                AudioManager::Instance()->PlayOneShot("ui_gacha_tick");
+                SetActive(self->objCardBase, i, false);
+                SetActive(self->vfxRefresh, i, false);
+                if (static_cast<size_t>(i) < self->itemCardInfoUI.size() &&
+                    self->itemCardInfoUI[static_cast<size_t>(i)]) {
+                    platform::Transform& tile = self->itemCardInfoUI[static_cast<size_t>(i)]->transform();
+                    platform::Tweens::Kill(&tile, true);  // a shake ends where it started
+                }
+                self->ShowGlows(i, !GachaData::CardRecruited(i));
+            },
+            true)
+            .SetTarget(this);
     }
 }
 
@@ -352,7 +380,9 @@ void GachaDialog::OpenDoor(Action onComplete) {
     }
     doorR->SetAnchoredPosition({doorXClose, doorR->AnchoredPosition().y});
     doorL->SetAnchoredPosition({-doorXClose, doorL->AnchoredPosition().y});
-    platform::Tweens::AnchorPosX(*doorR, doorXOpen, timeMove).SetEase(platform::Ease::OutBack).SetIgnoreTimeScale();
+    platform::Tweens::AnchorPosX(*doorR, doorXOpen, timeMove)
+        .SetEase(platform::Ease::OutBack)
+        .SetIgnoreTimeScale();
     const platform::Ref<GachaDialog> self(this);
     platform::Tweens::AnchorPosX(*doorL, -doorXOpen, timeMove)
         .SetEase(platform::Ease::OutBack)
@@ -373,7 +403,9 @@ void GachaDialog::CloseDoor(Action onComplete) {
     }
     doorR->SetAnchoredPosition({doorXOpen, doorR->AnchoredPosition().y});
     doorL->SetAnchoredPosition({-doorXOpen, doorL->AnchoredPosition().y});
-    platform::Tweens::AnchorPosX(*doorR, doorXClose, timeMove).SetEase(platform::Ease::InBack).SetIgnoreTimeScale();
+    platform::Tweens::AnchorPosX(*doorR, doorXClose, timeMove)
+        .SetEase(platform::Ease::InBack)
+        .SetIgnoreTimeScale();
     const platform::Ref<GachaDialog> self(this);
     platform::Tweens::AnchorPosX(*doorL, -doorXClose, timeMove)
         .SetEase(platform::Ease::InBack)
@@ -388,10 +420,12 @@ void GachaDialog::CloseDoor(Action onComplete) {
 // ---- buttons ----
 
 void GachaDialog::UpdateRecruitBtn() {
-    const GachaRecruitRule::ButtonLook look = GachaRecruitRule::RecruitButton(CardsLeft(), ResData::Ticket(), ResData::Gem());
+    const GachaRecruitRule::ButtonLook look =
+        GachaRecruitRule::RecruitButton(CardsLeft(), ResData::Ticket(), ResData::Gem());
     if (txtRecruitTitle) txtRecruitTitle->SetText(look.title);
     if (txtRecruitCost) txtRecruitCost->SetText(look.cost);
-    if (imgRecruitRes && static_cast<size_t>(look.picture) < sprRes.size()) imgRecruitRes->SetSprite(sprRes[static_cast<size_t>(look.picture)]);
+    if (imgRecruitRes && static_cast<size_t>(look.picture) < sprRes.size())
+        imgRecruitRes->SetSprite(sprRes[static_cast<size_t>(look.picture)]);
     if (objGemNotEnough) objGemNotEnough->SetActive(look.gemWarning.has_value());
     if (txtGemNotEnough && look.gemWarning) txtGemNotEnough->SetText(*look.gemWarning);
 }
@@ -424,15 +458,16 @@ void GachaDialog::ClickRecruitAds() {
     // Input stays out until the ad has answered, so one tap asks for one ad.
     Block(true);
     const platform::Ref<GachaDialog> self(this);
-    CardScreenServices::Ads().ShowRewarded(kRecruitAdPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool earned) {
-        if (!self) return;
-        self->Block(false);
-        if (status == Vexlo::Data::AdShowStatus::ShowOk && earned) {
-            self->OnRecruit();
-        } else {
-            GlobalManager::ShowNotiRewardAd(status);
-        }
-    });
+    CardScreenServices::Ads().ShowRewarded(kRecruitAdPlacement, true,
+                                           [self](Vexlo::Data::AdShowStatus status, bool earned) {
+                                               if (!self) return;
+                                               self->Block(false);
+                                               if (status == Vexlo::Data::AdShowStatus::ShowOk && earned) {
+                                                   self->OnRecruit();
+                                               } else {
+                                                   GlobalManager::ShowNotiRewardAd(status);
+                                               }
+                                           });
     LogClick("recruit_ads");
 }
 
@@ -463,9 +498,13 @@ void GachaDialog::ReplaceSet(bool updateButtons) {
             self->UpdateRecruitBtn();
             self->UpdateGiveUpBtn();
         }
-        platform::Tweens::DelayedCall(kReopenDelay, [self] {
-            if (self) self->OpenDoor({});
-        }, true).SetTarget(self.Get());
+        platform::Tweens::DelayedCall(
+            kReopenDelay,
+            [self] {
+                if (self) self->OpenDoor({});
+            },
+            true)
+            .SetTarget(self.Get());
     });
 }
 

@@ -66,12 +66,12 @@ public:
 
     // ---- scene data: the three tiles, one entry each ----
     std::vector<platform::Ref<ItemCardInforUI>> itemCardInfoUI;
-    std::vector<ObjectRef> objCardBase;    // face-down backs
-    std::vector<GraphicRef> objLights;     // highlights (alpha animated)
-    std::vector<GraphicRef> objBlack;      // dark covers (alpha animated)
-    std::vector<ObjectRef> objRecruited;   // recruited marks
-    std::vector<ObjectRef> vfxRefresh;     // flash when a back turns over
-    std::vector<ObjectRef> vfxSR, vfxSSR;  // Epic and Legendary glows
+    std::vector<ObjectRef> objCardBase;                            // face-down backs
+    std::vector<GraphicRef> objLights;                             // highlights (alpha animated)
+    std::vector<GraphicRef> objBlack;                              // dark covers (alpha animated)
+    std::vector<ObjectRef> objRecruited;                           // recruited marks
+    std::vector<ObjectRef> vfxRefresh;                             // flash when a back turns over
+    std::vector<ObjectRef> vfxSR, vfxSSR;                          // Epic and Legendary glows
     std::vector<ObjectRef> vfxSRClaim, vfxSSRClaim, vfxBaseClaim;  // recruit bursts
     // ---- the result ----
     platform::Ref<CardDetail> cardDetail;
@@ -137,7 +137,9 @@ public:
     bool IsFirstRecruit() const { return CardsLeft() == 3; }
     bool IsSecondRecruit() const { return CardsLeft() == 2; }
     bool IsThirdRecruit() const { return CardsLeft() == 1; }
-    static int GetRewardByRarityUnlock(int rarity) { return GachaRecruitRule::GetRewardByRarityUnlock(rarity); }
+    static int GetRewardByRarityUnlock(int rarity) {
+        return GachaRecruitRule::GetRewardByRarityUnlock(rarity);
+    }
 
     // ---- recruiting (gacha_dialog_recruit.cpp) ----
     void OnRecruit();

@@ -35,8 +35,10 @@ void FadeTo(const platform::Ref<platform::ui::Graphic>& graphic, float alpha, fl
     platform::Tweens::Alpha(*graphic, alpha, seconds).SetEase(platform::Ease::Linear);
 }
 
-platform::Ref<platform::ui::Graphic> At(const std::vector<platform::Ref<platform::ui::Graphic>>& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : platform::Ref<platform::ui::Graphic>{};
+platform::Ref<platform::ui::Graphic> At(const std::vector<platform::Ref<platform::ui::Graphic>>& list,
+                                        int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : platform::Ref<platform::ui::Graphic>{};
 }
 
 }  // namespace
@@ -68,7 +70,8 @@ void GachaDialog::OnRecruit() {
 }
 
 void GachaDialog::AnimRecruit(int cardIndex) {
-    for (int i = 0; i < GachaRecruitRule::kCards; ++i) SetCardRecruited(i, i != cardIndex && GachaData::CardRecruited(i));
+    for (int i = 0; i < GachaRecruitRule::kCards; ++i)
+        SetCardRecruited(i, i != cardIndex && GachaData::CardRecruited(i));
     StopAllRoutines();
     StartRoutine(RollRoutine(cardIndex));
 }
@@ -99,11 +102,15 @@ platform::Routine GachaDialog::RollRoutine(int cardIndex) {
 void GachaDialog::CardFocus(int cardIndex, float duration) {
     if (auto light = At(objLights, cardIndex)) {
         platform::Tweens::Kill(light.Get());
-        platform::Tweens::Alpha(*light, kFocusAlpha, duration).SetEase(platform::Ease::Linear).SetLoops(2, platform::LoopType::Yoyo);
+        platform::Tweens::Alpha(*light, kFocusAlpha, duration)
+            .SetEase(platform::Ease::Linear)
+            .SetLoops(2, platform::LoopType::Yoyo);
     }
     if (auto cover = At(objBlack, cardIndex)) {
         platform::Tweens::Kill(cover.Get());
-        platform::Tweens::Alpha(*cover, 0.0f, duration).SetEase(platform::Ease::Linear).SetLoops(2, platform::LoopType::Yoyo);
+        platform::Tweens::Alpha(*cover, 0.0f, duration)
+            .SetEase(platform::Ease::Linear)
+            .SetLoops(2, platform::LoopType::Yoyo);
     }
 }
 
@@ -113,7 +120,9 @@ void GachaDialog::CardRecruit(int cardIndex, float duration) {
     FadeTo(At(objBlack, cardIndex), 0.0f, duration);
     if (at < itemCardInfoUI.size() && itemCardInfoUI[at]) {
         platform::Transform& tile = itemCardInfoUI[at]->transform();
-        platform::Tweens::Scale(tile, kPopScale, duration / 2).SetEase(platform::Ease::Linear).SetLoops(2, platform::LoopType::Yoyo);
+        platform::Tweens::Scale(tile, kPopScale, duration / 2)
+            .SetEase(platform::Ease::Linear)
+            .SetLoops(2, platform::LoopType::Yoyo);
     }
     if (at < listItemCardInfoUI.size()) listItemCardInfoUI[at] = {};
     const std::shared_ptr<CardDataSO> card = at < listCardDataSO.size() ? listCardDataSO[at] : nullptr;
@@ -122,14 +131,20 @@ void GachaDialog::CardRecruit(int cardIndex, float duration) {
     UpdateFill();
 
     const int rarity = card ? card->GetRarityFinal() : 0;
-    const std::vector<ObjectRef>& burst =
-        rarity == static_cast<int>(ECardRarity::Legendary) ? vfxSSRClaim : rarity == static_cast<int>(ECardRarity::Epic) ? vfxSRClaim : vfxBaseClaim;
+    const std::vector<ObjectRef>& burst = rarity == static_cast<int>(ECardRarity::Legendary) ? vfxSSRClaim
+                                          : rarity == static_cast<int>(ECardRarity::Epic)    ? vfxSRClaim
+                                                                                             : vfxBaseClaim;
     SetActive(burst, cardIndex, true);
     const platform::Ref<GachaDialog> self(this);
-    platform::Tweens::DelayedCall(kBurstSeconds, [self, cardIndex] {
-        if (!self) return;
-        for (const auto* list : {&self->vfxSSRClaim, &self->vfxSRClaim, &self->vfxBaseClaim}) SetActive(*list, cardIndex, false);
-    }, true).SetTarget(this);
+    platform::Tweens::DelayedCall(
+        kBurstSeconds,
+        [self, cardIndex] {
+            if (!self) return;
+            for (const auto* list : {&self->vfxSSRClaim, &self->vfxSRClaim, &self->vfxBaseClaim})
+                SetActive(*list, cardIndex, false);
+        },
+        true)
+        .SetTarget(this);
     AudioManager::Instance()->PlayOneShot("ui_gacha_result");
 
     const Commit commit = lastCommit_;
@@ -137,22 +152,29 @@ void GachaDialog::CardRecruit(int cardIndex, float duration) {
     if (tagDuplicate) tagDuplicate->SetActive(commit.owned);
     if (txtDuplicateGems) txtDuplicateGems->SetText("+" + std::to_string(commit.duplicateGems));
 
-    platform::Tweens::DelayedCall(2 * duration, [self, cardIndex, rarity, commit] {
-        if (!self) return;
-        self->ShowGlows(cardIndex, false);
-        if (commit.owned && commit.duplicateGems > 0) {
-            // Already stored when the recruit was committed: the counter only counts it up.
-            if (GemUI* gems = Tolm::DialogManager::Show<GemUI>()) gems->AddGem(commit.duplicateGems, 0.0f, false);
-        }
-        for (int r = 0; r < static_cast<int>(self->_vfxShowUpInCollection.size()); ++r) SetActive(self->_vfxShowUpInCollection, r, r == rarity);
-        AudioManager::Instance()->PlayOneShot("ui_shop_claim");
-        self->SetCardRecruited(cardIndex, true);
-        self->Block(false);
-        if (self->objReward) self->objReward->SetActive(true);
-        // Filled once showing: the big view loads its picture on its own routine.
-        if (self->cardDetail && static_cast<size_t>(cardIndex) < self->listCardDataSO.size() && self->listCardDataSO[static_cast<size_t>(cardIndex)])
-            self->cardDetail->FillData(self->listCardDataSO[static_cast<size_t>(cardIndex)]);
-    }, true).SetTarget(this);
+    platform::Tweens::DelayedCall(
+        2 * duration,
+        [self, cardIndex, rarity, commit] {
+            if (!self) return;
+            self->ShowGlows(cardIndex, false);
+            if (commit.owned && commit.duplicateGems > 0) {
+                // Already stored when the recruit was committed: the counter only counts it up.
+                if (GemUI* gems = Tolm::DialogManager::Show<GemUI>())
+                    gems->AddGem(commit.duplicateGems, 0.0f, false);
+            }
+            for (int r = 0; r < static_cast<int>(self->_vfxShowUpInCollection.size()); ++r)
+                SetActive(self->_vfxShowUpInCollection, r, r == rarity);
+            AudioManager::Instance()->PlayOneShot("ui_shop_claim");
+            self->SetCardRecruited(cardIndex, true);
+            self->Block(false);
+            if (self->objReward) self->objReward->SetActive(true);
+            // Filled once showing: the big view loads its picture on its own routine.
+            if (self->cardDetail && static_cast<size_t>(cardIndex) < self->listCardDataSO.size() &&
+                self->listCardDataSO[static_cast<size_t>(cardIndex)])
+                self->cardDetail->FillData(self->listCardDataSO[static_cast<size_t>(cardIndex)]);
+        },
+        true)
+        .SetTarget(this);
 }
 
 void GachaDialog::ClickClaimReward() {
@@ -177,14 +199,18 @@ void GachaDialog::UpdateFill() {
     const int count = GachaData::RecruitCount();
     if (txtProcess) txtProcess->SetText(std::to_string(count) + "/" + std::to_string(maxRecruit));
     if (objProcessFill) {
-        const float fill = maxRecruit > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(maxRecruit), 0.0f, 1.0f) : 1.0f;
+        const float fill =
+            maxRecruit > 0
+                ? std::clamp(static_cast<float>(count) / static_cast<float>(maxRecruit), 0.0f, 1.0f)
+                : 1.0f;
         objProcessFill->SetAnchorMax({fill, objProcessFill->AnchorMax().y});
         objProcessFill->gameObject().SetActive(fill > 0);
     }
     for (size_t i = 0; i < objTimeStones.size() && i < GachaMilestones::kMilestones.size(); ++i) {
         if (!objTimeStones[i]) continue;
         const GachaMilestones::Milestone& m = GachaMilestones::kMilestones[i];
-        objTimeStones[i]->SetInfo(nullptr, m.amount, m.type, GachaMilestones::CanClaim(static_cast<int>(i), count),
+        objTimeStones[i]->SetInfo(nullptr, m.amount, m.type,
+                                  GachaMilestones::CanClaim(static_cast<int>(i), count),
                                   GachaMilestones::Claimed(static_cast<int>(i)));
     }
 }
@@ -203,7 +229,8 @@ void GachaDialog::ClaimMilestone(const ItemTimeStone& stone) {
         return;
     }
     if (GachaData::RecruitCount() >= GachaMilestones::kCountRestartsAt) {
-        if (std::optional<RewardBundle::Entry> extra = ResetFill(); extra && extra->second > 0) bundle.Add(extra->first, extra->second);
+        if (std::optional<RewardBundle::Entry> extra = ResetFill(); extra && extra->second > 0)
+            bundle.Add(extra->first, extra->second);
     }
     Hide();
     GlobalManager::ShowAndSaveRewardClaimPopup(bundle, "", 1.0f);

@@ -18,7 +18,7 @@ namespace {
 using namespace Tolm::Ui;
 
 constexpr float kWidth = 540, kHeight = 960;
-constexpr float kHud = 84;                      // the currency counters sit above the popup's content
+constexpr float kHud = 84;  // the currency counters sit above the popup's content
 constexpr float kStageY = 196, kStageHeight = 260;
 constexpr float kTileGap = 16;
 
@@ -27,7 +27,8 @@ CARDGAME_DEVELOPER_ONLY(gacha_add_ticket)
 #endif
 
 // A style box stretched over `parent`, `inset` inside its edges (negative: outside), that takes no taps.
-StyleBoxGraphic* Overlay(Transform* parent, std::string_view kind, std::string_view variation, const std::string& name, float inset) {
+StyleBoxGraphic* Overlay(Transform* parent, std::string_view kind, std::string_view variation,
+                         const std::string& name, float inset) {
     StyleBoxGraphic* box = Box(parent, kind, variation, name);
     Stretch(RectOf(box), inset);
     box->raycastTarget = false;
@@ -75,7 +76,8 @@ void BuildTile(GachaDialog& dialog, RectTransform* stage, int index) {
     dialog.vfxRefresh.emplace_back(Hidden(Overlay(slot, "badge", "accent", "Flash", -4)));
 }
 
-ItemTimeStone* BuildStone(GachaDialog& dialog, Transform* parent, int index, const std::string& icon, Vector2 at) {
+ItemTimeStone* BuildStone(GachaDialog& dialog, Transform* parent, int index, const std::string& icon,
+                          Vector2 at) {
     const GachaMilestones::Milestone& m = GachaMilestones::kMilestones[static_cast<size_t>(index)];
     ButtonView view = MakeButton(parent, "", "secondary", "TimeStone" + std::to_string(index));
     view.label->gameObject().SetActive(false);
@@ -89,9 +91,11 @@ ItemTimeStone* BuildStone(GachaDialog& dialog, Transform* parent, int index, con
     stone->objCanClaim = Hidden(open.box);
     stone->iconReward = Icon(view.rect, icon, 44, "Reward");
     PlaceAt(RectOf(stone->iconReward.Get()), {14, 10});
-    stone->txtAmount = Label(view.rect, "x" + std::to_string(m.amount), "heading", TextAnchor::MiddleLeft, "Amount");
+    stone->txtAmount =
+        Label(view.rect, "x" + std::to_string(m.amount), "heading", TextAnchor::MiddleLeft, "Amount");
     PlaceAt(RectOf(stone->txtAmount.Get()), {64, 14}, {60, 36});
-    Text* need = Label(view.rect, std::to_string(m.recruitsNeeded) + " recruits", "caption", TextAnchor::MiddleCenter, "Needed");
+    Text* need = Label(view.rect, std::to_string(m.recruitsNeeded) + " recruits", "caption",
+                       TextAnchor::MiddleCenter, "Needed");
     PlaceAt(RectOf(need), {0, 60}, {132, 28});
     BadgeView claimed = MakeBadge(view.rect, "Claimed", "success", "Claimed");
     PlaceAt(claimed.rect, {(132 - claimed.rect->Size().x) / 2, -14});
@@ -107,7 +111,8 @@ void BuildResult(GachaDialog& dialog, RectTransform* root) {
     RectTransform* card = Rect(layer, "Card", {w, h});
     PlaceAt(card, {(kWidth - w) / 2, 250});
     for (int r = 0; r < 6; ++r)
-        dialog._vfxShowUpInCollection.emplace_back(Hidden(Overlay(card, "card_frame", "rarity_" + std::to_string(r), "ShowUp" + std::to_string(r), -14)));
+        dialog._vfxShowUpInCollection.emplace_back(Hidden(
+            Overlay(card, "card_frame", "rarity_" + std::to_string(r), "ShowUp" + std::to_string(r), -14)));
     RectTransform* detailRect = Rect(card, "CardDetail", {w, h});
     Stretch(detailRect);
     auto* detail = detailRect->gameObject().AddComponent<CardDetail>();
@@ -196,8 +201,10 @@ GachaDialog* BuildGachaDialog(platform::Transform* parent) {
     dialog->objProcess = &bar.rect->gameObject();
     dialog->objProcessFill = bar.fill;
     const float stoneY = barY + 40 + Constant("bar_height") + 18;
-    dialog->objTimeStones.emplace_back(BuildStone(*dialog, root, 0, "icon_ticket", {kWidth / 2 - 66, stoneY}));
-    dialog->objTimeStones.emplace_back(BuildStone(*dialog, root, 1, "icon_pack_legendary", {kWidth - 24 - 132, stoneY}));
+    dialog->objTimeStones.emplace_back(
+        BuildStone(*dialog, root, 0, "icon_ticket", {kWidth / 2 - 66, stoneY}));
+    dialog->objTimeStones.emplace_back(
+        BuildStone(*dialog, root, 1, "icon_pack_legendary", {kWidth - 24 - 132, stoneY}));
 
     // The recruit button: its title over its cost.
     const float recruitY = stoneY + 96 + 30;
@@ -211,7 +218,8 @@ GachaDialog* BuildGachaDialog(platform::Transform* parent) {
     PlaceAt(RectOf(dialog->imgRecruitRes.Get()), {320 / 2 - 52, 52});
     dialog->txtRecruitCost = Label(recruit.rect, "1", "button", TextAnchor::MiddleLeft, "Cost");
     PlaceAt(RectOf(dialog->txtRecruitCost.Get()), {320 / 2 - 10, 50}, {110, 38});
-    for (const char* name : {"icon_ticket", "icon_gem", "icon_ads"}) dialog->sprRes.push_back(platform::ui::SpriteLibrary::Get(name));
+    for (const char* name : {"icon_ticket", "icon_gem", "icon_ads"})
+        dialog->sprRes.push_back(platform::ui::SpriteLibrary::Get(name));
     StyleBoxGraphic* warning = Panel(root, "dark", "GemNotEnough");
     PlaceAt(RectOf(warning), {(kWidth - 200) / 2, recruitY + 96 + 6}, {200, 40});
     platform::ui::Image* warnGem = Icon(RectOf(warning), "icon_gem", 28, "Gem");
@@ -228,7 +236,8 @@ GachaDialog* BuildGachaDialog(platform::Transform* parent) {
     RectOf(refresh.label)->SetAnchoredPosition({-36, 0});
     platform::ui::Image* refreshGem = Icon(refresh.rect, "icon_gem", 28, "Gem");
     PlaceAt(RectOf(refreshGem), {260 - 76, 12});
-    dialog->txtRefreshCost = Label(refresh.rect, std::to_string(GachaRecruitRule::kRefreshGems), "button", TextAnchor::MiddleLeft, "Cost");
+    dialog->txtRefreshCost = Label(refresh.rect, std::to_string(GachaRecruitRule::kRefreshGems), "button",
+                                   TextAnchor::MiddleLeft, "Cost");
     PlaceAt(RectOf(dialog->txtRefreshCost.Get()), {260 - 44, 8}, {40, 36});
     dialog->btnRefresh = refresh.button;
     ButtonView giveUp = MakeButton(root, "Give up", "danger", "GiveUp");

@@ -3,7 +3,9 @@
 #include "home/gacha/gacha_data.h"
 #include "platform/prefs.h"
 
-std::string GachaMilestones::ClaimKey(RewardType type) { return "TimeStone_" + std::string(RewardKinds::Name(type)); }
+std::string GachaMilestones::ClaimKey(RewardType type) {
+    return "TimeStone_" + std::string(RewardKinds::Name(type));
+}
 
 bool GachaMilestones::Claimed(int index) {
     return platform::Prefs::GetInt(ClaimKey(kMilestones.at(static_cast<size_t>(index)).type), 0) == 1;

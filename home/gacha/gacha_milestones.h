@@ -35,7 +35,9 @@ public:
     static bool Claimed(int index);
     static void SetClaimed(int index, bool claimed);
     // Enough recruits for milestone `index` (claimed or not).
-    static bool CanClaim(int index, int recruitCount) { return recruitCount >= kMilestones.at(static_cast<size_t>(index)).recruitsNeeded; }
+    static bool CanClaim(int index, int recruitCount) {
+        return recruitCount >= kMilestones.at(static_cast<size_t>(index)).recruitsNeeded;
+    }
 
     // Count 0 and both claim keys 0; the 10-recruit reward when its key was not set, else none.
     static std::optional<RewardBundle::Entry> RestartCount();

@@ -17,7 +17,10 @@ public:
     // How long one set lasts when the scene does not say (seconds).
     static constexpr int kDefaultSetSeconds = 6 * 3600;
 
-    GachaNotify() { eNotify = ENotifyType::Gacha; _hour = kDefaultSetSeconds; }
+    GachaNotify() {
+        eNotify = ENotifyType::Gacha;
+        _hour = kDefaultSetSeconds;
+    }
     GachaNotify(const GachaNotify& other) = default;
 
     void InitNotify() override;

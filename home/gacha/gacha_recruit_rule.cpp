@@ -4,7 +4,8 @@
 
 GachaRecruitRule::Rarities GachaRecruitRule::DrawSetRarities(platform::Random& rules) {
     std::vector<ECardRarity> list;
-    for (int i = 0; i < 2; ++i) list.push_back(rules.Value() <= kRareChance ? ECardRarity::Rare : ECardRarity::Unique);
+    for (int i = 0; i < 2; ++i)
+        list.push_back(rules.Value() <= kRareChance ? ECardRarity::Rare : ECardRarity::Unique);
     list.push_back(rules.Value() <= kLegendaryChance ? ECardRarity::Legendary : ECardRarity::Epic);
     Shuffle(list, rules);
     return {list[0], list[1], list[2]};
@@ -14,7 +15,8 @@ int GachaRecruitRule::CardsLeft(const Flags& recruited) {
     return static_cast<int>(std::count(recruited.begin(), recruited.end(), false));
 }
 
-int GachaRecruitRule::PickTile(const Rarities& tiles, const Flags& recruited, std::optional<ECardRarity> rolled) {
+int GachaRecruitRule::PickTile(const Rarities& tiles, const Flags& recruited,
+                               std::optional<ECardRarity> rolled) {
     if (rolled) {
         for (int i = kCards - 1; i >= 0; --i)
             if (tiles[static_cast<size_t>(i)] == *rolled && !recruited[static_cast<size_t>(i)]) return i;
@@ -50,7 +52,8 @@ GachaRecruitRule::ButtonLook GachaRecruitRule::RecruitButton(int cardsLeft, int 
     } else {
         look.cost = "FREE";
         look.picture = 2;
-        look.gemWarning = "<color=#FF0000>" + std::to_string(gems) + "</color>/" + std::to_string(kSecondRecruitGems);
+        look.gemWarning =
+            "<color=#FF0000>" + std::to_string(gems) + "</color>/" + std::to_string(kSecondRecruitGems);
     }
     return look;
 }

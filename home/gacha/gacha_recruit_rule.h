@@ -20,9 +20,9 @@
 class GachaRecruitRule {
 public:
     static constexpr int kCards = 3;
-    static constexpr int kSecondRecruitGems = 50;  // a recruit after the first of a set
-    static constexpr int kRefreshGems = 5;         // a new set before the first recruit
-    static constexpr float kRareChance = 0.35f;     // first two cards: Rare, else Unique
+    static constexpr int kSecondRecruitGems = 50;    // a recruit after the first of a set
+    static constexpr int kRefreshGems = 5;           // a new set before the first recruit
+    static constexpr float kRareChance = 0.35f;      // first two cards: Rare, else Unique
     static constexpr float kLegendaryChance = 0.3f;  // third card: Legendary, else Epic
 
     using Rarities = std::array<ECardRarity, kCards>;
@@ -34,7 +34,8 @@ public:
     template <class T>
     static void Shuffle(std::vector<T>& list, platform::Random& rules) {
         const int n = static_cast<int>(list.size());
-        for (int i = 0; i < n; ++i) std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(rules.Range(i, n))]);
+        for (int i = 0; i < n; ++i)
+            std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(rules.Range(i, n))]);
     }
 
     static int CardsLeft(const Flags& recruited);

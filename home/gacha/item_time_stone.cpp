@@ -37,8 +37,8 @@ void ItemTimeStone::RemapReferences(const platform::CloneMap& map) {
     map.Remap(gacha);
 }
 
-void ItemTimeStone::SetInfo(std::shared_ptr<const platform::ui::Sprite> icon, int amountValue, RewardType type,
-                            bool canClaimValue, bool claimedValue) {
+void ItemTimeStone::SetInfo(std::shared_ptr<const platform::ui::Sprite> icon, int amountValue,
+                            RewardType type, bool canClaimValue, bool claimedValue) {
     amount = amountValue;
     typeReward = type;
     canClaim = canClaimValue;

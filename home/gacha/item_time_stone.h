@@ -46,7 +46,8 @@ public:
 
     // Shows a milestone; no icon keeps the current picture. The button is usable exactly while the
     // milestone can be claimed and is not claimed.
-    void SetInfo(std::shared_ptr<const platform::ui::Sprite> icon, int amount, RewardType type, bool canClaim, bool claimed);
+    void SetInfo(std::shared_ptr<const platform::ui::Sprite> icon, int amount, RewardType type, bool canClaim,
+                 bool claimed);
     // Nothing unless it can be claimed and is not: marks it claimed and has the popup pay it.
     void ClickClaim();
 

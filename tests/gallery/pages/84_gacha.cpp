@@ -61,37 +61,47 @@ GachaDialog* Open(gallery::PageContext& page) {
     return gacha;
 }
 
-GALLERY_PAGE("84-gacha", [](gallery::PageContext& page) {
-    Scene(page);
-    GachaData::SetRecruitCount(7);
-    Open(page);
-}, 3);
+GALLERY_PAGE(
+    "84-gacha",
+    [](gallery::PageContext& page) {
+        Scene(page);
+        GachaData::SetRecruitCount(7);
+        Open(page);
+    },
+    3);
 
-GALLERY_PAGE("85-gacha-result", [](gallery::PageContext& page) {
-    CardDataManager* cards = Scene(page);
-    // A set of two Rare cards and a Legendary whose case has only the Legendary left.
-    int slot = 0;
-    for (int rarity : {1, 4, 1}) {
-        const auto& pool = cards->GetAllCardWithRarityCache(rarity);
-        if (!pool.empty()) GachaData::SetCardRecruit(slot, pool[static_cast<size_t>(slot) % pool.size()]->ID);
-        ++slot;
-    }
-    platform::Prefs::SetString("GachaSave_Case_2", R"({"items":[{"rarity":4,"percentage":100}]})");
-    GachaData::SetRecruitCount(3);
-    GachaDialog* gacha = Open(page);
-    gacha->ClickRecruit();
-    Steps(page, 12.0);
-}, 3);
+GALLERY_PAGE(
+    "85-gacha-result",
+    [](gallery::PageContext& page) {
+        CardDataManager* cards = Scene(page);
+        // A set of two Rare cards and a Legendary whose case has only the Legendary left.
+        int slot = 0;
+        for (int rarity : {1, 4, 1}) {
+            const auto& pool = cards->GetAllCardWithRarityCache(rarity);
+            if (!pool.empty())
+                GachaData::SetCardRecruit(slot, pool[static_cast<size_t>(slot) % pool.size()]->ID);
+            ++slot;
+        }
+        platform::Prefs::SetString("GachaSave_Case_2", R"({"items":[{"rarity":4,"percentage":100}]})");
+        GachaData::SetRecruitCount(3);
+        GachaDialog* gacha = Open(page);
+        gacha->ClickRecruit();
+        Steps(page, 12.0);
+    },
+    3);
 
-GALLERY_PAGE("86-gacha-milestones", [](gallery::PageContext& page) {
-    Scene(page);
-    GachaData::SetRecruitCount(20);
-    GachaMilestones::SetClaimed(0, true);
-    GachaDialog* gacha = Open(page);
-    gacha->ClickRecruit();
-    Steps(page, 12.0);
-    gacha->ClickClaimReward();
-    Steps(page, 1.0);
-}, 3);
+GALLERY_PAGE(
+    "86-gacha-milestones",
+    [](gallery::PageContext& page) {
+        Scene(page);
+        GachaData::SetRecruitCount(20);
+        GachaMilestones::SetClaimed(0, true);
+        GachaDialog* gacha = Open(page);
+        gacha->ClickRecruit();
+        Steps(page, 12.0);
+        gacha->ClickClaimReward();
+        Steps(page, 1.0);
+    },
+    3);
 
 }  // namespace

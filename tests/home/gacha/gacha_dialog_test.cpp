@@ -67,6 +67,23 @@ TEST_F(GachaDialogTest, ATicketRecruitGivesANewCardCountsTheQuestAndOffersTheGiv
     EXPECT_EQ(analytics.events[0].Param("ui_name"), "recruit");
 }
 
+TEST_F(GachaDialogTest, TheRecruitIsStoredBeforeItsRollIsShown) {
+    // A run that ends during the roll keeps the card the ticket paid for.
+    GachaDialog* gacha = Open();
+    ui.Tap(gacha->btnRecruit->gameObject());
+    EXPECT_TRUE(gacha->IsBlocked());
+    EXPECT_FALSE(gacha->objReward->ActiveSelf());
+    const int tile = gacha->LastRecruitedTile();
+    ASSERT_GE(tile, 0);
+    EXPECT_TRUE(GachaData::CardRecruited(tile));
+    EXPECT_TRUE(cards->CheckCardUnlock(gacha->listCardDataSO[static_cast<size_t>(tile)]->ID));
+    EXPECT_EQ(GachaData::RecruitCount(), 1);
+    EXPECT_EQ(GachaTask(), 1);
+    // Taps during the roll reach nothing.
+    ui.Tap(gacha->btnRecruit->gameObject());
+    EXPECT_EQ(GachaData::RecruitCount(), 1);
+}
+
 TEST_F(GachaDialogTest, AnOwnedLegendaryPaysTwentyGemsAndShowsTheDuplicateTag) {
     const auto legendary = CardOf(R::Legendary);
     cards->AddCardUnlock(legendary);
@@ -95,7 +112,9 @@ TEST_F(GachaDialogTest, TheSecondRecruitCosts50GemsAndClosingItsResultDrawsANewS
     Recruit(gacha);
     // The set may hold the same card twice: then the second pays as a duplicate.
     const auto second = gacha->listCardDataSO[static_cast<size_t>(gacha->LastRecruitedTile())];
-    const int duplicate = gacha->tagDuplicate->ActiveSelf() ? GachaDialog::GetRewardByRarityUnlock(second->GetRarityFinal()) : 0;
+    const int duplicate = gacha->tagDuplicate->ActiveSelf()
+                              ? GachaDialog::GetRewardByRarityUnlock(second->GetRarityFinal())
+                              : 0;
     EXPECT_EQ(ResData::Gem(), 70 + duplicate);
     EXPECT_EQ(GachaData::RecruitCount(), 2);
     ClaimResult(gacha);  // one card left: the set is given up
@@ -109,7 +128,8 @@ TEST_F(GachaDialogTest, WithoutTicketsTheRecruitIsFreeThroughARewardedAd) {
     ResData::SetTicket(0);
     GachaDialog* gacha = Open();
     EXPECT_EQ(gacha->txtRecruitCost->GetText(), "FREE");
-    ads.answers.push_back({FakeAds::Answer{Vexlo::Data::AdShowStatus::ShowOk, false}});  // not watched to the end
+    ads.answers.push_back(
+        {FakeAds::Answer{Vexlo::Data::AdShowStatus::ShowOk, false}});  // not watched to the end
     Recruit(gacha);
     ASSERT_EQ(ads.rewarded.size(), 1u);
     EXPECT_EQ(ads.rewarded[0], "gacha_recruit_ads");
@@ -225,7 +245,7 @@ TEST_F(GachaDialogTest, TheCountdownsEndRenewsTheSetOnScreenOrInStorage) {
     Run(6.0);
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"", "", ""}));
     EXPECT_FALSE(gacha->gameObject().ActiveSelf());  // not opened by the badge
-    EXPECT_GT(badge->_remainingSeconds, 0);           // the next countdown runs
+    EXPECT_GT(badge->_remainingSeconds, 0);          // the next countdown runs
 }
 
 TEST_F(GachaDialogTest, ASetTakenInFullIsReplacedWhenThePopupOpens) {

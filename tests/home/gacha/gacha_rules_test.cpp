@@ -32,13 +32,14 @@ TEST_F(GachaRulesTest, EachRarityMixFindsItsCaseInAnyOrder) {
         std::vector<R> set;
         int expected;
     } cases[] = {
-        {{R::Epic, R::Rare, R::Rare}, 1},          {{R::Rare, R::Legendary, R::Rare}, 2},
-        {{R::Unique, R::Epic, R::Rare}, 3},        {{R::Legendary, R::Unique, R::Rare}, 4},
-        {{R::Unique, R::Unique, R::Epic}, 5},      {{R::Legendary, R::Unique, R::Unique}, 6},
-        {{R::Rare, R::Rare, R::Rare}, -1},         {{R::Epic, R::Legendary, R::Rare}, -1},
+        {{R::Epic, R::Rare, R::Rare}, 1},     {{R::Rare, R::Legendary, R::Rare}, 2},
+        {{R::Unique, R::Epic, R::Rare}, 3},   {{R::Legendary, R::Unique, R::Rare}, 4},
+        {{R::Unique, R::Unique, R::Epic}, 5}, {{R::Legendary, R::Unique, R::Unique}, 6},
+        {{R::Rare, R::Rare, R::Rare}, -1},    {{R::Epic, R::Legendary, R::Rare}, -1},
         {{R::Rare, R::Unique}, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(GachaCases::FindCaseIndexByRarityList(c.set), c.expected) << c.expected;
+    for (const auto& c : cases)
+        EXPECT_EQ(GachaCases::FindCaseIndexByRarityList(c.set), c.expected) << c.expected;
 }
 
 TEST_F(GachaRulesTest, ARollPicksTheFirstEntryWhoseRunningSumReachesIt) {
@@ -61,7 +62,8 @@ TEST_F(GachaRulesTest, ARollOfSixtyInCaseThreeTakesUniqueAndSpreadsItsShare) {
     auto stored = platform::FromJsonText<GachaCaseSaveData>(platform::Prefs::GetString("GachaSave_Case_3"));
     ASSERT_TRUE(stored.ok());
     EXPECT_EQ(stored->items, expected);
-    EXPECT_EQ(platform::Prefs::GetString("GachaSave_Case_3"), R"({"items":[{"rarity":1,"percentage":55.0},{"rarity":3,"percentage":45.0}]})");
+    EXPECT_EQ(platform::Prefs::GetString("GachaSave_Case_3"),
+              R"({"items":[{"rarity":1,"percentage":55.0},{"rarity":3,"percentage":45.0}]})");
 
     // A later set of the same mix goes on from the stored list.
     GachaCases later;
@@ -73,8 +75,8 @@ TEST_F(GachaRulesTest, AUsedUpCaseDeletesItsKeyAndTheBaseTableReturns) {
     GachaCases cases;
     cases.InitGachaCases();
     EXPECT_EQ(cases.RollAndSplitWith(1, 100.0f), R::Epic);  // Rare 50, Rare 50 left
-    EXPECT_EQ(cases.RollAndSplitWith(1, 0.0f), R::Rare);     // Rare 100 left
-    EXPECT_EQ(cases.RollAndSplitWith(1, 50.0f), R::Rare);    // empty
+    EXPECT_EQ(cases.RollAndSplitWith(1, 0.0f), R::Rare);    // Rare 100 left
+    EXPECT_EQ(cases.RollAndSplitWith(1, 50.0f), R::Rare);   // empty
     EXPECT_FALSE(platform::Prefs::HasKey("GachaSave_Case_1"));
     EXPECT_EQ(cases.RollAndSplitWith(1, 100.0f), R::Epic);  // refilled from the base first
     EXPECT_EQ(cases.Active(1)->size(), 2u);
@@ -140,7 +142,8 @@ TEST_F(GachaRulesTest, ARolledRarityTakesItsLastTileLeftAndNeverARecruitedOne) {
         {{true, false, true}, R::Rare, 1, "the rolled rarity all taken"},
         {{true, true, true}, R::Rare, 0, "nothing left"},
     };
-    for (const auto& r : rows) EXPECT_EQ(GachaRecruitRule::PickTile(tiles, r.recruited, r.rolled), r.tile) << r.trace;
+    for (const auto& r : rows)
+        EXPECT_EQ(GachaRecruitRule::PickTile(tiles, r.recruited, r.rolled), r.tile) << r.trace;
 }
 
 TEST_F(GachaRulesTest, AnOwnedCardPaysGemsByItsRarity) {
