@@ -189,7 +189,12 @@ GachaDialog* GachaDialog::Find() {
 
 void GachaDialog::RefreshGachaOutOfTime(GachaDialog* popup) {
     if (popup && popup->gameObject().ActiveInHierarchy()) {
-        popup->ClickGiveUp();
+        // A set is never swapped under a running roll or an open result.
+        if (popup->IsBlocked() || (popup->objReward && popup->objReward->ActiveSelf())) {
+            popup->renewPending_ = true;
+        } else {
+            popup->ClickGiveUp();
+        }
         return;
     }
     GachaData::ResetGacha();
@@ -391,6 +396,7 @@ void GachaDialog::OpenDoor(Action onComplete) {
             if (!self) return;
             self->Block(false);
             if (onComplete) onComplete();
+            if (self->renewPending_ && !(self->objReward && self->objReward->ActiveSelf())) self->ClickGiveUp();
         });
 }
 
@@ -487,6 +493,7 @@ void GachaDialog::ClickGiveUp() {
 }
 
 void GachaDialog::ReplaceSet(bool updateButtons) {
+    renewPending_ = false;
     for (int i = 0; i < GachaRecruitRule::kCards; ++i) GachaData::Recruit(i, false);
     Block(true);
     const platform::Ref<GachaDialog> self(this);

@@ -119,8 +119,9 @@ public:
 
     // The live popup registered with the scene's dialog manager, or null (never made here).
     static GachaDialog* Find();
-    // The set's countdown ended: an active popup gives its set up; otherwise the stored set is
-    // cleared so the next opening draws a new one.
+    // The set's countdown ended: an active popup gives its set up (once its roll or door move
+    // and its result are over); otherwise the stored set is cleared so the next opening draws a
+    // new one.
     static void RefreshGachaOutOfTime(GachaDialog* popup);
     // Both streams from `seed` (rules first).
     void SeedRandom(int seed);
@@ -197,6 +198,7 @@ private:
     platform::Random cosmetics_{2};
     bool seeded_ = false;
     bool bound_ = false;
+    bool renewPending_ = false;  // the countdown ended while a recruit or a door move was on screen
     int lastTile_ = -1;
     Commit lastCommit_;
 };

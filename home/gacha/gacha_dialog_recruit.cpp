@@ -190,7 +190,7 @@ void GachaDialog::ClickClaimReward() {
             SetAlpha(light, 0.0f);
         }
     }
-    if (CardsLeft() == 1) ClickGiveUp();
+    if (CardsLeft() == 1 || renewPending_) ClickGiveUp();
 }
 
 // ---- milestones ----

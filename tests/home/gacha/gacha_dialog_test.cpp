@@ -248,6 +248,23 @@ TEST_F(GachaDialogTest, TheCountdownsEndRenewsTheSetOnScreenOrInStorage) {
     EXPECT_GT(badge->_remainingSeconds, 0);          // the next countdown runs
 }
 
+TEST_F(GachaDialogTest, ACountdownEndingDuringARecruitRenewsTheSetOnlyOnceItsResultIsClosed) {
+    GachaDialog* gacha = Open();
+    ui.Tap(gacha->btnRecruit->gameObject());
+    const auto ids = StoredIds();
+    const int tile = gacha->LastRecruitedTile();
+    GachaDialog::RefreshGachaOutOfTime(gacha);
+    Run(12.0);
+    EXPECT_EQ(StoredIds(), ids);
+    EXPECT_TRUE(gacha->objReward->ActiveSelf());
+    EXPECT_TRUE(gacha->objRecruited[static_cast<size_t>(tile)]->ActiveSelf());
+    ClaimResult(gacha);
+    Run(1.0);
+    EXPECT_NE(StoredIds(), ids);
+    EXPECT_EQ(gacha->CardsLeft(), 3);
+    EXPECT_FALSE(gacha->IsBlocked());
+}
+
 TEST_F(GachaDialogTest, ASetTakenInFullIsReplacedWhenThePopupOpens) {
     StoreSet({CardOf(R::Rare), CardOf(R::Unique), CardOf(R::Epic)});
     for (int i = 0; i < 3; ++i) GachaData::Recruit(i, true);
