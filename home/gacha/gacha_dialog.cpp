@@ -14,6 +14,7 @@
 #include "home/global_manager.h"
 #include "home/home_ui.h"
 #include "home/ticket_ui.h"
+#include "platform/developer_only.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/transform_tweens.h"
@@ -28,7 +29,9 @@ constexpr int kSetCollections = 1;
 constexpr float kCoverAlpha = 0.8f;
 constexpr float kReopenDelay = 0.25f;
 constexpr float kBackTurnStart = 0.5f, kBackTurnStep = 0.25f, kBackTurnSeconds = 0.75f;
+#if CARDGAME_DEVELOPER
 constexpr int kAddTicketAmount = 10;
+#endif
 
 void LogClick(const char* uiName) {
     CardScreenServices::Analytics().LogEvent("gacha_screen_click",
@@ -155,7 +158,9 @@ void GachaDialog::BindButtons() {
     bind(btnRefresh, &GachaDialog::ClickRefresh);
     bind(btnGiveUp, &GachaDialog::ClickGiveUp);
     bind(btnClaimReward, &GachaDialog::ClickClaimReward);
+#if CARDGAME_DEVELOPER
     bind(btnAddTicket, &GachaDialog::ClickAddTicket);
+#endif
 }
 
 void GachaDialog::Show(Action onShow) {
@@ -522,4 +527,7 @@ void GachaDialog::ClickClose() {
     });
 }
 
+#if CARDGAME_DEVELOPER
+CARDGAME_DEVELOPER_ONLY(gacha_add_ticket)
 void GachaDialog::ClickAddTicket() { Tolm::DialogManager::Get<TicketUI>()->AddTicket(kAddTicketAmount); }
+#endif

@@ -168,7 +168,10 @@ public:
     void ClickRefresh();
     void ClickGiveUp();
     void ClickClose();
+#if CARDGAME_DEVELOPER
+    // The developer button: 10 tickets, stored at once.
     void ClickAddTicket();
+#endif
 
     // ---- looks ----
     void SetupToOpen(bool isRefresh);

@@ -6,7 +6,6 @@
 #include "framework/ui/ui_factory.h"
 #include "home/gacha/gacha_milestones.h"
 #include "home/gacha/gacha_notify.h"
-#include "platform/developer_only.h"
 #include "platform/game_object.h"
 #include "platform/templates.h"
 #include "platform/ui/canvas_group.h"
@@ -21,10 +20,6 @@ constexpr float kWidth = 540, kHeight = 960;
 constexpr float kHud = 84;  // the currency counters sit above the popup's content
 constexpr float kStageY = 196, kStageHeight = 260;
 constexpr float kTileGap = 16;
-
-#if CARDGAME_DEVELOPER
-CARDGAME_DEVELOPER_ONLY(gacha_add_ticket)
-#endif
 
 // A style box stretched over `parent`, `inset` inside its edges (negative: outside), that takes no taps.
 StyleBoxGraphic* Overlay(Transform* parent, std::string_view kind, std::string_view variation,
