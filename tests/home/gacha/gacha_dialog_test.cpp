@@ -248,6 +248,24 @@ TEST_F(GachaDialogTest, TheCountdownsEndRenewsTheSetOnScreenOrInStorage) {
     EXPECT_GT(badge->_remainingSeconds, 0);          // the next countdown runs
 }
 
+TEST_F(GachaDialogTest, ABadgeWhoseSetWasRenewedElsewhereOnlyCatchesUp) {
+    GachaDialog* gacha = Open();
+    ui.Tap(gacha->btnClose->gameObject());
+    Run(1.0);
+    auto* hubBadge = canvas->gameObject().AddComponent<GachaNotify>();
+    hubBadge->_hour = 5;
+    hubBadge->RefreshTargetTime();
+    hubBadge->InitNotify();  // counts to now + 5 s
+    ResData::SetGem(5);
+    gacha = Open();
+    ui.Tap(gacha->btnRefresh->gameObject());
+    Run(2.0);  // the popup's badge restarts the stored countdown with the new set
+    const auto ids = StoredIds();
+    Run(4.0);  // past the hub badge's old end
+    EXPECT_EQ(StoredIds(), ids);
+    EXPECT_GT(hubBadge->_remainingSeconds, 5);
+}
+
 TEST_F(GachaDialogTest, ACountdownEndingDuringARecruitRenewsTheSetOnlyOnceItsResultIsClosed) {
     GachaDialog* gacha = Open();
     ui.Tap(gacha->btnRecruit->gameObject());
