@@ -10,6 +10,7 @@
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/daily_login/daily_login_dialog.h"
+#include "home/gacha/gacha_dialog.h"
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
@@ -238,7 +239,7 @@ void HomeUI::OnClickSetting() {
 
 void HomeUI::ClickGacha() {
     DataManager::Instance()->SetShowTutGacha(1);
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<GachaDialog>();
     Log("gacha");
 }
 

@@ -109,7 +109,9 @@ platform::GameObject* BuildGemUI() {
 }
 
 platform::GameObject* BuildTicketUI() {
-    CounterView view = BuildCounter("TicketUI", "icon_ticket", "number", kCounterWidth + 12);
+    // In the gold counter's place: only the recruit popup shows tickets, and it covers the gold
+    // (three counters do not fit across the screen).
+    CounterView view = BuildCounter("TicketUI", "icon_ticket", "number", 0);
     auto* ticket = view.root->gameObject().AddComponent<TicketUI>();
     ticket->ticketText = view.text;
     ticket->fillText = view.fill;

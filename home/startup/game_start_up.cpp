@@ -25,6 +25,7 @@
 #include "home/daily_login/daily_login_layout.h"
 #include "home/daily_notification.h"
 #include "home/camera_controller.h"
+#include "home/gacha/gacha_layout.h"
 #include "home/layouts/camera_rig_layout.h"
 #include "home/layouts/home_popups_layout.h"
 #include "home/layouts/home_ui_layout.h"
@@ -62,7 +63,8 @@ constexpr struct {
     const char* name;
     float seconds;
 } kEffects[] = {{"ui_click", 0.2f},  {"ui_confirm", 0.4f}, {"ui_shop_claim", 0.8f}, {"CoinsAdd", 0.6f},
-                {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f}};
+                {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f},
+                {"ui_gacha_tick", 0.1f},       {"ui_gacha_result", 0.8f}};
 constexpr float kMainMusicSeconds = 90.0f;
 // How long an unattended run's full-screen ad stays before it closes.
 constexpr double kUnattendedAdSeconds = 3.0;
@@ -134,6 +136,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
+    GachaLayouts::Register(templates);
     CardLayouts::RegisterDialogs(templates);
     CardTemplates::Register(templates);
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });

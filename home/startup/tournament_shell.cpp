@@ -5,6 +5,7 @@
 #include "framework/dialog/dialog_manager.h"
 #include "framework/ui/ui_factory.h"
 #include "home/check_internet_connection.h"
+#include "home/gacha/gacha_dialog.h"
 #include "home/gem_ui.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
@@ -86,4 +87,9 @@ IMiniGameTournament::WinReward TournamentShell::PvpWinReward() {
 
 void TournamentShell::ShowDeckBuilder() {
     if (HasDialogs()) Tolm::DialogManager::Show<ModifyCardDialog>(true);
+}
+
+bool TournamentShell::RecruitActive() {
+    GachaDialog* gacha = GachaDialog::Find();
+    return gacha && gacha->gameObject().ActiveInHierarchy();
 }

@@ -30,10 +30,11 @@ public:
     // ---- ITournamentRewardQueue ----
     void ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity, const std::string& title, float delay) override;
 
-    // ---- ICollectionScreens: the album and the recruit screen are not part of this build ----
+    // ---- ICollectionScreens: the album is not part of this build ----
     bool AlbumExists() override { return false; }
     bool AlbumActive() override { return false; }
-    bool RecruitActive() override { return false; }
+    // The recruit popup is showing.
+    bool RecruitActive() override;
 
     // ---- IMiniGameTournament ----
     WinReward PvpWinReward() override;

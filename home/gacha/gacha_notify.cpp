@@ -1,0 +1,43 @@
+#include "home/gacha/gacha_notify.h"
+
+#include "home/gacha/gacha_dialog.h"
+#include "platform/time.h"
+
+void GachaNotify::Update() {
+    if (_remainingSeconds <= 0 || !isCounting) return;
+    timer -= platform::Time::DeltaTime();
+    if (timer <= 0) {
+        timer = 1;
+        --_remainingSeconds;
+        UpdateCountdownText();
+    }
+    if (_remainingSeconds <= 0) OnDoneNotify();
+}
+
+void GachaNotify::InitNotify() {
+    TimeNotify::InitNotify();
+    countingTo_ = TargetTime();
+}
+
+void GachaNotify::RefreshNotify() {
+    TimeNotify::RefreshNotify();
+    countingTo_ = TargetTime();
+}
+
+void GachaNotify::OnDoneNotify() {
+    // Another badge of the kind (the popup's or the hub's) renewed the set already and moved the
+    // stored target: this one only catches up with it.
+    if (countingTo_ && TargetTime() > *countingTo_) {
+        RefreshNotify();
+        UpdateNotify();
+        UpdateCountdownText();
+        return;
+    }
+    // The next set's countdown starts at once; the badge never rests at zero.
+    _remainingSeconds = _hour;
+    SetTargetTime();
+    countingTo_ = TargetTime();
+    UpdateNotify();
+    UpdateCountdownText();
+    GachaDialog::RefreshGachaOutOfTime(GachaDialog::Find());
+}
