@@ -5,6 +5,7 @@
 #include "framework/ui/ui_factory.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/follow_rect.h"
+#include "home/layouts/first_iap_layout.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/time_notify.h"
@@ -145,6 +146,7 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->packIapHome = &offer->gameObject();
     RectTransform* model = Rect(stage, "ShowcaseModel", {0, 0});
     hub->modelAnimalPreview = &model->gameObject();
+    BuildFirstIAPPromoButton(stage, {8, 4}, 64);
 
     // Player panel and settings, under the HUD counters.
     ButtonView player = MakeButton(root, "", "ghost", "PlayerPanel");

@@ -30,6 +30,7 @@
 #include "home/layouts/hud_layouts.h"
 #include "home/layouts/player_infor_layout.h"
 #include "home/layouts/reward_dialog_layout.h"
+#include "home/layouts/shop_layout.h"
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
@@ -126,6 +127,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
     CardLayouts::RegisterDialogs(templates);
+    HomeLayouts::RegisterShopDialogs(templates);
     CardTemplates::Register(templates);
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
     templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
