@@ -50,9 +50,7 @@ void FirstIAPDialog::Awake() {
     offerToken_ = OfferEvents::OnOfferTaken.Subscribe([self](EPackId id) {
         if (self) self->OnOfferTaken(id);
     });
-    const std::size_t count = std::min(PackItems.size(), _config.rewards.size());
-    for (std::size_t i = 0; i < count; ++i)
-        if (PackItems[i] && _config.rewards[i]) PackItems[i]->Init(_config.rewards[i]->Clone());
+    SetRewards(_config);
     // The buttons answer only while the dialog is up.
     auto bind = [self](platform::Ref<platform::ui::Button>& button, void (FirstIAPDialog::*handler)()) {
         if (button) button->onClick.AddListener([self, handler] {
@@ -62,6 +60,13 @@ void FirstIAPDialog::Awake() {
     bind(_claimBtn, &FirstIAPDialog::ClaimReward);
     bind(_closeBtn, &FirstIAPDialog::OnClose);
     bind(_buyIapBtn, &FirstIAPDialog::OnBuyClicked);
+}
+
+void FirstIAPDialog::SetRewards(const FirstIAPConfig& config) {
+    if (&config != &_config) _config = config;
+    const std::size_t count = std::min(PackItems.size(), _config.rewards.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (PackItems[i] && _config.rewards[i]) PackItems[i]->Init(_config.rewards[i]->Clone());
 }
 
 void FirstIAPDialog::OnEnable() {

@@ -58,6 +58,8 @@ public:
     void Hide(Action onHide = {}) override;
     void RemapReferences(const platform::CloneMap& map) override;
 
+    // Cell i receives a copy of reward i (as many as there are of both).
+    void SetRewards(const FirstIAPConfig& config);
     void UpdateUI();
     void SetClaimStatus(bool active);
     void ClaimReward();

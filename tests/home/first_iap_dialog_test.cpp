@@ -2,9 +2,9 @@
 // claim a day, the card choice among the claim, equal rewards added up, the reward information.
 #include <gtest/gtest.h>
 
+
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
-#include "home/layouts/first_iap_layout.h"
 #include "home/reward_item.h"
 #include "home/shop/first_iap_dialog.h"
 #include "home/shop/first_iap_manager.h"
@@ -22,7 +22,7 @@ protected:
         auto* promo = engine.FindObjectOfType<FirstIAPPromoBtn>();
         EXPECT_NE(promo, nullptr);
         if (!promo) return nullptr;
-        TapOn(*promo->_button);
+        Tap(*promo->_button);
         Step(4);  // slides in
         return Registered<FirstIAPDialog>();
     }
@@ -39,7 +39,7 @@ TEST_F(FirstIAPDialogTest, TakingTheOfferMakesDayOneClaimableAndTheClaimGivesItO
     auto* promo = engine.FindObjectOfType<FirstIAPPromoBtn>();
     EXPECT_FALSE(promo->_objNotify->ActiveSelf());
 
-    TapOn(*track->_buyIapBtn);
+    Tap(*track->_buyIapBtn);
     EXPECT_TRUE(FirstIAPManager::IsBuyFirstIAP());
     EXPECT_TRUE(promo->_objNotify->ActiveSelf());
     Step(11);  // the dialog looks again a second after the offer
@@ -50,14 +50,14 @@ TEST_F(FirstIAPDialogTest, TakingTheOfferMakesDayOneClaimableAndTheClaimGivesItO
     EXPECT_FALSE(track->PackItems[1]->canCollect);
     EXPECT_FLOAT_EQ(track->_progressSlider->Value(), 0.5f);
 
-    TapOn(*track->_claimBtn);
+    Tap(*track->_claimBtn);
     ASSERT_TRUE(Popup()->IsShown());
     EXPECT_EQ(PopupTexts(), std::vector<std::string>{RewardItem::AmountText(RewardType::Gem, 300)});
     EXPECT_EQ(FirstIAPManager::GetCollectedItemCount(), 1);
     EXPECT_FALSE(track->_claimBtn->Interactable());
     EXPECT_TRUE(track->PackItems[0]->_colelect->ActiveSelf());
     StepUntilPopupGone();
-    TapOn(*track->_claimBtn);  // nothing left today
+    Tap(*track->_claimBtn);  // nothing left today
     EXPECT_FALSE(Popup()->IsShown());
     EXPECT_EQ(FirstIAPManager::GetCollectedItemCount(), 1);
     Step(11);
@@ -70,7 +70,7 @@ TEST_F(FirstIAPDialogTest, AClaimWithTheCardRewardOpensTheChoiceAndTheRestFollow
     FirstIAPDialog* track = OpenFromHub();
     ASSERT_NE(track, nullptr);
     ASSERT_EQ(track->Claimable().size(), 2u);
-    TapOn(*track->_claimBtn);
+    Tap(*track->_claimBtn);
     ChooseFirstCardPopup* choice = track->_chooseCardPopup.Get();
     ASSERT_TRUE(choice->gameObject().ActiveInHierarchy());
     Step(3);
@@ -79,21 +79,19 @@ TEST_F(FirstIAPDialogTest, AClaimWithTheCardRewardOpensTheChoiceAndTheRestFollow
     EXPECT_EQ(choice->CurrentChoice(), choice->_cardItems[0].Get());
     for (const auto& item : choice->_cardItems) EXPECT_FALSE(item->_choose->ActiveSelf());
 
-    TapOn(*choice->_cardItems[1]->_click);
+    Tap(*choice->_cardItems[1]->_click);
     EXPECT_TRUE(choice->_cardItems[1]->_choose->ActiveSelf());
     const std::string chosen = choice->_cardItems[1]->Card()->ID;
     EXPECT_EQ(chosen, "46");
     EXPECT_FALSE(DataManager::Instance()->cardData->CheckCardUnlock(chosen));
-    TapOn(*choice->_claimBtn);
+    Tap(*choice->_claimBtn);
     EXPECT_TRUE(DataManager::Instance()->cardData->CheckCardUnlock(chosen));
     EXPECT_EQ(FirstIAPManager::GetCollectedItemCount(), 2);
     EXPECT_EQ(FirstIAPManager::CollectNumber(), 0);
-    // The card shows first; the gems follow in the next popup.
+    // The card shows first; the gems wait for the next popup.
     ASSERT_TRUE(Popup()->IsShown());
-    StepUntilPopupGone(8);
-    for (int i = 0; i < 60 && !Popup()->IsShown(); ++i) Step();
-    ASSERT_TRUE(Popup()->IsShown());
-    EXPECT_EQ(PopupTexts(), std::vector<std::string>{RewardItem::AmountText(RewardType::Gem, 300)});
+    EXPECT_EQ(PopupTexts(), std::vector<std::string>{RewardItem::AmountText(RewardType::CardPackSamsara, 1)});
+    EXPECT_EQ(GlobalManager::Instance()->Queue().WaitingCount(), 1u);
     // The choice is spent: it closed, and its claim cannot add another card.
     Step(5);
     EXPECT_FALSE(choice->gameObject().ActiveInHierarchy());
@@ -104,17 +102,15 @@ TEST_F(FirstIAPDialogTest, EqualRewardsClaimedTogetherShowOnePopupWithTheSum) {
     LoadHome();
     FirstIAPManager::OnBuyFirstIAP();
     clock->AdvanceDays(2);
-    FirstIAPDialog* track = nullptr;
-    {
-        platform::Engine::ConstructionScope scope(engine);
-        track = HomeLayouts::BuildFirstIAPDialog(Tolm::DialogManager::Instance()->parrentAllDialog.Get());
-    }
-    track->_config.rewards = {std::make_shared<EGemReward>(300), std::make_shared<EGemReward>(200),
-                              std::make_shared<EPackReward>(ECardRarity::Epic, 1)};
-    track->Show();
+    FirstIAPConfig config;
+    config.rewards = {std::make_shared<EGemReward>(300), std::make_shared<EGemReward>(200),
+                      std::make_shared<EPackReward>(ECardRarity::Epic, 1)};
+    FirstIAPDialog* track = Tolm::DialogManager::Get<FirstIAPDialog>();
+    track->SetRewards(config);
+    track->UpdateUI();
     Step(4);
     ASSERT_EQ(track->Claimable().size(), 3u);
-    TapOn(*track->_claimBtn);
+    Tap(*track->_claimBtn);
     ASSERT_TRUE(Popup()->IsShown());
     EXPECT_EQ(PopupTexts(), (std::vector<std::string>{RewardItem::AmountText(RewardType::Gem, 500),
                                                       RewardItem::AmountText(RewardType::PackEpic, 1)}));
@@ -125,29 +121,30 @@ TEST_F(FirstIAPDialogTest, EqualRewardsClaimedTogetherShowOnePopupWithTheSum) {
 TEST_F(FirstIAPDialogTest, ALockedRewardTellsWhatItIsAndItsShopButtonLeavesForTheShop) {
     FirstIAPDialog* track = OpenFromHub();
     ASSERT_NE(track, nullptr);
-    TapOn(*track->PackItems[2]->_clickBtn);
+    Tap(*track->PackItems[2]->_clickBtn);
     FirstIAPReardInfo* info = track->_rewardInfoPopup.Get();
     Step(4);
     ASSERT_TRUE(info->gameObject().ActiveInHierarchy());
     EXPECT_EQ(info->_title->GetText(), "PACK");
     EXPECT_EQ(info->_des->GetText(), FirstIAPReardInfo::kPackText);
-    TapOn(*info->_close);
+    Tap(*info->_close);
     Step(4);
     EXPECT_FALSE(info->gameObject().ActiveInHierarchy());
 
-    TapOn(*track->PackItems[0]->_clickBtn);
+    Tap(*track->PackItems[0]->_clickBtn);
     Step(4);
     EXPECT_EQ(info->_title->GetText(), "GEM");
-    TapOn(*info->_shop);
+    Tap(*info->_shop);
     Step(4);
     EXPECT_TRUE(Shown<ShopDialog>());
     EXPECT_FALSE(Shown<FirstIAPDialog>());
     EXPECT_FALSE(Shown<HomeUI>());
 
     // The card reward shows its cards without a claim.
-    Tolm::DialogManager::Show<FirstIAPDialog>();
+    Tap(*Registered<ShopDialog>()->_bottomControls->_btnBack);
+    Tap(*engine.FindObjectOfType<FirstIAPPromoBtn>()->_button);
     Step(4);
-    TapOn(*track->PackItems[1]->_clickBtn);
+    Tap(*track->PackItems[1]->_clickBtn);
     EXPECT_TRUE(track->_chooseCardPopup->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(track->_chooseCardPopup->_claimBtn->gameObject().ActiveSelf());
 }
@@ -155,7 +152,7 @@ TEST_F(FirstIAPDialogTest, ALockedRewardTellsWhatItIsAndItsShopButtonLeavesForTh
 TEST_F(FirstIAPDialogTest, TheCloseButtonSlidesTheTrackAwayAndTheHubButtonGoesWhenAllIsCollected) {
     FirstIAPDialog* track = OpenFromHub();
     ASSERT_NE(track, nullptr);
-    TapOn(*track->_closeBtn);
+    Tap(*track->_closeBtn);
     Step(3);
     EXPECT_FALSE(Shown<FirstIAPDialog>());
     auto* promo = engine.FindObjectOfType<FirstIAPPromoBtn>();

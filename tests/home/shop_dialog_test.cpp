@@ -24,7 +24,7 @@ class ShopDialogTest : public ShopFixture {
 protected:
     ShopDialog* OpenShop() {
         LoadHome();
-        TapOn(*Registered<HomeUI>()->_btnShop);
+        Tap(*Registered<HomeUI>()->_btnShop);
         Step(3);
         return Registered<ShopDialog>();
     }
@@ -65,13 +65,13 @@ TEST_F(ShopDialogTest, TheHubsButtonOpensTheShopAndBackReturnsHome) {
     EXPECT_TRUE(Shown<ShopDialog>());
     EXPECT_FALSE(Shown<HomeUI>());
     EXPECT_EQ(ads.banners, std::vector<std::string>{"shop"});
-    TapOn(*shop->_bottomControls->_btnBack);
+    Tap(*shop->_bottomControls->_btnBack);
     EXPECT_FALSE(Shown<ShopDialog>());
     EXPECT_TRUE(Shown<HomeUI>());
 }
 
 TEST_F(ShopDialogTest, APackCostsExactlyItsPriceAndOneGemLessIsRefused) {
-    ResData::SetGem(50);
+    ResData::SetGem(49);
     ShopDialog* shop = OpenShop();
     shop->GotoFreePack();
     Step(3);
@@ -79,21 +79,21 @@ TEST_F(ShopDialogTest, APackCostsExactlyItsPriceAndOneGemLessIsRefused) {
     ASSERT_NE(rare, nullptr);
     EXPECT_EQ(rare->_txtPrice->GetText(), "50");
     EXPECT_EQ(rare->_txtQuantity->GetText(), "x1");
-    TapOn(*rare->_buyButton);
-    EXPECT_EQ(ResData::Gem(), 0);
-    ASSERT_TRUE(Popup()->IsShown());
-    EXPECT_EQ(PopupTexts(), std::vector<std::string>{RewardItem::AmountText(RewardType::PackRare, 1)});
-    StepUntilPopupGone();
-
-    ResData::SetGem(49);
-    Registered<GemUI>()->Refresh();
     const float before = shop->_shopContent->AnchoredPosition().y;
-    TapOn(*rare->_buyButton);
+    Tap(*rare->_buyButton);
     EXPECT_EQ(ResData::Gem(), 49);
     EXPECT_EQ(Toast(), BuyPackCardButton::kNotEnoughGemToast);
     EXPECT_FALSE(Popup()->IsShown());
-    Step(5);  // the page glides to the gem section
+    Step(5);  // the page glides down to the gem section
     EXPECT_GT(shop->_shopContent->AnchoredPosition().y, before);
+
+    ResData::SetGem(50);
+    shop->GotoFreePack();
+    Step(3);
+    Tap(*rare->_buyButton);
+    EXPECT_EQ(ResData::Gem(), 0);
+    ASSERT_TRUE(Popup()->IsShown());
+    EXPECT_EQ(PopupTexts(), std::vector<std::string>{RewardItem::AmountText(RewardType::PackRare, 1)});
 }
 
 TEST_F(ShopDialogTest, TheFreePackIsTakenOnceAndTheRegularTileStaysAfterwards) {
@@ -104,13 +104,12 @@ TEST_F(ShopDialogTest, TheFreePackIsTakenOnceAndTheRegularTileStaysAfterwards) {
     BuyPackCardButton* common = PackTile(shop, ECardRarity::Common);
     EXPECT_TRUE(free->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(common->gameObject().ActiveInHierarchy());
-    TapOn(*free->_buyButton);
+    Tap(*free->_buyButton);
     EXPECT_TRUE(GemPack::isBuyGemPack());
     EXPECT_FALSE(free->gameObject().ActiveInHierarchy());
     EXPECT_TRUE(common->gameObject().ActiveInHierarchy());
     ASSERT_TRUE(Popup()->IsShown());
     EXPECT_EQ(PopupTexts(), std::vector<std::string>{RewardItem::AmountText(RewardType::PackCommon, 1)});
-    StepUntilPopupGone();
 
     shop = ReopenShop(shop);
     EXPECT_FALSE(Tiles<FreePack>(shop).front()->gameObject().ActiveInHierarchy());
@@ -125,7 +124,7 @@ TEST_F(ShopDialogTest, TheDailyGemTileGivesFiveFreeThenTwentyPerWatchedAdUntilAD
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(gems->_countGem->GetText(), "5");
     EXPECT_TRUE(gems->objFreeOrAds[0]->ActiveSelf());
-    TapOn(*gems->_buyButton);
+    Tap(*gems->_buyButton);
     Step(20);
     EXPECT_EQ(ResData::Gem(), 5);
     EXPECT_EQ(gems->_countGem->GetText(), "20");
@@ -134,7 +133,7 @@ TEST_F(ShopDialogTest, TheDailyGemTileGivesFiveFreeThenTwentyPerWatchedAdUntilAD
     EXPECT_TRUE(platform::Prefs::HasKey("LastBuyTime_ gem"));
 
     // An ad that was not watched to the end gives nothing and says why.
-    TapOn(*gems->_buyButton);
+    Tap(*gems->_buyButton);
     EXPECT_EQ(ads.rewarded, std::vector<std::string>{BuyPurchasePackGemButton::kAdPlacement});
     EXPECT_TRUE(ads.backup);
     ads.Answer(AdShowStatus::ShowOk, false);
@@ -142,7 +141,7 @@ TEST_F(ShopDialogTest, TheDailyGemTileGivesFiveFreeThenTwentyPerWatchedAdUntilAD
     EXPECT_EQ(Toast(), GlobalManager::RewardAdNotice(AdShowStatus::ShowOk));
     // A watched ad gives 20, as often as the player likes.
     for (int i = 0; i < 2; ++i) {
-        TapOn(*gems->_buyButton);
+        Tap(*gems->_buyButton);
         ads.Answer(AdShowStatus::ShowOk, true);
     }
     Step(20);
@@ -164,12 +163,12 @@ TEST_F(ShopDialogTest, TheGoldTileShowsTenfoldAndAddsUnits) {
     BuyPurchasePackGemButton* gold = DailyTile(shop, true);
     const int start = ResData::Gold();
     EXPECT_EQ(gold->_countGem->GetText(), "50");
-    TapOn(*gold->_buyButton);
+    Tap(*gold->_buyButton);
     Step(20);
     EXPECT_EQ(ResData::Gold(), start + 5);
     EXPECT_EQ(gold->_countGem->GetText(), "200");
     EXPECT_TRUE(platform::Prefs::HasKey("LastBuyTime_gold"));
-    TapOn(*gold->_buyButton);
+    Tap(*gold->_buyButton);
     ads.Answer(AdShowStatus::ShowOk, true);
     Step(20);
     EXPECT_EQ(ResData::Gold(), start + 25);
@@ -184,8 +183,9 @@ TEST_F(ShopDialogTest, ABoughtOfferLeavesThePageAndOnlyTheShopsOwnOffersRefreshI
     OfferEvents::OnOfferTaken.Raise(EPackId::GemSale);
     Step(10);
     EXPECT_TRUE(shop->_starterPack->ActiveSelf());
+    StepUntilPopupGone();  // the sale's own popup
 
-    TapOn(*OfferTile(shop, EPackId::VipPack2)->_buyButton);
+    Tap(*OfferTile(shop, EPackId::VipPack2)->_buyButton);
     EXPECT_TRUE(ResData::IsBoughtVipPackNew());
     EXPECT_TRUE(shop->_vipPack->ActiveSelf());  // 0.5 s later
     Step(6);

@@ -10,6 +10,7 @@
 #include "home/home_ui.h"
 #include "home/shop/shop_ads.h"
 #include "main_scene_fixture.h"
+#include "support/ui_driver.h"
 
 class FakeShopAds final : public IShopAds {
 public:
@@ -57,5 +58,9 @@ protected:
         for (double t = 0; t < seconds && Popup()->IsShown(); t += kFrame) Step();
     }
 
+    // A tap through the event system at the middle of the component's rectangle.
+    void Tap(const platform::Component& target) { ui.Tap(target.gameObject()); }
+
     FakeShopAds ads;
+    UiDriver ui{engine, kFrame};
 };
