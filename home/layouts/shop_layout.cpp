@@ -297,7 +297,7 @@ ShopDialog* BuildShopDialog(platform::Transform* parent) {
     auto* removeAds = OfferSection<BasePackShop>(page, "Remove Ads", EPackId::RemoveAd, 128);
     platform::ui::Image* noAds = Icon(&removeAds->transform(), "icon_remove_ads", 44, "Icon");
     PlaceAt(RectOf(noAds), {16, 62});
-    Text* noAdsText = Label(&removeAds->transform(), "No more ads between games", "caption", TextAnchor::MiddleLeft, "Text");
+    Text* noAdsText = Label(&removeAds->transform(), "No ads between games", "caption", TextAnchor::MiddleLeft, "Text");
     PlaceAt(RectOf(noAdsText), {70, 62}, {kSectionWidth - 240, 44});
     shop->_removeAdPack = &removeAds->gameObject();
 
@@ -326,15 +326,20 @@ ShopDialog* BuildShopDialog(platform::Transform* parent) {
     RectTransform* grid = Section(page, "CurrencyOffers", 3 * kOfferTileHeight + 2 * kPad);
     for (int i = 0; i < 9; ++i) PlaceInGrid(RectOf(CurrencyOffer(grid, offers[i].id, offers[i].icon)), i, kOfferTileHeight);
 
-    // The bottom bar.
-    RectTransform* bottom = Rect(root, "BottomControls", {0, kBottomBar});
-    bottom->SetAnchors({0, 0}, {1, 0});
-    bottom->SetPivot({0.5f, 0});
-    bottom->SetAnchoredPosition({0, 0});
-    StyleBoxGraphic* plate = Panel(bottom, "header", "Plate");
+    // The bottom bar: BottomControls keeps the banner's room along the bottom edge, and the bar
+    // with the back button stands on it.
+    RectTransform* room = Rect(root, "BottomControls", {0, 0});
+    room->SetAnchors({0, 0}, {1, 0});
+    room->SetPivot({0.5f, 0});
+    room->SetAnchoredPosition({0, 0});
+    auto* controls = room->gameObject().AddComponent<BottomControls>();
+    RectTransform* strip = Rect(room, "Bar", {0, kBottomBar});
+    strip->SetAnchors({0, 1}, {1, 1});
+    strip->SetPivot({0.5f, 0});
+    strip->SetAnchoredPosition({0, 0});
+    StyleBoxGraphic* plate = Panel(strip, "header", "Plate");
     Stretch(RectOf(plate));
-    auto* controls = bottom->gameObject().AddComponent<BottomControls>();
-    ButtonView back = MakeButton(bottom, "Back", "ghost", "BackButton");
+    ButtonView back = MakeButton(strip, "Back", "ghost", "BackButton");
     back.rect->SetAnchors({0, 0.5f}, {0, 0.5f});
     back.rect->SetPivot({0.5f, 0.5f});
     back.rect->SetSizeDelta({160, Constant("button_height_small")});

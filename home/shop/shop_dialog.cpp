@@ -4,7 +4,9 @@
 
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
+#include "home/gem_ui.h"
 #include "home/global_manager.h"
+#include "home/gold_ui.h"
 #include "home/home_ui.h"
 #include "home/offer_events.h"
 #include "home/shop/shop_ads.h"
@@ -42,6 +44,12 @@ void ShopDialog::OnEnable() {
     });
     GlobalManager::CheckAndClaimDailySubReward();
     if (comboTile) comboTile->OnOpenPack();
+    // The gem and gold counters stand over the page (they may have been made before it): the
+    // prices are paid from them.
+    if (Tolm::DialogManager::Instance()) {
+        if (GoldUI* gold = Tolm::DialogManager::Show<GoldUI>()) gold->transform().SetAsLastSibling();
+        if (GemUI* gem = Tolm::DialogManager::Show<GemUI>()) gem->transform().SetAsLastSibling();
+    }
 }
 
 void ShopDialog::OnDisable() {

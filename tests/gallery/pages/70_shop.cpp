@@ -25,11 +25,14 @@
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 #include "platform/ui/rect_transform.h"
+#include "services/data/data_sdk_manager.h"
 
 namespace {
 
 // The stores over the shipped catalogue, the offers, the dialog manager on the page and the HUD.
 void ShopScene(gallery::PageContext& page) {
+    platform::Engine::ConstructionScope scope(page.engine);
+    platform::GameObject::Create("Kit")->AddComponent<DataSdkManager>();
     platform::GameObject* stores = platform::GameObject::Create("GameData");
     auto* cards = stores->AddComponent<CardDataManager>();
     if (auto loaded = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards")); loaded) {
@@ -53,24 +56,32 @@ void ShopScene(gallery::PageContext& page) {
     page.engine.Templates().Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });
     ResData::SetGold(42);
     ResData::SetGem(65);
+}
+
+void ShowCounters() {
     Tolm::DialogManager::Show<GoldUI>();
     Tolm::DialogManager::Show<GemUI>();
 }
 
 GALLERY_PAGE("70-shop", [](gallery::PageContext& page) {
     ShopScene(page);
+    ShowCounters();
     Tolm::DialogManager::Show<ShopDialog>();
 }, 20);
 
 GALLERY_PAGE("70-shop-packs", [](gallery::PageContext& page) {
     ShopScene(page);
+    ShowCounters();
     GemPack::SetIsBuyGemPack(false);
-    Tolm::DialogManager::Show<ShopDialog>()->GotoFreePack();
+    ShopDialog* shop = Tolm::DialogManager::Show<ShopDialog>();
+    shop->Invoke("Scroll", 0.1f, [shop] { shop->GotoFreePack(); });
 }, 20);
 
 GALLERY_PAGE("70-shop-gems", [](gallery::PageContext& page) {
     ShopScene(page);
-    Tolm::DialogManager::Show<ShopDialog>()->GotoGemPack();
+    ShowCounters();
+    ShopDialog* shop = Tolm::DialogManager::Show<ShopDialog>();
+    shop->Invoke("Scroll", 0.1f, [shop] { shop->GotoGemPack(); });
 }, 40);
 
 // The offer taken yesterday, day 1 not claimed: days 1 and 2 are claimable.
@@ -82,12 +93,14 @@ void TrackOnDayTwo() {
 
 GALLERY_PAGE("71-first-purchase", [](gallery::PageContext& page) {
     ShopScene(page);
+    ShowCounters();
     TrackOnDayTwo();
     Tolm::DialogManager::Show<FirstIAPDialog>();
 }, 40);
 
 GALLERY_PAGE("72-first-card-choice", [](gallery::PageContext& page) {
     ShopScene(page);
+    ShowCounters();
     TrackOnDayTwo();
     FirstIAPDialog* track = Tolm::DialogManager::Show<FirstIAPDialog>();
     track->ClaimReward();
