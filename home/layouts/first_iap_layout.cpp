@@ -18,7 +18,7 @@ namespace {
 using namespace Tolm::Ui;
 using platform::ui::RectTransform;
 
-constexpr float kWindowWidth = 500, kWindowHeight = 680;
+constexpr float kWindowWidth = 500, kWindowHeight = 600;
 constexpr float kCellWidth = 140, kCellHeight = 236, kCellGap = 16;
 
 std::string PackIcon(RewardType kind) {
@@ -164,6 +164,7 @@ FirstIAPDialog* BuildFirstIAPDialog(platform::Transform* parent) {
     PlaceAt(bar.rect, {x0 + kCellWidth / 2, 156}, {rowWidth - kCellWidth, Constant("bar_height")});
     auto* slider = bar.rect->gameObject().AddComponent<platform::ui::Slider>();
     slider->fillRect = bar.fill;
+    bar.fill->gameObject().SetActive(true);  // the slider sizes it from now on
     slider->SetInteractable(false);
     slider->SetRange(0, 1);
     dialog->_progressSlider = slider;

@@ -46,6 +46,7 @@ RectTransform* Section(platform::Transform* page, const std::string& name, float
 
 Text* Heading(platform::Transform* page, const std::string& name, const std::string& text) {
     RectTransform* row = Section(page, name, 48);
+    row->SetPivot({0.5f, 1});  // its anchored position is its top edge: the page scrolls to it
     Text* label = Label(row, text, "heading", TextAnchor::MiddleLeft, "Text");
     Stretch(RectOf(label), 4);
     return label;
@@ -223,7 +224,7 @@ BasePackShop* CurrencyOffer(platform::Transform* parent, EPackId id, const std::
     Stretch(RectOf(panel));
     platform::ui::Image* picture = Icon(rect, icon, 52, "Icon");
     PlaceAt(RectOf(picture), {(kPackTileWidth - 52) / 2, 10});
-    tile->_txtTitle = Label(rect, "", "button_small", TextAnchor::MiddleCenter, "Title");
+    tile->_txtTitle = Label(rect, "", "feature_caption", TextAnchor::MiddleCenter, "Title");
     PlaceAt(RectOf(tile->_txtTitle.Get()), {4, 66}, {kPackTileWidth - 8, 36});
     ButtonView buy = MakeButton(rect, "Buy", "primary", "BuyButton");
     PlaceAt(buy.rect, {10, kOfferTileHeight - 62}, {kPackTileWidth - 20, Constant("button_height_small")});

@@ -40,7 +40,7 @@ void FirstIAPPackItem::SetCollect(bool collected) {
 void FirstIAPPackItem::SetPackActive(bool active) {
     for (auto& object : _activeObjects)
         if (object) object->SetActive(active);
-    if (_num) _num->SetColor(platform::Color(platform::ui::Theme::Current().GetColor(active ? "danger_dark" : "gold")));
+    if (_num) _num->SetColor(platform::Color(platform::ui::Theme::Current().GetColor(active ? "text" : "gold")));
 }
 
 void FirstIAPPackItem::Collect(IFristReward::Callback onDone) {

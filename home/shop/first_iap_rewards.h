@@ -73,6 +73,6 @@ public:
 struct FirstIAPConfig {
     std::vector<std::shared_ptr<const IFristReward>> rewards;
 
-    // The game's track: 300 gems, a Legendary card of three to choose from, two Legendary packs.
+    // The game's track: 300 gems, a card chosen from three, two Legendary packs.
     static FirstIAPConfig Default();
 };

@@ -5,9 +5,8 @@
 //
 // Activation, in this order: the "shop" banner, ShowData, listening for taken offers, the
 // subscription's daily check, the combo tile told, the gem and gold counters shown over the page.
-// ShowData hides the sections of offers the player
-// holds (ShopRules::VisibleSections) and lays the page out again at once; 0.5 s after one of the
-// shop's own offers is taken it runs again. GotoFreePack and GotoGemPack scroll the page to the
+// ShowData hides the sections of offers the player holds (ShopRules::VisibleSections) and lays
+// the page out again at once; 0.5 s after one of the shop's own offers is taken it runs again. GotoFreePack and GotoGemPack scroll the page to the
 // card pack and the gem section. The layout is built by HomeLayouts::BuildShopDialog.
 #pragma once
 
