@@ -27,8 +27,6 @@ void ShopDialog::Awake() {
 }
 
 void ShopDialog::Start() {
-    _shopOffers = {EPackId::StarterPack,  EPackId::VipPack2, EPackId::VipPack3,
-                   EPackId::Subscription, EPackId::RemoveAd, EPackId::RemoveAdDiscount};
     if (comboTile) {
         comboTile->SetCurrentCombo();
     } else {
@@ -85,9 +83,7 @@ void ShopDialog::ShowData() {
 }
 
 bool ShopDialog::IsShowData(EPackId id) const {
-    for (EPackId own : _shopOffers)
-        if (own == id) return true;
-    return false;
+    return ShopRules::IsShopOffer(id);
 }
 
 void ShopDialog::OnOfferTaken(EPackId id) {

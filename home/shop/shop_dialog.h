@@ -10,8 +10,6 @@
 // card pack and the gem section. The layout is built by HomeLayouts::BuildShopDialog.
 #pragma once
 
-#include <vector>
-
 #include "cards/e_pack_id.h"
 #include "framework/dialog/dialog.h"
 #include "home/bottom_controls.h"
@@ -47,7 +45,7 @@ public:
 
     // Shows the offer sections the player does not hold yet and lays the page out at once.
     void ShowData();
-    // Whether a taken offer is one of the shop's own.
+    // Whether a taken offer is one of the shop's own (ShopRules::IsShopOffer).
     bool IsShowData(EPackId id) const;
     // Scrolls to the card packs at once / to the gem section in 0.25 s.
     void GotoFreePack();
@@ -58,7 +56,6 @@ private:
     // Lays the page out now; the vertical anchored position of `anchor` in the content.
     float AnchorY(platform::ui::RectTransform* anchor);
 
-    std::vector<EPackId> _shopOffers;
     SdkEvent<EPackId>::Token offerToken_ = 0;
     bool bound_ = false;
 };
