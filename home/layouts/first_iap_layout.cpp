@@ -194,21 +194,22 @@ FirstIAPDialog* BuildFirstIAPDialog(platform::Transform* parent) {
     return dialog;
 }
 
-FirstIAPPromoBtn* BuildFirstIAPPromoButton(platform::Transform* parent, platform::Vector2 offset, float size) {
-    RectTransform* holder = Rect(parent, "FirstIAPPromoBtn", {size, size + 18});
+FirstIAPPromoBtn* BuildFirstIAPPromoButton(platform::Transform* parent, platform::Vector2 offset, platform::Vector2 size) {
+    RectTransform* holder = Rect(parent, "FirstIAPPromoBtn", size);
     PlaceAt(holder, offset);
     auto* promo = holder->gameObject().AddComponent<FirstIAPPromoBtn>();
     ButtonView button = MakeButton(holder, "", "secondary", "Button");
     Stretch(button.rect);
     button.label->gameObject().SetActive(false);
-    platform::ui::Image* icon = Icon(button.rect, "icon_offer", size * 0.5f, "Icon");
-    PlaceAt(RectOf(icon), {size * 0.25f, 6});
+    const float iconSize = size.y * 0.5f;
+    platform::ui::Image* icon = Icon(button.rect, "icon_offer", iconSize, "Icon");
+    PlaceAt(RectOf(icon), {(size.x - iconSize) / 2, 6});
     icon->raycastTarget = false;
     Text* caption = Label(button.rect, "Bonus", "feature_caption", TextAnchor::MiddleCenter, "Caption");
-    PlaceAt(RectOf(caption), {2, size * 0.58f}, {size - 4, 28});
+    PlaceAt(RectOf(caption), {2, size.y - 32}, {size.x - 4, 28});
     caption->raycastTarget = false;
     BadgeView dot = MakeBadge(button.rect, "!", "gold", "Badge");
-    PlaceAt(dot.rect, {size - 26, -10});
+    PlaceAt(dot.rect, {size.x - 26, -10});
     dot.rect->gameObject().SetActive(false);
     promo->_button = button.button;
     promo->_visual = &button.rect->gameObject();

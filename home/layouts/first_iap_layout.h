@@ -11,7 +11,7 @@
 namespace HomeLayouts {
 
 FirstIAPDialog* BuildFirstIAPDialog(platform::Transform* parent);
-// A square button `size` units wide at the top-left of `parent`, `offset` in from its corner.
-FirstIAPPromoBtn* BuildFirstIAPPromoButton(platform::Transform* parent, platform::Vector2 offset, float size);
+// A button `size` large at the top-left of `parent`, `offset` in from its corner.
+FirstIAPPromoBtn* BuildFirstIAPPromoButton(platform::Transform* parent, platform::Vector2 offset, platform::Vector2 size);
 
 }  // namespace HomeLayouts

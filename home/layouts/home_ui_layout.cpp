@@ -146,7 +146,7 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->packIapHome = &offer->gameObject();
     RectTransform* model = Rect(stage, "ShowcaseModel", {0, 0});
     hub->modelAnimalPreview = &model->gameObject();
-    BuildFirstIAPPromoButton(stage, {8, 4}, 64);
+    BuildFirstIAPPromoButton(stage, {8, 6}, {84, 78});
 
     // Player panel and settings, under the HUD counters.
     ButtonView player = MakeButton(root, "", "ghost", "PlayerPanel");
