@@ -15,6 +15,7 @@
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
 #include "home/setting_panel.h"
+#include "home/shop/shop_dialog.h"
 #include "home/ticket_ui.h"
 #include "home/tutorial_home_ui.h"
 #include "minigames/game_collection_manager.h"
@@ -172,7 +173,8 @@ void HomeUI::NextBackground() {
 
 void HomeUI::OnClickShop() {
     Log("shop");
-    OpenNotYetBuilt();
+    Hide();
+    Tolm::DialogManager::Show<ShopDialog>();
 }
 
 void HomeUI::OnClickCollect() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/res_data.h"
+#include "home/shop/first_iap_manager.h"
 
 namespace OfferRewards {
 
@@ -112,6 +113,9 @@ void SetPackData(const OfferCatalogue::Offer& offer, platform::DateTime localNow
             ResData::SetIsBoughtSubscription(true);
             ResData::SetSubscriptionTimeBought(utcNow);
             ResData::SetSubscriptionTimeExpire(utcNow.AddDays(offer.periodDays));
+            break;
+        case EPackId::SamsaraPack:
+            FirstIAPManager::OnBuyFirstIAP();
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "framework/dialog/dialog_manager.h"
 #include "home/follow_rect.h"
 #include "home/gacha/gacha_notify.h"
+#include "home/layouts/first_iap_layout.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/time_notify.h"
@@ -147,6 +148,7 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->packIapHome = &offer->gameObject();
     RectTransform* model = Rect(stage, "ShowcaseModel", {0, 0});
     hub->modelAnimalPreview = &model->gameObject();
+    BuildFirstIAPPromoButton(stage, {8, 6}, {84, 78});
 
     // Player panel and settings, under the HUD counters.
     ButtonView player = MakeButton(root, "", "ghost", "PlayerPanel");

@@ -10,6 +10,7 @@
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
 #include "home/rating_popup.h"
+#include "home/shop/shop_dialog.h"
 #include "home/waiting_dialog.h"
 #include "minigames/mini_game_dialog.h"
 #include "platform/engine.h"
@@ -74,7 +75,9 @@ void CardShell::ShowRatingPopup() {
     if (HasDialogs()) Tolm::DialogManager::Show<RatingPopup>();
 }
 
-void CardShell::ShowShop() { ShowHome(true); }
+void CardShell::ShowShop() {
+    if (HasDialogs()) Tolm::DialogManager::Show<ShopDialog>(true);
+}
 
 void CardShell::ShowMiniGameHub() {
     if (HasDialogs()) Tolm::DialogManager::Show<MiniGameDialog>(true);

@@ -32,6 +32,7 @@
 #include "home/layouts/hud_layouts.h"
 #include "home/layouts/player_infor_layout.h"
 #include "home/layouts/reward_dialog_layout.h"
+#include "home/layouts/shop_layout.h"
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
@@ -138,6 +139,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
     GachaLayouts::Register(templates);
     CardLayouts::RegisterDialogs(templates);
+    HomeLayouts::RegisterShopDialogs(templates);
     CardTemplates::Register(templates);
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
     templates.Register("Dialog/GemUI", [] { return HomeLayouts::BuildGemUI(); });

@@ -1,0 +1,81 @@
+#include "home/shop/buy_purchase_pack_gem_button.h"
+
+#include "cards/res_data.h"
+#include "framework/dialog/dialog_manager.h"
+#include "home/gem_ui.h"
+#include "home/global_manager.h"
+#include "home/gold_ui.h"
+#include "home/shop/shop_ads.h"
+#include "home/shop/shop_rules.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+int BuyPurchasePackGemButton::Amount() const { return ShopRules::ClaimAmount(isClaimFree); }
+
+void BuyPurchasePackGemButton::Awake() {
+    if (bound_ || !_buyButton) return;
+    bound_ = true;
+    _buyButton->onClick.AddListener([self = platform::Ref<BuyPurchasePackGemButton>(this)] {
+        if (self) self->OnBuyButtonClicked();
+    });
+}
+
+void BuyPurchasePackGemButton::Start() {
+    isClaimFree = !IsNewDayFree();
+    UpdateUI();
+}
+
+bool BuyPurchasePackGemButton::IsNewDayFree() const {
+    return ShopRules::IsNewDayFree(platform::Prefs::GetString(StoredKey(), ""),
+                                   platform::Engine::Current().Clock().LocalNow());
+}
+
+void BuyPurchasePackGemButton::UpdateUI() {
+    const int shown = isPackGold ? Amount() * ResData::MulNumVisualGold : Amount();
+    if (_countGem) _countGem->SetText(std::to_string(shown));
+    const std::size_t mode = isClaimFree ? 1 : 0;
+    for (std::size_t i = 0; i < objFreeOrAds.size(); ++i)
+        if (objFreeOrAds[i]) objFreeOrAds[i]->SetActive(i == mode);
+    if (imgBgFreeOrAds && bgFreeOrAds[mode]) imgBgFreeOrAds->SetSprite(bgFreeOrAds[mode]);
+}
+
+void BuyPurchasePackGemButton::OnBuyButtonClicked() {
+    if (isClaimFree) {
+        if (adPending_) return;
+        adPending_ = true;
+        ShopAds::Get().ShowRewarded(kAdPlacement, true, [self = platform::Ref<BuyPurchasePackGemButton>(this)](
+                                                             Vexlo::Data::AdShowStatus status, bool isEarned) {
+            if (!self) return;
+            self->adPending_ = false;
+            if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
+                self->Give(ShopRules::kAdClaimAmount);
+                self->UpdateUI();
+            } else {
+                GlobalManager::ShowNotiRewardAd(status);
+            }
+        });
+        return;
+    }
+    Give(Amount());
+    isClaimFree = true;
+    UpdateUI();
+    platform::Prefs::SetString(StoredKey(), ShopRules::FormatClaimTime(platform::Engine::Current().Clock().LocalNow()));
+    platform::Prefs::Save();
+}
+
+void BuyPurchasePackGemButton::Give(int amount) {
+    if (isPackGold) {
+        if (GoldUI* gold = Tolm::DialogManager::Show<GoldUI>()) return gold->AddGold(amount, 0, {}, true);
+        ResData::SetGold(ResData::Gold() + amount);
+    } else {
+        if (GemUI* gems = Tolm::DialogManager::Show<GemUI>()) return gems->AddGem(amount, 0, true);
+        ResData::SetGem(ResData::Gem() + amount);
+    }
+}
+
+void BuyPurchasePackGemButton::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(imgBgFreeOrAds);
+    map.Remap(_buyButton);
+    map.Remap(_countGem);
+    for (auto& object : objFreeOrAds) map.Remap(object);
+}

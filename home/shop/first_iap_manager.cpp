@@ -1,0 +1,100 @@
+#include "home/shop/first_iap_manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+namespace {
+
+using platform::Prefs;
+
+const platform::Clock& Clock() { return platform::Engine::Current().Clock(); }
+
+}  // namespace
+
+bool FirstIAPManager::IsBuyFirstIAP() { return Prefs::GetInt(kKeyBought, 0) == 1; }
+void FirstIAPManager::SetIsBuyFirstIAP(bool value) { Prefs::SetInt(kKeyBought, value ? 1 : 0); }
+int FirstIAPManager::CollectNumber() { return Prefs::GetInt(kKeyAllowance, 0); }
+void FirstIAPManager::SetCollectNumber(int value) { Prefs::SetInt(kKeyAllowance, std::clamp(value, 0, kRewardCount)); }
+int FirstIAPManager::GetCollectedItemCount() { return Prefs::GetInt(kKeyCollected, 0); }
+
+void FirstIAPManager::OnBuyFirstIAP() {
+    if (IsBuyFirstIAP()) return;
+    SetIsBuyFirstIAP(true);
+    SetCollectNumber(1);
+    Prefs::SetString(kKeyLastDay, GetTodayKey());
+    Prefs::Save();
+}
+
+void FirstIAPManager::RefreshCollectState() {
+    if (!IsBuyFirstIAP() || GetCollectedItemCount() >= kRewardCount) return;
+    const std::string today = GetTodayKey();
+    int allowance = CollectNumber();
+    const std::string last = Prefs::GetString(kKeyLastDay, "");
+    if (last.empty()) {
+        allowance = std::max(allowance, 1);
+    } else {
+        const platform::DateTime todayDate = Clock().Today();
+        // A text that is not a day counts as today: no days are gained from it.
+        const platform::DateTime lastDate = platform::DateTime::ParseExact(last, "yyyyMMdd").value_or(todayDate);
+        const int days = platform::DateTime::WholeDaysBetween(lastDate.WithKind(todayDate.Kind()), todayDate);
+        if (days < 1) return;
+        allowance = std::min(allowance + days, kRewardCount - GetCollectedItemCount());
+    }
+    SetCollectNumber(allowance);
+    Prefs::SetString(kKeyLastDay, today);
+    Prefs::Save();
+}
+
+bool FirstIAPManager::CanCollect() {
+    RefreshCollectState();
+    return IsBuyFirstIAP() && GetCollectedItemCount() < kRewardCount && CollectNumber() > 0;
+}
+
+void FirstIAPManager::CollectFirstIAPItem() {
+    RefreshCollectState();
+    if (!CanCollect()) return;
+    Prefs::SetInt(kKeyCollected, std::min(GetCollectedItemCount() + 1, kRewardCount));
+    SetCollectNumber(std::max(CollectNumber() - 1, 0));
+    Prefs::Save();
+}
+
+std::string FirstIAPManager::GetTodayKey() { return Clock().LocalNow().ToString("yyyyMMdd"); }
+
+double FirstIAPManager::GetTimeRemainingToNextDay() {
+    const platform::DateTime now = Clock().LocalNow();
+    return (now.Date().AddDays(1) - now).TotalSeconds();
+}
+
+void FirstIAPManager::ResetData() {
+    for (const char* key : {kKeyBought, kKeyLastDay, kKeyCollected, kKeyAllowance, kKeyShowDialog}) Prefs::DeleteKey(key);
+    Prefs::Save();
+}
+
+std::optional<platform::DateTime> FirstIAPManager::TryGetLastShowTime(std::string_view key) {
+    const std::string text = Prefs::GetString(key, "");
+    if (text.empty()) return std::nullopt;
+    int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return platform::DateTime(ticks, platform::DateTimeKind::Utc);
+}
+
+bool FirstIAPManager::CanShowAfterCooldown(std::string_view key, double minutes) {
+    const auto last = TryGetLastShowTime(key);
+    if (!last) return true;
+    return (Clock().UtcNow() - *last).TotalMinutes() >= minutes;
+}
+
+double FirstIAPManager::GetRemainingCooldownSeconds(std::string_view key, double minutes) {
+    const auto last = TryGetLastShowTime(key);
+    if (!last) return 0;
+    return std::max(0.0, minutes * 60 - (Clock().UtcNow() - *last).TotalSeconds());
+}
+
+void FirstIAPManager::MarkShowTimeInternal(std::string_view key) {
+    Prefs::SetString(key, std::to_string(Clock().UtcNow().Ticks()));
+    Prefs::Save();
+}
