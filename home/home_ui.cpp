@@ -12,6 +12,8 @@
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
+#include "home/quests/daily_quest_dialog.h"
+#include "home/quests/noel_quest_dialog.h"
 #include "home/setting_panel.h"
 #include "home/ticket_ui.h"
 #include "home/tutorial_home_ui.h"
@@ -190,12 +192,12 @@ void HomeUI::OnClickSpin() {
 }
 
 void HomeUI::OnClickDailyQuest() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<DailyQuestDialog>();
     Log("daily_quest");
 }
 
 void HomeUI::OnClickEventNoel() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<NoelQuestDialog>();
     Log("event_noel");
 }
 

@@ -7,6 +7,7 @@
 #include "home/follow_rect.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
+#include "home/quests/event_quest_notify.h"
 #include "home/time_notify.h"
 #include "home/tutorial_home_ui.h"
 #include "platform/game_object.h"
@@ -45,16 +46,18 @@ Feature FeatureButton(platform::Transform* parent, const std::string& icon, cons
     return f;
 }
 
-// A countdown badge in the corner of a feature button: the time left, then a dot.
-TimeNotify* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
+// A countdown badge in the corner of a feature button: the time left, then a dot. `sample` sizes
+// the time's badge.
+template <class Badge = TimeNotify>
+Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds, const char* sample = "00:00:00") {
     // The time left sits on the button's top edge; the dot takes the corner once it is up.
     const float width = feature.view.rect->SizeDelta().x;
-    BadgeView countdown = MakeBadge(feature.view.rect, "00:00:00", "muted", "Countdown");
+    BadgeView countdown = MakeBadge(feature.view.rect, sample, "muted", "Countdown");
     PlaceAt(countdown.rect, {(width - countdown.rect->Size().x) / 2, -14});
     BadgeView dot = MakeBadge(feature.badgeCorner, "!", "gold", "Dot");
     PlaceAt(dot.rect, {-12, -10});
     dot.rect->gameObject().SetActive(false);
-    auto* badge = feature.view.rect->gameObject().AddComponent<TimeNotify>();
+    auto* badge = feature.view.rect->gameObject().AddComponent<Badge>();
     badge->eNotify = kind;
     badge->_hour = seconds;
     badge->countdownText = countdown.label;
@@ -188,6 +191,9 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnGiftBox = gift.view.button;
     hub->_btnEventNoel = event.view.button;
     hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
+    hub->_timeNotifies.emplace_back(AddBadge<DailyQuestNotify>(quests, ENotifyType::Daily, DailyQuestNotify::kSetSeconds));
+    hub->_timeNotifies.emplace_back(
+        AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, "00:00:00:00"));
 
     // The three roads.
     const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;

@@ -33,6 +33,7 @@
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
+#include "home/quests/quest_layouts.h"
 #include "home/waiting_dialog.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_services.h"
@@ -125,6 +126,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
+    QuestLayouts::Register(templates);
     CardLayouts::RegisterDialogs(templates);
     CardTemplates::Register(templates);
     templates.Register("Dialog/GoldUI", [] { return HomeLayouts::BuildGoldUI(); });
@@ -178,6 +180,8 @@ void GameStartUp::BuildMainScene() {
     battleData->configGameBattleSO = tables_.battleRows;
     progress->gameBattleData = battleData;
     progress->battleStartUp = &battleStartUp_;
+    progress->soDailyQuest = tables_.dailyQuests.get();
+    progress->soNoelQuest = tables_.noelQuests.get();
     auto* miniGames = stores->AddComponent<DataMiniGameManager>();
     miniGames->LvData_MemCard = tables_.levels.memCard;
     miniGames->LvData_CombineCard = tables_.levels.combineCard;

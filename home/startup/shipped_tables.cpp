@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "battle/card_ability_config_loader.h"
+#include "home/quests/quest_table_loader.h"
 
 platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path& assetRoot) {
     std::error_code ec;
@@ -36,5 +37,11 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto offers = OfferCatalogue::Load(data / OfferCatalogue::kFolder);
     if (!offers) return offers.error();
     tables.offers = std::make_shared<const OfferCatalogue>(*offers);
+    auto daily = QuestTableLoader::Load(data / QuestTableLoader::kFolder, QuestTableLoader::kDailyFile);
+    if (!daily) return daily.error();
+    tables.dailyQuests = std::make_shared<SO_DailyQuest>(*daily);
+    auto noel = QuestTableLoader::Load(data / QuestTableLoader::kFolder, QuestTableLoader::kNoelFile);
+    if (!noel) return noel.error();
+    tables.noelQuests = std::make_shared<SO_DailyQuest>(*noel);
     return tables;
 }
