@@ -192,8 +192,11 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnEventNoel = event.view.button;
     hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
     hub->_timeNotifies.emplace_back(AddBadge<DailyQuestNotify>(quests, ENotifyType::Daily, DailyQuestNotify::kSetSeconds));
-    hub->_timeNotifies.emplace_back(
-        AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, "00:00:00:00"));
+    auto* seasonal = AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, "00:00:00:00");
+    // Its countdown runs to days: on the button's foot it clears the neighbouring badges.
+    auto* seasonalTime = static_cast<RectTransform*>(seasonal->countdownText->transform().Parent());
+    PlaceAt(seasonalTime, {featureSize - seasonalTime->Size().x, featureSize + 22 - 14});
+    hub->_timeNotifies.emplace_back(seasonal);
 
     // The three roads.
     const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;

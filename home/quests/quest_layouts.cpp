@@ -82,7 +82,7 @@ ItemQuest* BuildRow(platform::Transform* parent, float width) {
     row->_objClaimed[1] = &claimed->gameObject();
     claimed->gameObject().SetActive(false);
     BadgeView spark = MakeBadge(root, "!", "gold", "ClaimSpark");
-    PlaceAt(spark.rect, {width - spark.rect->SizeDelta().x - 4, 40});
+    PlaceAt(spark.rect, {4, 4});  // on the quest's icon
     row->_vfxClaim = &spark.rect->gameObject();
     spark.rect->gameObject().SetActive(false);
     return row;
@@ -104,17 +104,18 @@ Board* BuildBoard(platform::Transform* parent, const std::string& name, const st
     PlaceAt(timer, {kPad, 92});
     platform::ui::Image* clock = Icon(timer, "icon_timer", 30, "Clock");
     PlaceAt(RectOf(clock), {0, 7});
-    Text* caption = Label(timer, "New quests in", "caption", TextAnchor::MiddleLeft, "Caption");
-    PlaceAt(RectOf(caption), {38, 0}, {130, 44});
-    Text* countdown = Label(timer, "00:00:00", "heading", TextAnchor::MiddleLeft, "Countdown");
-    PlaceAt(RectOf(countdown), {168, 0}, {140, 44});
+    Text* caption = Label(timer, "Next set", "caption", TextAnchor::MiddleLeft, "Caption");
+    PlaceAt(RectOf(caption), {36, 0}, {80, 44});
+    Text* countdown = Label(timer, "00:00:00", "number", TextAnchor::MiddleLeft, "Countdown");
+    PlaceAt(RectOf(countdown), {118, 0}, {180, 44});
     auto* notify = timer->gameObject().AddComponent<TimeNotify>();
     notify->eNotify = kind;
     notify->_hour = setSeconds;
     notify->countdownText = countdown;
     board->_timeNotify = notify;
-    ButtonView refresh = MakeButton(timer, "\xF0\x9F\x93\xBA New quests", "primary", "Refresh");
-    PlaceAt(refresh.rect, {inner - 160, 0}, {160, 44});
+    const float refreshWidth = 150;
+    ButtonView refresh = MakeButton(timer, "\xF0\x9F\x93\xBA New set", "primary", "Refresh");
+    PlaceAt(refresh.rect, {inner - refreshWidth, 0}, {refreshWidth, 44});
     board->_buttonRefresh = refresh.button;
 
     // The final reward: the claimed share of the set, and the bonus once every quest was claimed.
@@ -126,12 +127,12 @@ Board* BuildBoard(platform::Transform* parent, const std::string& name, const st
     board->_imgReward = Icon(panel, "icon_gem", 40, "BonusIcon");
     PlaceAt(RectOf(board->_imgReward.Get()), {16, 48});
     board->_txtReward = Label(panel, "x0", "heading", TextAnchor::MiddleLeft, "BonusAmount");
-    PlaceAt(RectOf(board->_txtReward.Get()), {62, 46}, {90, 44});
+    PlaceAt(RectOf(board->_txtReward.Get()), {62, 46}, {110, 44});
     Text* progress = nullptr;
-    board->_fillProgress = FillBar(panel, {160, 56}, {inner - 176, Constant("bar_height")}, "gold", &progress);
+    board->_fillProgress = FillBar(panel, {180, 56}, {inner - 196, Constant("bar_height")}, "gold", &progress);
     board->_txtProgress = progress;
     BadgeView spark = MakeBadge(panel, "!", "gold", "BonusSpark");
-    PlaceAt(spark.rect, {44, 40});
+    PlaceAt(spark.rect, {4, 40});  // on the bonus's icon
     board->_vfxClaim = &spark.rect->gameObject();
     RectTransform* claimable = Rect(panel, "Claimable", {inner - 32, 44});
     PlaceAt(claimable, {16, 96});
@@ -139,7 +140,7 @@ Board* BuildBoard(platform::Transform* parent, const std::string& name, const st
     Stretch(claim.rect);
     board->_buttonClaimFinal = claim.button;
     board->_ObjClaim[0] = &claimable->gameObject();
-    Text* locked = Label(panel, "Claim all quests to unlock the bonus", "body_muted", TextAnchor::MiddleCenter, "Locked");
+    Text* locked = Label(panel, "\xF0\x9F\x94\x92 Claim every quest to unlock it", "body_muted", TextAnchor::MiddleCenter, "Locked");
     PlaceAt(RectOf(locked), {16, 96}, {inner - 32, 44});
     board->_ObjClaim[1] = &locked->gameObject();
 
