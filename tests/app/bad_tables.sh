@@ -24,6 +24,8 @@ case "$case_name" in
                  expect="sort_levels.csv:3: field 'eLevelType'" ;;
   bad_offer_row) sed -i '2s/,item,/,gift,/' "$work/data/home/offers.csv"
                  expect="offers.csv:2: field 'kind'" ;;
+  bad_quest_row) sed -i '2s/,OpenPack,/,OpenBox,/' "$work/data/home/quests_daily.csv"
+                 expect="quests_daily.csv:2: field 'kind'" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
