@@ -30,6 +30,7 @@
 #include "framework/ui/icon_table.h"
 #include "home/daily_login/so_daily_login.h"
 #include "home/offer_catalogue.h"
+#include "home/quests/quest_table_loader.h"
 #include "minigames/mini_game_level_loader.h"
 #include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/asset_root.h"
@@ -98,6 +99,7 @@ int CheckData() {
     report("tile-match levels", TileMatchLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     report("login calendar", SO_DailyLogin::Check(platform::AssetRoot::Resolve("data")));
+    report("quest tables", QuestTableLoader::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(

@@ -63,6 +63,13 @@ void DataManager::Awake() {
     _timeLastHomePackShowed = std::numeric_limits<float>::lowest();  // the first offer never waits
 }
 
+bool DataManager::RunDailyResetIfNewDay() {
+    const int32_t today = platform::Engine::Current().Clock().LocalNow().Day();
+    if (Day() == today) return false;
+    RunDailyReset(today);
+    return true;
+}
+
 void DataManager::RunDailyReset(int32_t todayDayOfMonth) {
     if (Day() == todayDayOfMonth) return;
     SetDay(todayDayOfMonth);

@@ -169,6 +169,11 @@ public:
     // CountSpinAvaiable = 1.
     void ResetSpin();
 
+    // ---- a new day seen while the game runs ----
+    // The start-up daily reset (step 4 above) on the engine's clock, for a screen that notices a
+    // new day of the month while the game runs; true when the day differed and the reset ran.
+    bool RunDailyResetIfNewDay();
+
     // ---- home-offer pacing within one run (not stored) ----
     // Counts one offer shown and records the real time since the app started.
     void UpdateShowHomePackValue();

@@ -14,6 +14,8 @@
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
+#include "home/quests/daily_quest_dialog.h"
+#include "home/quests/noel_quest_dialog.h"
 #include "home/setting_panel.h"
 #include "home/shop/shop_dialog.h"
 #include "home/ticket_ui.h"
@@ -194,12 +196,12 @@ void HomeUI::OnClickSpin() {
 }
 
 void HomeUI::OnClickDailyQuest() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<DailyQuestDialog>();
     Log("daily_quest");
 }
 
 void HomeUI::OnClickEventNoel() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<NoelQuestDialog>();
     Log("event_noel");
 }
 

@@ -9,6 +9,7 @@
 #include "home/layouts/first_iap_layout.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
+#include "home/quests/event_quest_notify.h"
 #include "home/time_notify.h"
 #include "home/tutorial_home_ui.h"
 #include "platform/game_object.h"
@@ -47,12 +48,13 @@ Feature FeatureButton(platform::Transform* parent, const std::string& icon, cons
     return f;
 }
 
-// A countdown badge in the corner of a feature button: the time left, then a dot.
+// A countdown badge in the corner of a feature button: the time left, then a dot. `sample` sizes
+// the time's badge.
 template <class Badge = TimeNotify>
-Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
+Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds, const char* sample = "00:00:00") {
     // The time left sits on the button's top edge; the dot takes the corner once it is up.
     const float width = feature.view.rect->SizeDelta().x;
-    BadgeView countdown = MakeBadge(feature.view.rect, "00:00:00", "muted", "Countdown");
+    BadgeView countdown = MakeBadge(feature.view.rect, sample, "muted", "Countdown");
     PlaceAt(countdown.rect, {(width - countdown.rect->Size().x) / 2, -14});
     BadgeView dot = MakeBadge(feature.badgeCorner, "!", "gold", "Dot");
     PlaceAt(dot.rect, {-12, -10});
@@ -192,6 +194,12 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnGiftBox = gift.view.button;
     hub->_btnEventNoel = event.view.button;
     hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
+    hub->_timeNotifies.emplace_back(AddBadge<DailyQuestNotify>(quests, ENotifyType::Daily, DailyQuestNotify::kSetSeconds));
+    auto* seasonal = AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, "00:00:00:00");
+    // Its countdown runs to days: on the button's foot it clears the neighbouring badges.
+    auto* seasonalTime = static_cast<RectTransform*>(seasonal->countdownText->transform().Parent());
+    PlaceAt(seasonalTime, {featureSize - seasonalTime->Size().x, featureSize + 22 - 14});
+    hub->_timeNotifies.emplace_back(seasonal);
 
     // The three roads.
     const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;

@@ -36,6 +36,7 @@
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
+#include "home/quests/quest_layouts.h"
 #include "home/waiting_dialog.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_services.h"
@@ -138,6 +139,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
     GachaLayouts::Register(templates);
+    QuestLayouts::Register(templates);
     CardLayouts::RegisterDialogs(templates);
     HomeLayouts::RegisterShopDialogs(templates);
     CardTemplates::Register(templates);
@@ -194,6 +196,8 @@ void GameStartUp::BuildMainScene() {
         battleData->configGameBattleSO = tables_.battleRows;
         progress->gameBattleData = battleData;
         progress->battleStartUp = &battleStartUp_;
+        progress->soDailyQuest = tables_.dailyQuests.get();
+        progress->soNoelQuest = tables_.noelQuests.get();
         auto* miniGames = stores->AddComponent<DataMiniGameManager>();
         miniGames->LvData_MemCard = tables_.levels.memCard;
         miniGames->LvData_CombineCard = tables_.levels.combineCard;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "battle/card_ability_config_loader.h"
+#include "home/quests/quest_table_loader.h"
 
 platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path& assetRoot) {
     std::error_code ec;
@@ -42,5 +43,11 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto dailyLogin = SO_DailyLogin::Load(data / SO_DailyLogin::kFolder);
     if (!dailyLogin) return dailyLogin.error();
     tables.dailyLogin = std::make_shared<const SO_DailyLogin>(*dailyLogin);
+    auto daily = QuestTableLoader::Load(data / QuestTableLoader::kFolder, QuestTableLoader::kDailyFile);
+    if (!daily) return daily.error();
+    tables.dailyQuests = std::make_shared<SO_DailyQuest>(*daily);
+    auto noel = QuestTableLoader::Load(data / QuestTableLoader::kFolder, QuestTableLoader::kNoelFile);
+    if (!noel) return noel.error();
+    tables.noelQuests = std::make_shared<SO_DailyQuest>(*noel);
     return tables;
 }

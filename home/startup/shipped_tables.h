@@ -18,6 +18,7 @@
 #include "cards/card_config_loader.h"
 #include "home/daily_login/so_daily_login.h"
 #include "home/offer_catalogue.h"
+#include "home/quests/so_daily_quest.h"
 #include "minigames/mini_game_level_loader.h"
 #include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/result.h"
@@ -34,6 +35,7 @@ struct ShippedTables {
     std::shared_ptr<const RemoteConfigDefaultSettings> remoteDefaults;
     std::shared_ptr<const OfferCatalogue> offers;
     std::shared_ptr<const SO_DailyLogin> dailyLogin;
+    std::shared_ptr<SO_DailyQuest> dailyQuests, noelQuests;
 
     // Reads everything below `assetRoot` (the folder holding data/).
     [[nodiscard]] static platform::Result<ShippedTables> Load(const std::filesystem::path& assetRoot);

@@ -28,6 +28,8 @@ case "$case_name" in
                  expect="offers.csv:2: field 'kind'" ;;
   bad_login_row) sed -i '4s/,PackCommon,/,RemoveAd,/' "$work/data/home/daily_login.csv"
                  expect="daily_login.csv:4: field 'reward'" ;;
+  bad_quest_row) sed -i '2s/,OpenPack,/,OpenBox,/' "$work/data/home/quests_daily.csv"
+                 expect="quests_daily.csv:2: field 'kind'" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 

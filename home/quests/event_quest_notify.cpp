@@ -1,0 +1,59 @@
+#include "home/quests/event_quest_notify.h"
+
+#include "cards/const.h"
+#include "cards/data_manager.h"
+#include "framework/dialog/dialog_manager.h"
+#include "home/quests/daily_quest_dialog.h"
+#include "home/quests/noel_quest_dialog.h"
+#include "home/quests/so_daily_quest.h"
+#include "platform/time.h"
+
+bool EventQuestNotify::HasClaimWaiting() const {
+    const SO_DailyQuest* asset = Asset();
+    if (!asset) return false;
+    const DailyQuestData set = asset->TodaySet();
+    const int n = static_cast<int>(set.QuestDatas.size());
+    const int total = DataManager::Instance()->GetEventTotalTaskComplete(EventName());
+    return (n > 0 && total == n) || asset->HaveDoneQuest(set.QuestDatas, EventName());
+}
+
+void EventQuestNotify::ShowClaimDot() {
+    if (notifyObject) notifyObject->SetActive(HasClaimWaiting());
+}
+
+void EventQuestNotify::InitNotify() {
+    TimeNotify::InitNotify();
+    ShowClaimDot();
+}
+
+void EventQuestNotify::RefreshNotify() {
+    TimeNotify::RefreshNotify();
+    UpdateCountdownText();
+    ShowClaimDot();
+}
+
+void EventQuestNotify::Update() {
+    if (_remainingSeconds <= 0 || !isCounting) return;
+    timer -= platform::Time::DeltaTime();
+    if (timer <= 0) {
+        timer = 1;
+        --_remainingSeconds;
+        UpdateCountdownText();
+    }
+    if (_remainingSeconds <= 0) {
+        OnDoneNotify();
+        RefreshNotify();  // the board moved the target: count on to the set after
+    }
+}
+
+void EventQuestNotify::OnDoneNotify() {
+    if (EventQuestDialog* board = Board()) board->OnRefreshDaily();
+}
+
+std::string_view DailyQuestNotify::EventName() const { return Const::Event::Daily; }
+const SO_DailyQuest* DailyQuestNotify::Asset() const { return DataManager::Instance()->soDailyQuest; }
+EventQuestDialog* DailyQuestNotify::Board() const { return Tolm::DialogManager::Get<DailyQuestDialog>(); }
+
+std::string_view NoelQuestNotify::EventName() const { return Const::Event::Noel; }
+const SO_DailyQuest* NoelQuestNotify::Asset() const { return DataManager::Instance()->soNoelQuest; }
+EventQuestDialog* NoelQuestNotify::Board() const { return Tolm::DialogManager::Get<NoelQuestDialog>(); }

@@ -1,0 +1,8 @@
+#include "home/quests/noel_quest_dialog.h"
+
+#include "cards/const.h"
+#include "cards/data_manager.h"
+
+void NoelQuestDialog::SetEventName() { EventName = Const::Event::Noel; }
+
+const SO_DailyQuest* NoelQuestDialog::Asset() const { return DataManager::Instance()->soNoelQuest; }
