@@ -28,6 +28,7 @@
 #include "battle/reward_point_loader.h"
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
+#include "home/combo/combo_table.h"
 #include "home/offer_catalogue.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
@@ -94,6 +95,7 @@ int CheckData() {
         report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     }
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
+    report("daily combo table", _Games::KorScripts::Combo::ComboTable::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(

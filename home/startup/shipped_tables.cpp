@@ -36,5 +36,8 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto offers = OfferCatalogue::Load(data / OfferCatalogue::kFolder);
     if (!offers) return offers.error();
     tables.offers = std::make_shared<const OfferCatalogue>(*offers);
+    auto combos = _Games::KorScripts::Combo::ComboTable::Load(data / _Games::KorScripts::Combo::ComboTable::kFolder);
+    if (!combos) return combos.error();
+    tables.combos = *combos;
     return tables;
 }
