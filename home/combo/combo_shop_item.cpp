@@ -24,7 +24,7 @@ void ComboIconPack::Init(ECardRarity rarity, int32_t count) {
     if (_num) _num->SetText(std::to_string(count));
 }
 
-void ComboShopItem::Awake() {
+void ComboShopItem::Start() {
     if (!bound_.First() || !_buyBtn) return;
     _buyBtn->onClick.AddListener([self = platform::Ref<ComboShopItem>(this)] {
         if (!self) return;

@@ -36,7 +36,8 @@ public:
     ComboShopItem() = default;
     ComboShopItem(const ComboShopItem& other) = default;
 
-    void Awake() override;
+    // Binds the buy button when first active (the tile may be built outside a template).
+    void Start() override;
     void Update() override;
     void RemapReferences(const platform::CloneMap& map) override;
 

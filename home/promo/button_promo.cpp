@@ -33,7 +33,12 @@ void ButtonPromo::RemapReferences(const platform::CloneMap& map) {
 
 void ButtonPromo::RefreshButtonPromo() {
     EnsureStarted();
-    if (_timeNotify) _timeNotify->RefreshNotify();
+    if (_timeNotify) {
+        _timeNotify->RefreshNotify();
+        // A badge counts down only while it is on screen: a countdown that ran out while the hub
+        // was away ends now, as the next start would end it (a limited time is then over).
+        if (_timeNotify->_remainingSeconds <= 0 && !_timeNotify->isDoneNotify) _timeNotify->InitNotify();
+    }
     gameObject().SetActive(!IsBoughtPack() && CanShowPromo());
 }
 
