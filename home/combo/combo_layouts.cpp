@@ -52,10 +52,10 @@ ComboDialog* BuildComboDialog(platform::Transform* parent) {
     popup->_descriptionText = view.tagline;
     RectTransform* window = view.frame.window;
     Text* ends = Label(window, "Ends in", "caption", TextAnchor::MiddleCenter, "EndsIn");
-    PlaceAt(RectOf(ends), {0, 380}, {PromoLayouts::kWindowWidth, 30});
+    PlaceAt(RectOf(ends), {0, PromoLayouts::kBandTop + 20}, {PromoLayouts::kWindowWidth, 30});
     BadgeView remain = MakeBadge(window, "00:00:00", "muted", "Remain");
     remain.rect->SetSizeDelta({180, 48});
-    PlaceAt(remain.rect, {(PromoLayouts::kWindowWidth - 180) / 2, 418});
+    PlaceAt(remain.rect, {(PromoLayouts::kWindowWidth - 180) / 2, PromoLayouts::kBandTop + 58});
     popup->_remainText = remain.label;
     popup->gameObject().SetActive(false);
     return popup;

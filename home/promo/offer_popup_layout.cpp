@@ -8,7 +8,14 @@ using namespace Tolm::Ui;
 
 namespace {
 
-constexpr float kInset = 20, kTileTop = 384, kTileHeight = 150, kTileGap = 10;
+constexpr float kInset = 20, kTileHeight = 150, kTileGap = 10;
+
+// Shrinks a label's text to fit a narrow tile rather than cut it.
+void FitTo(Text* label) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 10;
+    label->resizeTextMaxSize = label->FontSize();
+}
 
 PackItem* MakeTile(platform::Transform* parent, const TileSpec& spec, float width) {
     StyleBoxGraphic* box = Panel(parent, "dark", "Tile");
@@ -20,8 +27,10 @@ PackItem* MakeTile(platform::Transform* parent, const TileSpec& spec, float widt
     PlaceAt(RectOf(tile->_iconItem.Get()), {(width - icon) / 2, 12});
     tile->_txtValueItem = Label(rect, spec.value, "number", TextAnchor::MiddleCenter, "Value");
     PlaceAt(RectOf(tile->_txtValueItem.Get()), {4, 82}, {width - 8, 34});
+    FitTo(tile->_txtValueItem.Get());
     Text* caption = Label(rect, spec.caption, "small", TextAnchor::MiddleCenter, "Caption");
     PlaceAt(RectOf(caption), {4, 114}, {width - 8, 30});
+    FitTo(caption);
     return tile;
 }
 
@@ -42,7 +51,7 @@ OfferPopupView MakeOfferPopup(platform::Transform* parent, const OfferPopupSpec&
     float x = (kWindowWidth - rowWidth) / 2;
     for (const TileSpec& tileSpec : spec.tiles) {
         PackItem* tile = MakeTile(window, tileSpec, width);
-        PlaceAt(static_cast<RectTransform*>(&tile->transform()), {x, kTileTop});
+        PlaceAt(static_cast<RectTransform*>(&tile->transform()), {x, kBandTop});
         view.tiles.push_back(tile);
         x += width + kTileGap;
     }

@@ -38,9 +38,9 @@ struct OfferPopupView {
 };
 
 // Window size of every offer popup.
-inline constexpr float kWindowWidth = 480, kWindowHeight = 660;
-// Top of the free band between the tagline and the tiles, and its height.
-inline constexpr float kBandTop = 300, kBandHeight = 70;
+inline constexpr float kWindowWidth = 480, kWindowHeight = 600;
+// Top of the band under the tagline where the content tiles sit (150 high).
+inline constexpr float kBandTop = 312;
 
 OfferPopupView MakeOfferPopup(platform::Transform* parent, const OfferPopupSpec& spec);
 

@@ -53,7 +53,7 @@ VipPack* BuildVipPack(platform::Transform* parent) {
     OfferPopupView view = MakeOfferPopup(parent, {"VipPack", "VIP Pack", "icon_vip_pack",
                                                   "The VIP card, its showcase on the home screen and more",
                                                   {{"icon_card_ultimate", "", "VIP card"},
-                                                   {"icon_crown", "", "Showcase"},
+                                                   {"icon_crown", "", "Model"},
                                                    {"icon_pack", "4", "Packs"},
                                                    {"icon_gold", "0", "Gold"},
                                                    {"icon_gem", "0", "Gems"}}});
