@@ -27,19 +27,21 @@ std::vector<ComboIconPack::SpritePair> PackIcons() {
     return icons;
 }
 
+constexpr float kLotWidth = 110;
+
 // One lot of the tile: a pack picture with its count and a rarity badge.
 ComboIconPack* Lot(platform::Transform* parent, const std::string& name, const std::string& caption) {
-    RectTransform* rect = Rect(parent, name, {120, 150});
+    RectTransform* rect = Rect(parent, name, {kLotWidth, 150});
     auto* lot = rect->gameObject().AddComponent<ComboIconPack>();
     lot->_cardIcons = PackIcons();
-    lot->_icon = Icon(rect, "icon_pack_rare", 84, "Pack");
-    PlaceAt(RectOf(lot->_icon.Get()), {18, 0});
-    lot->_rateIcon = Icon(rect, "Cards/Rarity/Rare", 34, "Rarity");
-    PlaceAt(RectOf(lot->_rateIcon.Get()), {86, 56});
+    lot->_icon = Icon(rect, "icon_pack_rare", 76, "Pack");
+    PlaceAt(RectOf(lot->_icon.Get()), {10, 4});
+    lot->_rateIcon = Icon(rect, "Cards/Rarity/Rare", 32, "Rarity");
+    PlaceAt(RectOf(lot->_rateIcon.Get()), {kLotWidth - 34, 52});
     lot->_num = Label(rect, "1", "number", TextAnchor::MiddleCenter, "Count");
-    PlaceAt(RectOf(lot->_num.Get()), {0, 88}, {120, 32});
+    PlaceAt(RectOf(lot->_num.Get()), {0, 88}, {kLotWidth, 32});
     Text* text = Label(rect, caption, "small", TextAnchor::MiddleCenter, "Caption");
-    PlaceAt(RectOf(text), {0, 118}, {120, 28});
+    PlaceAt(RectOf(text), {0, 118}, {kLotWidth, 28});
     return lot;
 }
 
@@ -77,11 +79,11 @@ ComboShopItem* BuildComboShopItem(platform::Transform* parent, float width) {
     for (const char* name : {"icon_box_unique", "icon_box_epic", "icon_box_legendary", "icon_box_ultimate"})
         tile->_thumbnailIcons.push_back(platform::ui::SpriteLibrary::Get(name));
     tile->_norPack = Lot(rect, "Lot", "Buy");
-    PlaceAt(static_cast<RectTransform*>(&tile->_norPack->transform()), {96, 56});
+    PlaceAt(static_cast<RectTransform*>(&tile->_norPack->transform()), {90, 56});
     Text* plus = Label(rect, "+", "title", TextAnchor::MiddleCenter, "Plus");
-    PlaceAt(RectOf(plus), {216, 80}, {40, 60});
+    PlaceAt(RectOf(plus), {200, 76}, {36, 60});
     tile->_bonusPack = Lot(rect, "Bonus", "Free");
-    PlaceAt(static_cast<RectTransform*>(&tile->_bonusPack->transform()), {256, 56});
+    PlaceAt(static_cast<RectTransform*>(&tile->_bonusPack->transform()), {236, 56});
     ButtonView buy = MakeButton(rect, "Buy", "success", "Buy");
     PlaceAt(buy.rect, {width - 136, 100}, {120, 64});
     tile->_buyBtn = buy.button;

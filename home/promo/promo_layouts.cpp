@@ -22,10 +22,11 @@ T* Hidden(T* popup) {
     return popup;
 }
 
-// A countdown of a limited-time offer under `parent`, counting `seconds` once.
-TimeNotify* LimitedTime(platform::Transform* parent, ENotifyType kind, int seconds, platform::Vector2 topLeft) {
+// A countdown of a limited-time offer under `parent`, counting `seconds` once, centred on
+// `centreX` with its top at `top`.
+TimeNotify* LimitedTime(platform::Transform* parent, ENotifyType kind, int seconds, float centreX, float top) {
     BadgeView countdown = MakeBadge(parent, "00:00:00", "muted", "LimitedTime");
-    PlaceAt(countdown.rect, topLeft);
+    PlaceAt(countdown.rect, {centreX - countdown.rect->Size().x / 2, top});
     auto* badge = countdown.rect->gameObject().AddComponent<TimeNotify>();
     badge->eNotify = kind;
     badge->_hour = seconds;
@@ -34,9 +35,9 @@ TimeNotify* LimitedTime(platform::Transform* parent, ENotifyType kind, int secon
     return badge;
 }
 
-// Hours an offer of limited time stays.
-constexpr int kGemSaleSeconds = 48 * 3600;
-constexpr int kDiscountSeconds = 24 * 3600;
+// How long an offer of limited time stays (under a day, so the countdown reads HH:MM:SS).
+constexpr int kGemSaleSeconds = 12 * 3600;
+constexpr int kDiscountSeconds = 12 * 3600;
 
 }  // namespace
 
@@ -66,7 +67,7 @@ RemoveAdDiscount* BuildRemoveAdDiscount(platform::Transform* parent) {
                                                   {{"icon_remove_ads", "No ads", "Forever"},
                                                    {"icon_gem", "0", "Gems"}}});
     auto* popup = AttachPromo<RemoveAdDiscount>(view, EPackId::RemoveAdDiscount);
-    popup->_timeNotify = LimitedTime(view.frame.window, ENotifyType::AdsDiscount, kDiscountSeconds, {kWindowWidth - 150, 96});
+    popup->_timeNotify = LimitedTime(view.frame.window, ENotifyType::AdsDiscount, kDiscountSeconds, kWindowWidth - 90, 100);
     return Hidden(popup);
 }
 
@@ -118,7 +119,7 @@ URCardReward* BuildURCardReward(platform::Transform* parent) {
 
 namespace {
 
-constexpr float kPromoButton = 84;
+constexpr float kPromoButton = 84, kPromoButtonHeight = 96, kPromoGap = 16;
 
 // One offer button of kind T (a ButtonPromo) in `column`: a picture over a caption.
 template <class T>
@@ -126,11 +127,11 @@ std::pair<T*, ButtonView> AddPromoButton(RectTransform* column, HomeUI& hub, EPa
                                          const char* caption) {
     ButtonView view = MakeButton(column, "", "ghost", std::string("Promo ") + caption);
     view.label->gameObject().SetActive(false);
-    view.rect->SetSizeDelta({kPromoButton, kPromoButton + 22});
-    platform::ui::Image* picture = Icon(view.rect, icon, 52);
-    PlaceAt(RectOf(picture), {(kPromoButton - 52) / 2, 6});
+    view.rect->SetSizeDelta({kPromoButton, kPromoButtonHeight});
+    platform::ui::Image* picture = Icon(view.rect, icon, 46);
+    PlaceAt(RectOf(picture), {(kPromoButton - 46) / 2, 4});
     Text* text = Label(view.rect, caption, "small", TextAnchor::MiddleCenter, "Caption");
-    PlaceAt(RectOf(text), {0, 60}, {kPromoButton, 24});
+    PlaceAt(RectOf(text), {0, 52}, {kPromoButton, 24});
     auto* promo = view.rect->gameObject().AddComponent<T>();
     promo->_buttonPromo = view.button;
     promo->_packId = offer;
@@ -140,10 +141,10 @@ std::pair<T*, ButtonView> AddPromoButton(RectTransform* column, HomeUI& hub, EPa
 
 // A column of offer buttons; hidden buttons leave no gap.
 RectTransform* PromoColumn(platform::Transform* parent, const char* name, float x) {
-    RectTransform* rect = Rect(parent, name, {kPromoButton, 2 * (kPromoButton + 22) + 8});
-    PlaceAt(rect, {x, 8});
+    RectTransform* rect = Rect(parent, name, {kPromoButton, 2 * kPromoButtonHeight + kPromoGap});
+    PlaceAt(rect, {x, 10});
     auto* group = rect->gameObject().AddComponent<platform::ui::VerticalLayoutGroup>();
-    group->spacing = 8;
+    group->spacing = kPromoGap;
     group->childForceExpandHeight = false;
     group->childControlHeight = false;
     group->childForceExpandWidth = false;
@@ -164,8 +165,11 @@ void BuildPromoButtons(platform::Transform* parent, float width, HomeUI& hub) {
     auto [discount, discountView] =
         AddPromoButton<ButtonPromo>(right, hub, EPackId::RemoveAdDiscount, "icon_remove_ads", "No ads");
     auto [first, firstView] = AddPromoButton<FirstIAPButton>(right, hub, EPackId::FirstTimeIAP, "icon_gift", "Bonus");
-    sale->_timeNotify = LimitedTime(saleView.rect, ENotifyType::GemSale, kGemSaleSeconds, {0, 84});
-    discount->_timeNotify = LimitedTime(discountView.rect, ENotifyType::AdsDiscount, kDiscountSeconds, {0, 84});
+    // The time left sits on the button's bottom edge, under its caption.
+    const float badgeTop = kPromoButtonHeight - 16;
+    sale->_timeNotify = LimitedTime(saleView.rect, ENotifyType::GemSale, kGemSaleSeconds, kPromoButton / 2, badgeTop);
+    discount->_timeNotify =
+        LimitedTime(discountView.rect, ENotifyType::AdsDiscount, kDiscountSeconds, kPromoButton / 2, badgeTop);
     BadgeView dot = MakeBadge(firstView.rect, "!", "gold", "Dot");
     PlaceAt(dot.rect, {kPromoButton - 22, -6});
     dot.rect->gameObject().SetActive(false);
