@@ -31,9 +31,21 @@ class FakeStore final : public IPurchaseService {
 public:
     void Buy(const std::string& productId, Done onDone) override {
         bought.push_back(productId);
-        onDone(answer);
+        if (defer) {
+            pending = std::move(onDone);
+        } else {
+            onDone(answer);
+        }
     }
-    Answer answer = Answer::Confirmed;
+    // Answers the purchase held back by `defer`.
+    void Reply(IPurchaseService::Answer a) {
+        Done done = std::move(pending);
+        pending = nullptr;
+        if (done) done(a);
+    }
+    IPurchaseService::Answer answer = IPurchaseService::Answer::Confirmed;
+    bool defer = false;  // hold the answer until Reply()
+    Done pending;
     std::vector<std::string> bought;
 };
 

@@ -54,8 +54,12 @@ TEST_F(PromoPopupsTest, TheStarterPackOpensOnceShowsItsContentsAndIsBoughtThroug
     EXPECT_FALSE(ResData::IsBoughtStarterPack());
     EXPECT_TRUE(popup->gameObject().ActiveSelf());
 
-    store.answer = IPurchaseService::Answer::Confirmed;
+    // While the store has not answered, more taps buy nothing more.
+    store.defer = true;
     ui.Tap(popup->_btnBuyPack->gameObject());
+    ui.Tap(popup->_btnBuyPack->gameObject());
+    EXPECT_TRUE(popup->IsBuying());
+    store.Reply(IPurchaseService::Answer::Confirmed);
     EXPECT_EQ(store.bought, (std::vector<std::string>{"cardgame.starter_pack", "cardgame.starter_pack"}));
     EXPECT_TRUE(ResData::IsBoughtStarterPack());
     EXPECT_EQ(ResData::Gem(), 300);
