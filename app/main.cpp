@@ -29,6 +29,7 @@
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
 #include "home/daily_login/so_daily_login.h"
+#include "home/combo/combo_table.h"
 #include "home/offer_catalogue.h"
 #include "home/quests/quest_table_loader.h"
 #include "minigames/mini_game_level_loader.h"
@@ -100,6 +101,7 @@ int CheckData() {
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
     report("login calendar", SO_DailyLogin::Check(platform::AssetRoot::Resolve("data")));
     report("quest tables", QuestTableLoader::Check(platform::AssetRoot::Resolve("data")));
+    report("daily combo table", _Games::KorScripts::Combo::ComboTable::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(

@@ -16,6 +16,7 @@
 #include "home/info_user_dialog.h"
 #include "home/quests/daily_quest_dialog.h"
 #include "home/quests/noel_quest_dialog.h"
+#include "home/promo/home_promo.h"
 #include "home/setting_panel.h"
 #include "home/shop/shop_dialog.h"
 #include "home/ticket_ui.h"
@@ -51,6 +52,7 @@ void HomeUI::RemapReferences(const platform::CloneMap& map) {
     map.Remap(_currentTutorial);
     map.Remap(background);
     for (auto& badge : _timeNotifies) map.Remap(badge);
+    for (auto& button : _buttonPromos) map.Remap(button);
 }
 
 void HomeUI::Awake() { BindButtons(); }
@@ -109,6 +111,7 @@ void HomeUI::Show(Action onShow) {
     ShowButtons();
     RefreshPromoButton();
     RefreshNotify();
+    ShowPromo();
     if (auto* collection = platform::Engine::Current().FindObjectOfType<GameCollectionManager>()) collection->ActiveRoom(false);
     UpdateBackgroundUI();
     UnlockGacha();
@@ -280,7 +283,12 @@ void HomeUI::RefreshGiftBox() {
     if (!_timeNotifies.empty() && _timeNotifies[0]) _timeNotifies[0]->InitNotify();
 }
 
-void HomeUI::RefreshPromoButton() {}
+void HomeUI::RefreshPromoButton() {
+    for (auto& button : _buttonPromos)
+        if (button) button->RefreshButtonPromo();
+}
+
+void HomeUI::ShowPromo() { HomePromo::ShowPromo(); }
 
 void HomeUI::ShowHandPVPTutorial() {
     if (_handTutorial) _handTutorial->SetActive(false);

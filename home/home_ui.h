@@ -15,6 +15,7 @@
 
 #include "framework/dialog/dialog.h"
 #include "framework/tutorial/tutorial.h"
+#include "home/promo/button_promo.h"
 #include "home/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
@@ -45,6 +46,7 @@ public:
     platform::Ref<platform::GameObject> tutHomeUI;
     platform::Ref<Tutorial> _currentTutorial;
     platform::Ref<platform::GameObject> _leftPromoButtonParent;
+    std::vector<platform::Ref<ButtonPromo>> _buttonPromos;  // the hub's offer buttons
     std::vector<platform::Ref<TimeNotify>> _timeNotifies;  // element 0: the gift-box badge
     platform::Ref<platform::ui::Image> background;
     std::vector<std::shared_ptr<const platform::ui::Sprite>> backgrounds;  // for index -1, 0, 1
@@ -98,6 +100,8 @@ public:
     void RefreshNotify();
     void RefreshGiftBox();
     void RefreshPromoButton();
+    // The promotion chain: at most one offer popup (home/promo/home_promo.h).
+    void ShowPromo();
     void ShowHandPVPTutorial();
     void CheckTutGetGold();
     void ShowTutSpin();

@@ -10,6 +10,7 @@
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/quests/event_quest_notify.h"
+#include "home/promo/promo_layouts.h"
 #include "home/time_notify.h"
 #include "home/tutorial_home_ui.h"
 #include "platform/game_object.h"
@@ -148,6 +149,8 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->comingsoon2Btn = soon2.button;
     RectTransform* offer = Rect(stage, "PackIapHome", {0, 0});
     hub->packIapHome = &offer->gameObject();
+    Stretch(offer);
+    PromoLayouts::BuildPromoButtons(offer, kWidth - 48, *hub);
     RectTransform* model = Rect(stage, "ShowcaseModel", {0, 0});
     hub->modelAnimalPreview = &model->gameObject();
     BuildFirstIAPPromoButton(stage, {8, 6}, {84, 78});

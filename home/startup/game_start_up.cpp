@@ -20,7 +20,9 @@
 #include "home/banner_room.h"
 #include "home/cache_start.h"
 #include "home/game_manager.h"
+#include "home/combo/combo_manager.h"
 #include "home/global_manager.h"
+#include "home/promo/promo_layouts.h"
 #include "home/check_internet_connection.h"
 #include "home/daily_login/daily_login_layout.h"
 #include "home/daily_notification.h"
@@ -140,6 +142,7 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
     GachaLayouts::Register(templates);
     QuestLayouts::Register(templates);
+    PromoLayouts::Register(templates);
     CardLayouts::RegisterDialogs(templates);
     HomeLayouts::RegisterShopDialogs(templates);
     CardTemplates::Register(templates);
@@ -242,6 +245,12 @@ void GameStartUp::BuildMainScene() {
     global->offers = tables_.offers;
     global->purchases = &purchases_;
     global->ads = &Ads();
+    // The daily combo of the day, and the packs of a taken combo offer.
+    auto* combos = GameObject::Create("ComboManager")->AddComponent<ComboManager>();
+    combos->comboItems = tables_.combos;
+    global->combos = [combos = platform::Ref<ComboManager>(combos)](EPackId id) {
+        return combos ? combos->PacksOf(id) : std::nullopt;
+    };
 
     // 5. The small app managers; GameManager's start opens the first screen.
     GameObject* managers = GameObject::Create("Managers");

@@ -49,5 +49,8 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto noel = QuestTableLoader::Load(data / QuestTableLoader::kFolder, QuestTableLoader::kNoelFile);
     if (!noel) return noel.error();
     tables.noelQuests = std::make_shared<SO_DailyQuest>(*noel);
+    auto combos = _Games::KorScripts::Combo::ComboTable::Load(data / _Games::KorScripts::Combo::ComboTable::kFolder);
+    if (!combos) return combos.error();
+    tables.combos = *combos;
     return tables;
 }

@@ -17,6 +17,7 @@
 #include "battle/so_card_ability.h"
 #include "cards/card_config_loader.h"
 #include "home/daily_login/so_daily_login.h"
+#include "home/combo/combo_table.h"
 #include "home/offer_catalogue.h"
 #include "home/quests/so_daily_quest.h"
 #include "minigames/mini_game_level_loader.h"
@@ -36,6 +37,7 @@ struct ShippedTables {
     std::shared_ptr<const OfferCatalogue> offers;
     std::shared_ptr<const SO_DailyLogin> dailyLogin;
     std::shared_ptr<SO_DailyQuest> dailyQuests, noelQuests;
+    std::vector<_Games::KorScripts::Combo::ComboItem> combos;  // the daily combos, special last
 
     // Reads everything below `assetRoot` (the folder holding data/).
     [[nodiscard]] static platform::Result<ShippedTables> Load(const std::filesystem::path& assetRoot);

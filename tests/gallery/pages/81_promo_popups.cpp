@@ -1,0 +1,93 @@
+// The offer popups: the starter pack opened by the promotion chain over the hub of a player who
+// has bought three card-store packs, the hub's offer buttons beside the showcase, and the VIP
+// pack's five content tiles over the background.
+
+#include <memory>
+#include <string>
+
+#include "cards/data_manager.h"
+#include "cards/res_data.h"
+#include "framework/dialog/dialog_manager.h"
+#include "framework/ui/ui_factory.h"
+#include "gallery/gallery_page.h"
+#include "gallery/player_stores.h"
+#include "home/gem_ui.h"
+#include "home/global_manager.h"
+#include "home/gold_ui.h"
+#include "home/home_ui.h"
+#include "home/layouts/home_ui_layout.h"
+#include "home/offer_catalogue.h"
+#include "home/promo/promo_layouts.h"
+#include "home/ticket_ui.h"
+#include "platform/asset_root.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+#include "platform/ui/rect_transform.h"
+#include "services/data/data_sdk_manager.h"
+
+namespace {
+
+template <class T>
+void RegisterHidden(gallery::PageContext& page, const char* path) {
+    page.engine.Templates().Register(path, [path] {
+        auto* root = platform::ui::RectTransform::Create(path);
+        root->gameObject().template AddComponent<T>();
+        root->gameObject().SetActive(false);
+        return &root->gameObject();
+    });
+}
+
+// The offers and the dialog manager the popups need, over `page`'s canvas.
+void OfferScene(gallery::PageContext& page) {
+    platform::GameObject::Create("Kit")->AddComponent<DataSdkManager>();
+    auto* global = platform::GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    auto offers = OfferCatalogue::Load(platform::AssetRoot::Resolve("data/home"));
+    if (offers) global->offers = std::make_shared<OfferCatalogue>(*offers);
+    PromoLayouts::Register(page.engine.Templates());
+    page.engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
+    RegisterHidden<GoldUI>(page, "Dialog/GoldUI");
+    RegisterHidden<GemUI>(page, "Dialog/GemUI");
+    RegisterHidden<TicketUI>(page, "Dialog/TicketUI");
+    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
+    manager->canvas = page.root;
+    manager->parrentAllDialog = &page.root->transform();
+    manager->parrentPromoPopup = &page.root->transform();
+}
+
+void StarterPackOverHub(gallery::PageContext& page) {
+    DataManager* data = nullptr;
+    {
+        platform::Engine::ConstructionScope scope(page.engine);
+        data = gallery::MakePlayerStores();
+    }
+    OfferScene(page);
+    data->SetIsShowDialogPVP(1);
+    data->SetTutorialOpenUnpackCard(1);
+    data->SetShowTutCollection(3);
+    data->SetShowTutGacha(2);
+    data->SetShowTutShopFreePack(1);
+    data->SetCountPlayMiniGame(3);
+    data->SetCountCardBought(3);
+    data->SetScorePVP(140);
+    HomeUI::SetOnShowBottom(1);
+    platform::Prefs::SetString("player_name", "Mira");
+    // 60 s into the run: the chain's pause after start-up is over.
+    DataManager::SetLastTimeBuyPackSuccess(-60);
+    Tolm::DialogManager::Show<HomeUI>();
+}
+
+void VipPackPopup(gallery::PageContext& page) {
+    {
+        platform::Engine::ConstructionScope scope(page.engine);
+        gallery::MakePlayerStores();
+    }
+    OfferScene(page);
+    Tolm::Ui::Background(page.root);
+    Tolm::DialogManager::Show<VipPack>();
+}
+
+GALLERY_PAGE("81-promo-starter-pack", StarterPackOverHub, 40);
+GALLERY_PAGE("82-promo-vip-pack", VipPackPopup, 10);
+
+}  // namespace
