@@ -29,6 +29,7 @@
 #include "cards/card_config_loader.h"
 #include "framework/ui/icon_table.h"
 #include "home/offer_catalogue.h"
+#include "home/spin/so_spin_data.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/asset_root.h"
 #include "platform/ui/theme.h"
@@ -94,6 +95,7 @@ int CheckData() {
         report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
     }
     report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
+    report("spin wheel table", SO_SpinData::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(

@@ -10,9 +10,12 @@
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/gem_ui.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
+#include "home/gift_box/gift_box_panel.h"
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
 #include "home/setting_panel.h"
+#include "home/spin/spin_dialog.h"
 #include "home/ticket_ui.h"
 #include "home/tutorial_home_ui.h"
 #include "minigames/game_collection_manager.h"
@@ -105,6 +108,7 @@ void HomeUI::Show(Action onShow) {
     RefreshPromoButton();
     RefreshNotify();
     if (auto* collection = platform::Engine::Current().FindObjectOfType<GameCollectionManager>()) collection->ActiveRoom(false);
+    GiftBoxBtnCtrl::SetShown(false);  // the hub has its own gift button
     UpdateBackgroundUI();
     UnlockGacha();
     ShowTutRank();
@@ -113,6 +117,7 @@ void HomeUI::Show(Action onShow) {
 void HomeUI::Hide(Action onHide) {
     Tolm::Dialog::Hide(std::move(onHide));
     if (_handTutorial) _handTutorial->SetActive(false);
+    GiftBoxBtnCtrl::SetShown(false);
 }
 
 void HomeUI::ShowButtons() {
@@ -185,7 +190,7 @@ void HomeUI::ShowCardCollection() {
 }
 
 void HomeUI::OnClickSpin() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<SpinDialog>();
     Log("spin");
 }
 
@@ -200,7 +205,7 @@ void HomeUI::OnClickEventNoel() {
 }
 
 void HomeUI::OnClickGiftBox() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<GiftBoxPanel>();
     Log("gift_box");
 }
 

@@ -5,6 +5,7 @@
 #include "framework/ui/ui_factory.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/follow_rect.h"
+#include "home/gift_box/gift_box_notify.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/time_notify.h"
@@ -46,7 +47,8 @@ Feature FeatureButton(platform::Transform* parent, const std::string& icon, cons
 }
 
 // A countdown badge in the corner of a feature button: the time left, then a dot.
-TimeNotify* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
+template <class Badge = TimeNotify>
+Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
     // The time left sits on the button's top edge; the dot takes the corner once it is up.
     const float width = feature.view.rect->SizeDelta().x;
     BadgeView countdown = MakeBadge(feature.view.rect, "00:00:00", "muted", "Countdown");
@@ -54,7 +56,7 @@ TimeNotify* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
     BadgeView dot = MakeBadge(feature.badgeCorner, "!", "gold", "Dot");
     PlaceAt(dot.rect, {-12, -10});
     dot.rect->gameObject().SetActive(false);
-    auto* badge = feature.view.rect->gameObject().AddComponent<TimeNotify>();
+    auto* badge = feature.view.rect->gameObject().AddComponent<Badge>();
     badge->eNotify = kind;
     badge->_hour = seconds;
     badge->countdownText = countdown.label;
@@ -187,7 +189,9 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnSpin = spin.view.button;
     hub->_btnGiftBox = gift.view.button;
     hub->_btnEventNoel = event.view.button;
-    hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
+    auto* giftBadge = AddBadge<GiftBoxNotify>(gift, ENotifyType::GiftBox, 3600);
+    giftBadge->_button = gift.view.button;
+    hub->_timeNotifies.emplace_back(giftBadge);
 
     // The three roads.
     const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;

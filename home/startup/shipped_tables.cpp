@@ -36,5 +36,8 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto offers = OfferCatalogue::Load(data / OfferCatalogue::kFolder);
     if (!offers) return offers.error();
     tables.offers = std::make_shared<const OfferCatalogue>(*offers);
+    auto spin = SO_SpinData::Load(data / SO_SpinData::kFolder);
+    if (!spin) return spin.error();
+    tables.spin = std::make_shared<SO_SpinData>(*spin);
     return tables;
 }

@@ -1,6 +1,6 @@
 // ShippedTables: every table the game ships, read and checked once before anything of the game is
 // made: the card catalogue and pack tables, the battle abilities, the mini-game levels, the kit's
-// settings, the remote defaults and the offers.
+// settings, the remote defaults, the offers and the spin wheel.
 //
 //   platform::Result<ShippedTables> tables = ShippedTables::Load(platform::AssetRoot::Path());
 //   if (!tables) { std::cerr << tables.error().message; return 1; }   // file, line and field
@@ -17,6 +17,7 @@
 #include "battle/so_card_ability.h"
 #include "cards/card_config_loader.h"
 #include "home/offer_catalogue.h"
+#include "home/spin/so_spin_data.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/result.h"
 #include "services/data/sdk_settings.h"
@@ -30,6 +31,7 @@ struct ShippedTables {
     std::shared_ptr<const SdkSettings> kitSettings;
     std::shared_ptr<const RemoteConfigDefaultSettings> remoteDefaults;
     std::shared_ptr<const OfferCatalogue> offers;
+    std::shared_ptr<SO_SpinData> spin;
 
     // Reads everything below `assetRoot` (the folder holding data/).
     [[nodiscard]] static platform::Result<ShippedTables> Load(const std::filesystem::path& assetRoot);

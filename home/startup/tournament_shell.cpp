@@ -6,6 +6,7 @@
 #include "framework/ui/ui_factory.h"
 #include "home/check_internet_connection.h"
 #include "home/gem_ui.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
 #include "home/no_internet_dialog.h"
@@ -87,3 +88,5 @@ IMiniGameTournament::WinReward TournamentShell::PvpWinReward() {
 void TournamentShell::ShowDeckBuilder() {
     if (HasDialogs()) Tolm::DialogManager::Show<ModifyCardDialog>(true);
 }
+
+void TournamentShell::ShowGiftBoxButton() { GiftBoxBtnCtrl::SetShown(true); }

@@ -1,0 +1,42 @@
+#include "home/spin/spin_notify.h"
+
+#include "cards/data_manager.h"
+#include "home/home_ui.h"
+#include "home/spin/so_spin_data.h"
+#include "home/spin/spin_dialog.h"
+#include "platform/engine.h"
+#include "platform/time.h"
+
+void SpinNotify::InitNotify() {
+    if (const SO_SpinData* spin = DataManager::Instance()->soSpinData) _hour = spin->spinTimeRefresh;
+    TimeNotify::InitNotify();
+}
+
+void SpinNotify::Update() {
+    if (_remainingSeconds <= 0 || !isCounting) return;
+    timer -= platform::Time::DeltaTime();
+    if (timer <= 0) {
+        timer = 1;
+        --_remainingSeconds;
+        UpdateCountdownText();
+        if (_remainingSeconds <= 0) {
+            OnDoneNotify();
+            UpdateNotify();
+        }
+    }
+}
+
+void SpinNotify::OnDoneNotify() {
+    DataManager::Instance()->SetCountSpinAvaiable(1);
+    // Looked up, never made: the countdown may end with the hub or the wheel closed.
+    platform::Engine& engine = platform::Engine::Current();
+    if (auto* hub = engine.FindObjectOfType<HomeUI>()) hub->RefreshNotify();
+    if (auto* wheel = engine.FindObjectOfType<SpinDialog>()) wheel->SetSpinButton(true);
+}
+
+void SpinNotify::RefreshNotify() {
+    TimeNotify::RefreshNotify();
+    isCounting = _remainingSeconds > 0 && countdownText;
+    if (countdownText) UpdateCountdownText();
+    if (notifyObject) notifyObject->SetActive(DataManager::Instance()->CountSpinAvaiable() != 0 || DoneNotify(eNotify));
+}
