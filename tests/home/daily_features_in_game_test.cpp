@@ -18,6 +18,13 @@ TEST_F(DailyFeaturesInGameTest, TheHubOpensTheWheelWithTheShippedSlotsAndTheGift
     HomeUI* hub = Registered<HomeUI>();
     ASSERT_NE(dynamic_cast<GiftBoxNotify*>(hub->_timeNotifies[0].Get()), nullptr);
 
+    ASSERT_TRUE(hub->_btnGiftBox->Interactable());  // a new day's first gift is ready
+    TapOn(*hub->_btnGiftBox);
+    ASSERT_TRUE(Shown<GiftBoxPanel>());
+    TapOn(*Registered<GiftBoxPanel>()->m_CloseBtn);
+    Step(2);
+    EXPECT_FALSE(Shown<GiftBoxPanel>());
+
     TapOn(*hub->_btnSpin);
     ASSERT_TRUE(Shown<SpinDialog>());
     SpinDialog* wheel = Registered<SpinDialog>();
@@ -26,10 +33,6 @@ TEST_F(DailyFeaturesInGameTest, TheHubOpensTheWheelWithTheShippedSlotsAndTheGift
     Step(10);
     TapOn(*wheel->btnClose);
     EXPECT_FALSE(Shown<SpinDialog>());
-
-    ASSERT_TRUE(hub->_btnGiftBox->Interactable());  // a new day's first gift is ready
-    TapOn(*hub->_btnGiftBox);
-    EXPECT_TRUE(Shown<GiftBoxPanel>());
 }
 
 }  // namespace

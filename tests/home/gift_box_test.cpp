@@ -65,7 +65,7 @@ TEST_F(GiftBoxTest, FromMemorizeLevelTwoTheFirstGiftWaitsFiveMinutesOnceThenTheB
     EXPECT_FALSE(floating->m_BtnAdsReward->Interactable());
     EXPECT_EQ(floating->m_TimeFreeSpinTxt->GetText(), "00:05:00");
     Clock().Advance(platform::TimeSpan::FromSeconds(300));
-    Run(301);
+    Run(310);  // each tick of the button's countdown ends a frame past its second
     EXPECT_TRUE(floating->m_BtnAdsReward->Interactable());
     EXPECT_EQ(floating->m_TimeFreeSpinTxt->GetText(), "Receive");
     ui.Tap(floating->m_BtnAdsReward->gameObject());

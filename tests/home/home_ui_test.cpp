@@ -199,14 +199,14 @@ TEST_F(HomeUITest, TheCardStoreAndCollectionButtonsOpenTheCardScreens) {
 
 namespace {
 
-TEST_F(HomeUITest, TheGiftBadgeCountsDownItsHourOnANewInstall) {
+TEST_F(HomeUITest, TheGiftBadgeShowsTheDaysFirstGiftReadyOnANewInstall) {
     HomeUI* hub = ShowHome();
     Run(2.0);
     ASSERT_FALSE(hub->_timeNotifies.empty());
     TimeNotify* gift = hub->_timeNotifies[0].Get();
-    EXPECT_TRUE(gift->countdownText->gameObject().ActiveInHierarchy());
-    EXPECT_FALSE(gift->notifyObject->ActiveSelf());
-    EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:59");
+    EXPECT_FALSE(gift->countdownText->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(gift->notifyObject->ActiveSelf());
+    EXPECT_TRUE(hub->_btnGiftBox->Interactable());
 }
 
 }  // namespace

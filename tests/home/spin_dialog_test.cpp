@@ -78,7 +78,10 @@ TEST_F(SpinDialogTest, AFreeSpinFromTheHubTurnsCountsAndQueuesTheSlotsRewardThen
 }
 
 TEST_F(SpinDialogTest, AnAdSpinTurnsOnlyWhenTheAdWasWatchedToTheEnd) {
+    // The free spin is used and its countdown has an hour to go.
     data->SetCountSpinAvaiable(0);
+    platform::Prefs::SetString(TimeNotify::TargetKey(ENotifyType::Spin),
+                               Clock().LocalNow().AddSeconds(3600).ToString("G"));
     SpinDialog* wheel = OpenWheel();
     ASSERT_TRUE(Active(wheel->btnSpinAds.Get()));
 
