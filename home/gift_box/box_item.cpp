@@ -23,6 +23,7 @@ void BoxItem::RemapReferences(const platform::CloneMap& map) {
     map.Remap(closedLook);
     for (auto& icon : icons) map.Remap(icon);
     map.Remap(numTxt);
+    map.Remap(pickedMark);
 }
 
 void BoxItem::Init() {
@@ -36,6 +37,7 @@ void BoxItem::Init() {
     for (auto& icon : icons)
         if (icon) icon->SetActive(false);
     if (numTxt) numTxt->gameObject().SetActive(false);
+    if (pickedMark) pickedMark->SetActive(false);
 }
 
 void BoxItem::Open(int type, bool isMyOpen) {
@@ -49,6 +51,7 @@ void BoxItem::Open(int type, bool isMyOpen) {
     if (icons[1]) icons[1]->SetActive(!isGold);
     // The player's own box bursts; the others only open.
     if (isMyOpen) platform::Tweens::PunchScale(transform(), {0.25f, 0.25f, 0.25f}, 0.4f, 6, 1.0f);
+    if (pickedMark) pickedMark->SetActive(isMyOpen);
     numReward = GiftBoxRules::DrawAmount(random, type, isGold);
     if (numTxt) {
         numTxt->SetText("x" + std::to_string(isGold ? numReward * ResData::MulNumVisualGold : numReward));

@@ -21,6 +21,7 @@ public:
     // 0: the gold picture, 1: the gem picture.
     std::array<platform::Ref<platform::GameObject>, 2> icons;
     platform::Ref<platform::ui::Text> numTxt;
+    platform::Ref<platform::GameObject> pickedMark;  // marks the player's own box once open
 
     // ---- state ----
     int32_t numReward = 0;  // stored units

@@ -33,6 +33,10 @@ BoxItem* BuildBox(platform::Transform* window, int index, float x, float y) {
     box->numTxt = Label(view.rect, "", "heading", TextAnchor::MiddleCenter, "Amount");
     PlaceAt(RectOf(box->numTxt.Get()), {0, 104}, {kBoxWidth, 44});
     box->numTxt->gameObject().SetActive(false);
+    BadgeView mark = MakeBadge(view.rect, "Your pick", "gold", "PickedMark");
+    PlaceAt(mark.rect, {(kBoxWidth - mark.rect->SizeDelta().x) / 2, -16});
+    mark.rect->gameObject().SetActive(false);
+    box->pickedMark = &mark.rect->gameObject();
     return box;
 }
 

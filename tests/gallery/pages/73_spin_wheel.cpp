@@ -2,8 +2,6 @@
 // towards the final card. Then the result of a spin: the won slot under the needle, highlighted,
 // and the ad spin with the time to the next free one.
 
-#include <string>
-
 #include "cards/data_manager.h"
 #include "framework/ui/ui_factory.h"
 #include "gallery/gallery_page.h"
@@ -11,12 +9,13 @@
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_dialog_layout.h"
 #include "home/time_notify.h"
+#include "platform/asset_root.h"
 #include "platform/game_object.h"
 
 namespace {
 
 SO_SpinData& ShippedSpin() {
-    static SO_SpinData spin = *SO_SpinData::Load(std::string(CARDGAME_SOURCE_DIR) + "/data/home");
+    static SO_SpinData spin = *SO_SpinData::Load(platform::AssetRoot::Resolve("data/home"));
     return spin;
 }
 
