@@ -24,6 +24,8 @@ case "$case_name" in
                  expect="sort_levels.csv:3: field 'eLevelType'" ;;
   bad_offer_row) sed -i '2s/,item,/,gift,/' "$work/data/home/offers.csv"
                  expect="offers.csv:2: field 'kind'" ;;
+  bad_spin_row) sed -i '3s/^Gem,/RemoveAd,/' "$work/data/home/spin_wheel.csv"
+                expect="spin_wheel.csv:3: field 'type'" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
