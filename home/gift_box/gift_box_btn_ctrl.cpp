@@ -3,6 +3,7 @@
 #include "cards/tracking_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/gift_box/gift_box_panel.h"
+#include "home/home_ui.h"
 #include "minigames/data_mini_game_manager.h"
 #include "platform/engine.h"
 #include "platform/time.h"
@@ -26,11 +27,19 @@ int32_t GiftBoxBtnCtrl::MatchCardLevel() {
 
 void GiftBoxBtnCtrl::SetShown(bool shown) {
     if (!Tolm::DialogManager::Instance()) return;
-    if (shown) {
-        Tolm::DialogManager::Show<GiftBoxBtnCtrl>();
-    } else if (auto* button = platform::Engine::Current().FindObjectOfType<GiftBoxBtnCtrl>()) {
-        button->Hide();
+    platform::Engine& engine = platform::Engine::Current();
+    if (!shown) {
+        if (auto* button = engine.FindObjectOfType<GiftBoxBtnCtrl>()) button->Hide();
+        return;
     }
+    // Only where the scene ships the button (a screen's own test scene may not).
+    if (engine.Templates().Has(std::string(Tolm::DialogManager::kDialogFolder) + "GiftBoxBtnCtrl")) {
+        Tolm::DialogManager::Show<GiftBoxBtnCtrl>();
+    }
+}
+
+void GiftBoxBtnCtrl::ShowAwayFromHub() {
+    if (!platform::Engine::Current().FindObjectOfType<HomeUI>()) SetShown(true);
 }
 
 void GiftBoxBtnCtrl::RemapReferences(const platform::CloneMap& map) {

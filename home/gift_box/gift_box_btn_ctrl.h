@@ -41,6 +41,8 @@ public:
     static int32_t MatchCardLevel();
     // Shows the floating button (made when missing), or hides it when there is one.
     static void SetShown(bool shown);
+    // Shows it unless the hub is on screen (the hub has its own gift button).
+    static void ShowAwayFromHub();
 
     void Awake() override;
     void OnEnable() override;

@@ -33,11 +33,6 @@ HomeUI* LiveHub() { return platform::Engine::Current().FindObjectOfType<HomeUI>(
 // The floating button, made when missing (it holds the day's gift count).
 GiftBoxBtnCtrl* FloatingButton() { return Tolm::DialogManager::Get<GiftBoxBtnCtrl>(); }
 
-// Shows the floating button where the hub is not on screen (the hub has its own gift button).
-void ShowFloatingButtonAwayFromHub() {
-    if (!LiveHub()) Tolm::DialogManager::Show<GiftBoxBtnCtrl>();
-}
-
 }  // namespace
 
 void GiftBoxPanel::RemapReferences(const platform::CloneMap& map) {
@@ -203,7 +198,7 @@ platform::Routine GiftBoxPanel::ClaimAllSequence() {
         if (box) box->Claim();
     co_yield platform::WaitForSeconds{kCoinsSeconds};
     PlaySound("CoinsAdd");
-    ShowFloatingButtonAwayFromHub();
+    GiftBoxBtnCtrl::ShowAwayFromHub();
     Hide();
 }
 
@@ -222,7 +217,7 @@ platform::Routine GiftBoxPanel::CloseSequence() {
         co_yield platform::WaitForSeconds{kCoinsSeconds};
         PlaySound("CoinsAdd");
     }
-    ShowFloatingButtonAwayFromHub();
+    GiftBoxBtnCtrl::ShowAwayFromHub();
     Hide();
     HomeUI::ActiveModelMainIfPresent(true);
 }

@@ -9,6 +9,7 @@
 #include "daily_feature_fixture.h"
 #include "home/gift_box/gift_box_notify.h"
 #include "home/gift_box/gift_box_schedule.h"
+#include "home/layouts/home_popups_layout.h"
 
 namespace {
 
@@ -148,6 +149,23 @@ TEST_F(GiftBoxTest, ThePickedRewardIsKeptWhenTheCountdownEndsWithThePanelOpen) {
     Run(GiftBoxSchedule().listTime[1] + 2.0);
     EXPECT_FALSE(Active(panel));
     EXPECT_EQ(Balance(), before + Worth(*panel->boxItems[0]));
+}
+
+TEST_F(GiftBoxTest, TheSettingsHideTheFloatingButtonAndBringItBackOnlyAwayFromTheHub) {
+    engine.Templates().Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
+    GiftBoxBtnCtrl::SetShown(true);
+    auto* floating = engine.FindObjectOfType<GiftBoxBtnCtrl>();
+    SettingPanel* settings = Tolm::DialogManager::Show<SettingPanel>();
+    Step();
+    EXPECT_FALSE(Active(floating));
+    ui.Tap(settings->_closeBtn->gameObject());
+    EXPECT_TRUE(Active(floating));
+
+    ShowHome();
+    settings = Tolm::DialogManager::Show<SettingPanel>();
+    Step();
+    ui.Tap(settings->_closeBtn->gameObject());
+    EXPECT_FALSE(Active(floating));
 }
 
 TEST_F(GiftBoxTest, TheDaysSixthPickIsRefused) {
