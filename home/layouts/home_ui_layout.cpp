@@ -6,6 +6,7 @@
 #include "framework/dialog/dialog_manager.h"
 #include "home/follow_rect.h"
 #include "home/gift_box/gift_box_notify.h"
+#include "home/spin/spin_notify.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/time_notify.h"
@@ -192,6 +193,9 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     auto* giftBadge = AddBadge<GiftBoxNotify>(gift, ENotifyType::GiftBox, 3600);
     giftBadge->_button = gift.view.button;
     hub->_timeNotifies.emplace_back(giftBadge);
+    auto* spinBadge = AddBadge<SpinNotify>(spin, ENotifyType::Spin, 0);
+    spinBadge->hubBadge = true;
+    hub->_timeNotifies.emplace_back(spinBadge);
 
     // The three roads.
     const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;

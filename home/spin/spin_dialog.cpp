@@ -99,6 +99,7 @@ void SpinDialog::Hide(Action onHide) {
     Tolm::Dialog::Hide(std::move(onHide));
     HomeUI::ActiveModelMainIfPresent(true);
     if (HomeUI* hub = LiveHub()) {
+        hub->RefreshNotify();
         hub->ShowTutShop();
     } else {
         DataManager::Instance()->SetShowTutFirstSpin(1);  // what ShowTutShop does first

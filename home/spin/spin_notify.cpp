@@ -8,6 +8,10 @@
 #include "platform/time.h"
 
 void SpinNotify::InitNotify() {
+    if (hubBadge) {
+        RefreshNotify();
+        return;
+    }
     if (const SO_SpinData* spin = DataManager::Instance()->soSpinData) _hour = spin->spinTimeRefresh;
     TimeNotify::InitNotify();
 }
@@ -21,7 +25,8 @@ void SpinNotify::Update() {
         UpdateCountdownText();
         if (_remainingSeconds <= 0) {
             OnDoneNotify();
-            UpdateNotify();
+            // The hub's badge was refreshed by OnDoneNotify, as the hub refreshes every badge.
+            if (!hubBadge) UpdateNotify();
         }
     }
 }
@@ -38,5 +43,7 @@ void SpinNotify::RefreshNotify() {
     TimeNotify::RefreshNotify();
     isCounting = _remainingSeconds > 0 && countdownText;
     if (countdownText) UpdateCountdownText();
-    if (notifyObject) notifyObject->SetActive(DataManager::Instance()->CountSpinAvaiable() != 0 || DoneNotify(eNotify));
+    const bool ready = DataManager::Instance()->CountSpinAvaiable() != 0;
+    if (notifyObject) notifyObject->SetActive(ready || DoneNotify(eNotify));
+    if (hubBadge && countdownText) countdownText->gameObject().SetActive(isCounting && !ready);
 }

@@ -3,12 +3,18 @@
 // passed); when it reaches 0 the free spin is ready again (CountSpinAvaiable = 1), the hub's badges
 // refresh and the open wheel shows its free button. Unlike the base it stores no new target on
 // its own: the next countdown starts with the next free spin.
+//
+// The hub's spin button carries one too (hubBadge): it only reads the countdown the wheel
+// started, shows the time left while no free spin is ready, and its dot while one is.
 #pragma once
 
 #include "home/time_notify.h"
 
 class SpinNotify : public TimeNotify {
 public:
+    // A reader of the wheel's countdown (the hub's button): InitNotify starts nothing.
+    bool hubBadge = false;
+
     SpinNotify() { eNotify = ENotifyType::Spin; }
 
     void InitNotify() override;

@@ -77,6 +77,32 @@ TEST_F(SpinDialogTest, AFreeSpinFromTheHubTurnsCountsAndQueuesTheSlotsRewardThen
     EXPECT_FALSE(Active(wheel->btnSpinAds.Get()));
 }
 
+TEST_F(SpinDialogTest, TheHubsSpinButtonShowsADotWhileAFreeSpinIsReadyAndTheTimeLeftOtherwise) {
+    HomeUI* hub = ShowHome();
+    Step();
+    ASSERT_GE(hub->_timeNotifies.size(), 2u);
+    auto* badge = dynamic_cast<SpinNotify*>(hub->_timeNotifies[1].Get());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(Active(badge->notifyObject.Get()));
+    EXPECT_FALSE(Active(badge->countdownText.Get()));
+    EXPECT_TRUE(TimeNotify::DoneNotify(ENotifyType::Spin));  // the hub starts no countdown of its own
+
+    ui.Tap(hub->_btnSpin->gameObject());
+    auto* wheel = engine.FindObjectOfType<SpinDialog>();
+    Run(0.8);
+    ui.Tap(wheel->btnSpin->gameObject());
+    ASSERT_TRUE(RunSpin(wheel));
+    ui.Tap(wheel->btnClose->gameObject());
+    EXPECT_FALSE(Active(badge->notifyObject.Get()));
+    EXPECT_TRUE(Active(badge->countdownText.Get()));
+
+    Clock().Advance(platform::TimeSpan::FromSeconds(5));
+    Run(5.5);  // the table's 5 s countdown runs out on the hub
+    EXPECT_EQ(data->CountSpinAvaiable(), 1);
+    EXPECT_TRUE(Active(badge->notifyObject.Get()));
+    EXPECT_FALSE(Active(badge->countdownText.Get()));
+}
+
 TEST_F(SpinDialogTest, AnAdSpinTurnsOnlyWhenTheAdWasWatchedToTheEnd) {
     // The free spin is used and its countdown has an hour to go.
     data->SetCountSpinAvaiable(0);
