@@ -8,6 +8,12 @@ void GiftBoxNotify::RemapReferences(const platform::CloneMap& map) {
     map.Remap(countdownText);
     map.Remap(notifyObject);
     map.Remap(_button);
+    map.Remap(countdownBox);
+}
+
+void GiftBoxNotify::ShowCountdown(bool shown) {
+    if (countdownText) countdownText->gameObject().SetActive(shown);
+    if (countdownBox) countdownBox->SetActive(shown);
 }
 
 void GiftBoxNotify::RefreshNotify() {
@@ -19,12 +25,12 @@ void GiftBoxNotify::RefreshNotify() {
         _remainingSeconds = static_cast<int>(availability.waitSeconds);
         isCounting = true;
         timer = 1;
-        if (countdownText) countdownText->gameObject().SetActive(true);
+        ShowCountdown(true);
         UpdateCountdownText();
     } else {
         _remainingSeconds = 0;
         isCounting = false;
-        if (countdownText) countdownText->gameObject().SetActive(false);
+        ShowCountdown(false);
     }
 }
 

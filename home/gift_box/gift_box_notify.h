@@ -12,6 +12,7 @@
 class GiftBoxNotify : public TimeNotify {
 public:
     platform::Ref<platform::ui::Button> _button;
+    platform::Ref<platform::GameObject> countdownBox;  // the time left's pill, shown with it (optional)
     GiftBoxSchedule schedule;
 
     GiftBoxNotify() { eNotify = ENotifyType::GiftBox; }
@@ -20,4 +21,7 @@ public:
     void RefreshNotify() override;
     void Update() override;
     void RemapReferences(const platform::CloneMap& map) override;
+
+private:
+    void ShowCountdown(bool shown);
 };

@@ -62,6 +62,8 @@ Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds) {
     badge->_hour = seconds;
     badge->countdownText = countdown.label;
     badge->notifyObject = &dot.rect->gameObject();
+    // Badges that hide their time left hide its pill with it.
+    if constexpr (requires { badge->countdownBox; }) badge->countdownBox = &countdown.rect->gameObject();
     return badge;
 }
 

@@ -39,11 +39,20 @@ void SpinNotify::OnDoneNotify() {
     if (auto* wheel = engine.FindObjectOfType<SpinDialog>()) wheel->SetSpinButton(true);
 }
 
+void SpinNotify::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(countdownText);
+    map.Remap(notifyObject);
+    map.Remap(countdownBox);
+}
+
 void SpinNotify::RefreshNotify() {
     TimeNotify::RefreshNotify();
     isCounting = _remainingSeconds > 0 && countdownText;
     if (countdownText) UpdateCountdownText();
     const bool ready = DataManager::Instance()->CountSpinAvaiable() != 0;
     if (notifyObject) notifyObject->SetActive(ready || DoneNotify(eNotify));
-    if (hubBadge && countdownText) countdownText->gameObject().SetActive(isCounting && !ready);
+    if (hubBadge) {
+        if (countdownText) countdownText->gameObject().SetActive(isCounting && !ready);
+        if (countdownBox) countdownBox->SetActive(isCounting && !ready);
+    }
 }

@@ -9,11 +9,15 @@
 #pragma once
 
 #include "home/time_notify.h"
+#include "platform/clone_map.h"
+#include "platform/game_object.h"
+#include "platform/object.h"
 
 class SpinNotify : public TimeNotify {
 public:
     // A reader of the wheel's countdown (the hub's button): InitNotify starts nothing.
     bool hubBadge = false;
+    platform::Ref<platform::GameObject> countdownBox;  // the hub's pill around the time left (optional)
 
     SpinNotify() { eNotify = ENotifyType::Spin; }
 
@@ -22,4 +26,5 @@ public:
     void OnDoneNotify() override;
     // Reads the time left; the badge dot shows while a free spin is ready or due.
     void RefreshNotify() override;
+    void RemapReferences(const platform::CloneMap& map) override;
 };
