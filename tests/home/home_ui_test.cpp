@@ -11,6 +11,7 @@
 #include "cards/res_data.h"
 #include "framework/tutorial/tutorial.h"
 #include "home_fixture.h"
+#include "home/gift_box/gift_box_notify.h"
 #include "home/tutorial_home_ui.h"
 #include "cards/card_screen_services.h"
 #include "cards/card_store_dialog.h"
@@ -205,6 +206,9 @@ TEST_F(HomeUITest, TheGiftBadgeShowsTheDaysFirstGiftReadyOnANewInstall) {
     ASSERT_FALSE(hub->_timeNotifies.empty());
     TimeNotify* gift = hub->_timeNotifies[0].Get();
     EXPECT_FALSE(gift->countdownText->gameObject().ActiveInHierarchy());
+    auto* giftBadge = dynamic_cast<GiftBoxNotify*>(gift);
+    ASSERT_NE(giftBadge, nullptr);
+    EXPECT_FALSE(giftBadge->countdownBox->ActiveSelf());  // no empty pill over the button
     EXPECT_TRUE(gift->notifyObject->ActiveSelf());
     EXPECT_TRUE(hub->_btnGiftBox->Interactable());
 }
