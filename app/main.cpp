@@ -32,6 +32,7 @@
 #include "home/combo/combo_table.h"
 #include "home/offer_catalogue.h"
 #include "home/quests/quest_table_loader.h"
+#include "home/spin/so_spin_data.h"
 #include "minigames/mini_game_level_loader.h"
 #include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/asset_root.h"
@@ -102,6 +103,7 @@ int CheckData() {
     report("login calendar", SO_DailyLogin::Check(platform::AssetRoot::Resolve("data")));
     report("quest tables", QuestTableLoader::Check(platform::AssetRoot::Resolve("data")));
     report("daily combo table", _Games::KorScripts::Combo::ComboTable::Check(platform::AssetRoot::Resolve("data")));
+    report("spin wheel table", SO_SpinData::Check(platform::AssetRoot::Resolve("data")));
     const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
     report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
     const auto remote = RemoteConfigDefaultSettings::LoadFromFile(

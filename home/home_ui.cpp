@@ -12,6 +12,8 @@
 #include "home/daily_login/daily_login_dialog.h"
 #include "home/gacha/gacha_dialog.h"
 #include "home/gem_ui.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
+#include "home/gift_box/gift_box_panel.h"
 #include "home/gold_ui.h"
 #include "home/info_user_dialog.h"
 #include "home/quests/daily_quest_dialog.h"
@@ -19,6 +21,7 @@
 #include "home/promo/home_promo.h"
 #include "home/setting_panel.h"
 #include "home/shop/shop_dialog.h"
+#include "home/spin/spin_dialog.h"
 #include "home/ticket_ui.h"
 #include "home/tutorial_home_ui.h"
 #include "minigames/game_collection_manager.h"
@@ -113,6 +116,7 @@ void HomeUI::Show(Action onShow) {
     RefreshNotify();
     ShowPromo();
     if (auto* collection = platform::Engine::Current().FindObjectOfType<GameCollectionManager>()) collection->ActiveRoom(false);
+    GiftBoxBtnCtrl::SetShown(false);  // the hub has its own gift button
     UpdateBackgroundUI();
     UnlockGacha();
     ShowTutRank();
@@ -121,6 +125,7 @@ void HomeUI::Show(Action onShow) {
 void HomeUI::Hide(Action onHide) {
     Tolm::Dialog::Hide(std::move(onHide));
     if (_handTutorial) _handTutorial->SetActive(false);
+    GiftBoxBtnCtrl::SetShown(false);
 }
 
 void HomeUI::ShowButtons() {
@@ -194,7 +199,7 @@ void HomeUI::ShowCardCollection() {
 }
 
 void HomeUI::OnClickSpin() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<SpinDialog>();
     Log("spin");
 }
 
@@ -209,7 +214,7 @@ void HomeUI::OnClickEventNoel() {
 }
 
 void HomeUI::OnClickGiftBox() {
-    OpenNotYetBuilt();
+    Tolm::DialogManager::Show<GiftBoxPanel>();
     Log("gift_box");
 }
 

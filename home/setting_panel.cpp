@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/home_ui.h"
 #include "platform/developer_only.h"
 #include "platform/engine.h"
@@ -60,6 +61,7 @@ void SettingPanel::Show(Action onShow) {
     MusicStatus();
     SFXStatus();
     if (_txtVersion) _txtVersion->SetText("Version " + platform::AppVersion::Current());
+    GiftBoxBtnCtrl::SetShown(false);
     if (HomeUI* hub = LiveHub()) hub->ActiveModelMain(false);
 }
 
@@ -68,7 +70,10 @@ void SettingPanel::Hide(Action onHide) {
     if (HomeUI* hub = LiveHub()) hub->ActiveModelMain(true);
 }
 
-void SettingPanel::OnClose() { Hide(); }
+void SettingPanel::OnClose() {
+    Hide();
+    GiftBoxBtnCtrl::ShowAwayFromHub();
+}
 
 void SettingPanel::OnSoundSwitch() {
     AudioManager::SFX(AudioManager::SFX() == 1 ? 0 : 1);

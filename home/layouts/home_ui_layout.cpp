@@ -7,6 +7,8 @@
 #include "home/follow_rect.h"
 #include "home/gacha/gacha_notify.h"
 #include "home/layouts/first_iap_layout.h"
+#include "home/gift_box/gift_box_notify.h"
+#include "home/spin/spin_notify.h"
 #include "home/player_infor_dialog.h"
 #include "home/power_group.h"
 #include "home/quests/event_quest_notify.h"
@@ -65,6 +67,8 @@ Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds, const char* sam
     badge->_hour = seconds;
     badge->countdownText = countdown.label;
     badge->notifyObject = &dot.rect->gameObject();
+    // Badges that hide their time left hide its pill with it.
+    if constexpr (requires { badge->countdownBox; }) badge->countdownBox = &countdown.rect->gameObject();
     return badge;
 }
 
@@ -196,13 +200,18 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnSpin = spin.view.button;
     hub->_btnGiftBox = gift.view.button;
     hub->_btnEventNoel = event.view.button;
-    hub->_timeNotifies.emplace_back(AddBadge(gift, ENotifyType::GiftBox, 3600));
+    auto* giftBadge = AddBadge<GiftBoxNotify>(gift, ENotifyType::GiftBox, 3600);
+    giftBadge->_button = gift.view.button;
+    hub->_timeNotifies.emplace_back(giftBadge);
     hub->_timeNotifies.emplace_back(AddBadge<DailyQuestNotify>(quests, ENotifyType::Daily, DailyQuestNotify::kSetSeconds));
     auto* seasonal = AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, "00:00:00:00");
     // Its countdown runs to days: on the button's foot it clears the neighbouring badges.
     auto* seasonalTime = static_cast<RectTransform*>(seasonal->countdownText->transform().Parent());
     PlaceAt(seasonalTime, {featureSize - seasonalTime->Size().x, featureSize + 22 - 14});
     hub->_timeNotifies.emplace_back(seasonal);
+    auto* spinBadge = AddBadge<SpinNotify>(spin, ENotifyType::Spin, 0);
+    spinBadge->hubBadge = true;
+    hub->_timeNotifies.emplace_back(spinBadge);
 
     // The three roads.
     const float roadY = featureY + featureSize + 22 + 22, roadStep = Constant("button_height") + 8;

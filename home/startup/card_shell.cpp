@@ -6,6 +6,7 @@
 #include "home/cache_start.h"
 #include "home/game_manager.h"
 #include "home/gem_ui.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/global_manager.h"
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
@@ -103,3 +104,5 @@ bool CardShell::IsBackHome() const {
 void CardShell::SetBackHome(bool value) {
     if (auto* game = platform::Engine::Current().FindObjectOfType<GameManager>()) game->isBackHome = value;
 }
+
+void CardShell::ShowGiftBoxButton(bool show) { GiftBoxBtnCtrl::SetShown(show); }

@@ -17,8 +17,7 @@ public:
     void ShowCurrencyBars(bool show) override;
     void AddGem(int32_t gems) override;
     void AddGold(int32_t gold) override;
-    // The floating gift-box button arrives with the gift box: nothing to show yet.
-    void ShowGiftBoxButton(bool) override {}
+    void ShowGiftBoxButton(bool show) override;
     void ShowRatingPopup() override;
     // The shop is not part of this build: the hub stands in.
     void ShowShop() override;

@@ -39,6 +39,8 @@
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
 #include "home/quests/quest_layouts.h"
+#include "home/gift_box/gift_box_layout.h"
+#include "home/spin/spin_dialog_layout.h"
 #include "home/waiting_dialog.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_services.h"
@@ -68,7 +70,8 @@ constexpr struct {
     float seconds;
 } kEffects[] = {{"ui_click", 0.2f},  {"ui_confirm", 0.4f}, {"ui_shop_claim", 0.8f}, {"CoinsAdd", 0.6f},
                 {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f},
-                {"ui_gacha_tick", 0.1f},       {"ui_gacha_result", 0.8f}};
+                {"ui_gacha_tick", 0.1f},       {"ui_gacha_result", 0.8f},
+                {"spin_wheel", 1.5f}, {"spin_wheel_prize_normal", 0.8f}, {"spin_wheel_prize_special", 1.2f}};
 constexpr float kMainMusicSeconds = 90.0f;
 // How long an unattended run's full-screen ad stays before it closes.
 constexpr double kUnattendedAdSeconds = 3.0;
@@ -139,6 +142,9 @@ void GameStartUp::RegisterTemplates(platform::Engine& engine) {
     templates.Register("Dialog/RatingPopup", [] { return &HomeLayouts::BuildRatingPopup(nullptr)->gameObject(); });
     templates.Register("Dialog/NoInternetDialog", [] { return &HomeLayouts::BuildNoInternetDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/InfoUserDialog", [] { return &HomeLayouts::BuildInfoUserDialog(nullptr)->gameObject(); });
+    templates.Register("Dialog/GiftBoxPanel", [] { return &GiftBoxLayouts::BuildGiftBoxPanel(nullptr)->gameObject(); });
+    templates.Register("Dialog/GiftBoxBtnCtrl", [] { return &GiftBoxLayouts::BuildGiftBoxBtnCtrl(nullptr)->gameObject(); });
+    templates.Register("Dialog/SpinDialog", [this] { return &SpinLayouts::BuildSpinDialog(nullptr, *tables_.spin)->gameObject(); });
     templates.Register("Dialog/PlayerInforDialog", [] { return &HomeLayouts::BuildPlayerInforDialog(nullptr)->gameObject(); });
     GachaLayouts::Register(templates);
     QuestLayouts::Register(templates);
@@ -195,6 +201,7 @@ void GameStartUp::BuildMainScene() {
         cards->LoadSpriteTables();
         auto* progress = stores->AddComponent<DataManager>();
         progress->cardData = cards;
+        progress->soSpinData = tables_.spin.get();
         auto* battleData = stores->AddComponent<GameBattleData>();
         battleData->configGameBattleSO = tables_.battleRows;
         progress->gameBattleData = battleData;

@@ -7,6 +7,7 @@
 #include "home/camera_manager.h"
 #include "home/game_manager.h"
 #include "home/gem_ui.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/global_manager.h"
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
@@ -84,3 +85,5 @@ void HomeShell::ShowHome(bool hideOthers) {
 void HomeShell::ShowCardStore() { OpenCardBox(); }
 
 void HomeShell::ClearTutorialProgress() { TutorialManager::SetIsTutorialProgeress(false); }
+
+void HomeShell::ShowGiftBoxButton(bool show) { GiftBoxBtnCtrl::SetShown(show); }

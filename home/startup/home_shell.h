@@ -26,6 +26,5 @@ public:
     // The card store screen arrives with the card screens: the card box stands in for it.
     void ShowCardStore() override;
     void ClearTutorialProgress() override;
-    // The floating gift-box button arrives with the gift box; nothing to show yet.
-    void ShowGiftBoxButton(bool) override {}
+    void ShowGiftBoxButton(bool show) override;
 };

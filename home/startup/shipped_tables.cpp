@@ -52,5 +52,8 @@ platform::Result<ShippedTables> ShippedTables::Load(const std::filesystem::path&
     auto combos = _Games::KorScripts::Combo::ComboTable::Load(data / _Games::KorScripts::Combo::ComboTable::kFolder);
     if (!combos) return combos.error();
     tables.combos = *combos;
+    auto spin = SO_SpinData::Load(data / SO_SpinData::kFolder);
+    if (!spin) return spin.error();
+    tables.spin = std::make_shared<SO_SpinData>(*spin);
     return tables;
 }

@@ -20,6 +20,7 @@
 #include "home/combo/combo_table.h"
 #include "home/offer_catalogue.h"
 #include "home/quests/so_daily_quest.h"
+#include "home/spin/so_spin_data.h"
 #include "minigames/mini_game_level_loader.h"
 #include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/result.h"
@@ -38,6 +39,7 @@ struct ShippedTables {
     std::shared_ptr<const SO_DailyLogin> dailyLogin;
     std::shared_ptr<SO_DailyQuest> dailyQuests, noelQuests;
     std::vector<_Games::KorScripts::Combo::ComboItem> combos;  // the daily combos, special last
+    std::shared_ptr<SO_SpinData> spin;
 
     // Reads everything below `assetRoot` (the folder holding data/).
     [[nodiscard]] static platform::Result<ShippedTables> Load(const std::filesystem::path& assetRoot);

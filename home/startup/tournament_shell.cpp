@@ -7,6 +7,7 @@
 #include "home/check_internet_connection.h"
 #include "home/gacha/gacha_dialog.h"
 #include "home/gem_ui.h"
+#include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
 #include "home/no_internet_dialog.h"
@@ -93,3 +94,5 @@ bool TournamentShell::RecruitActive() {
     GachaDialog* gacha = GachaDialog::Find();
     return gacha && gacha->gameObject().ActiveInHierarchy();
 }
+
+void TournamentShell::ShowGiftBoxButton() { GiftBoxBtnCtrl::SetShown(true); }

@@ -18,8 +18,7 @@ public:
     void HideWaiting() override;
     bool IsConnected() override;
     void ShowNoInternet() override;
-    // The floating gift-box button arrives with the gift box: nothing to show yet.
-    void ShowGiftBoxButton() override {}
+    void ShowGiftBoxButton() override;
     void ShowMiniGameHub() override;
     void ShowHome(bool hideOthers) override;
     void ShowHandPVPTutorial() override;

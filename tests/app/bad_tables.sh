@@ -30,6 +30,8 @@ case "$case_name" in
                  expect="daily_login.csv:4: field 'reward'" ;;
   bad_quest_row) sed -i '2s/,OpenPack,/,OpenBox,/' "$work/data/home/quests_daily.csv"
                  expect="quests_daily.csv:2: field 'kind'" ;;
+  bad_spin_row) sed -i '3s/^Gem,/RemoveAd,/' "$work/data/home/spin_wheel.csv"
+                expect="spin_wheel.csv:3: field 'type'" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 

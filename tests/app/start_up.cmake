@@ -10,7 +10,7 @@ add_test(NAME app.new_player_clean
 set_tests_properties(app.new_player_clean PROPERTIES FIXTURES_SETUP new_player_clean)
 set_tests_properties(app.new_player_first_screen PROPERTIES FIXTURES_REQUIRED new_player_clean)
 foreach(case assets_nowhere missing_catalogue empty_catalogue bad_catalogue_row bad_ability_row bad_level_row
-        bad_offer_row bad_login_row bad_tile_match_row bad_quest_row)
+        bad_offer_row bad_login_row bad_tile_match_row bad_quest_row bad_spin_row)
   add_test(NAME app.start_up_refuses_${case}
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/bad_tables.sh $<TARGET_FILE:cardgame> ${PROJECT_SOURCE_DIR} ${case})
 endforeach()

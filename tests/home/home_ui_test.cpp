@@ -11,6 +11,7 @@
 #include "cards/res_data.h"
 #include "framework/tutorial/tutorial.h"
 #include "home_fixture.h"
+#include "home/gift_box/gift_box_notify.h"
 #include "home/tutorial_home_ui.h"
 #include "cards/card_screen_services.h"
 #include "cards/card_store_dialog.h"
@@ -199,14 +200,17 @@ TEST_F(HomeUITest, TheCardStoreAndCollectionButtonsOpenTheCardScreens) {
 
 namespace {
 
-TEST_F(HomeUITest, TheGiftBadgeCountsDownItsHourOnANewInstall) {
+TEST_F(HomeUITest, TheGiftBadgeShowsTheDaysFirstGiftReadyOnANewInstall) {
     HomeUI* hub = ShowHome();
     Run(2.0);
     ASSERT_FALSE(hub->_timeNotifies.empty());
     TimeNotify* gift = hub->_timeNotifies[0].Get();
-    EXPECT_TRUE(gift->countdownText->gameObject().ActiveInHierarchy());
-    EXPECT_FALSE(gift->notifyObject->ActiveSelf());
-    EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:59");
+    EXPECT_FALSE(gift->countdownText->gameObject().ActiveInHierarchy());
+    auto* giftBadge = dynamic_cast<GiftBoxNotify*>(gift);
+    ASSERT_NE(giftBadge, nullptr);
+    EXPECT_FALSE(giftBadge->countdownBox->ActiveSelf());  // no empty pill over the button
+    EXPECT_TRUE(gift->notifyObject->ActiveSelf());
+    EXPECT_TRUE(hub->_btnGiftBox->Interactable());
 }
 
 }  // namespace

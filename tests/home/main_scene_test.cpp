@@ -133,6 +133,10 @@ TEST_F(MainSceneTest, TheCardBoxsBackButtonReturnsHome) {
 namespace {
 
 TEST_F(MainSceneTest, TheHubsGiftBadgeCountsDownInTheRealScene) {
+    // One gift taken today at the fixture's 9:00: the next is 5 minutes away.
+    platform::Prefs::SetInt("day_save_gift_box", 20240315);
+    platform::Prefs::SetInt("count_watch_ads", 1);
+    platform::Prefs::SetInt("time_adsReward", 9 * 3600);
     LoadMain();
     Step(120);
     HomeUI* home = Registered<HomeUI>();
@@ -140,7 +144,8 @@ TEST_F(MainSceneTest, TheHubsGiftBadgeCountsDownInTheRealScene) {
     ASSERT_FALSE(home->_timeNotifies.empty());
     TimeNotify* gift = home->_timeNotifies[0].Get();
     EXPECT_TRUE(gift->countdownText->gameObject().ActiveInHierarchy());
-    EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:59") << gift->countdownText->GetText();
+    EXPECT_EQ(gift->countdownText->GetText().substr(0, 5), "00:04") << gift->countdownText->GetText();
+    EXPECT_FALSE(home->_btnGiftBox->Interactable());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "cards/internal/stored_record.h"
 #include "framework/csv_parser.h"
 #include "framework/save/player_prefs_utils.h"
+#include "home/spin/so_spin_data.h"
 #include "minigames/mini_game_level_loader.h"
 #include "platform/capturing_log_sink.h"
 #include "platform/engine.h"
@@ -230,6 +231,45 @@ TEST(LoaderMutationTest, MutatedShippedCsvTablesAreRefusedOrLoadInRange) {
             loaded = copy.Load().ok();
         }
         if (!loaded) ++refused;
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "mutated text begins: " << CSVParser::Quote(mutated.substr(0, 200));
+            break;
+        }
+    }
+    EXPECT_GT(refused, kMutations / 4) << "the mutations should mostly break the tables";
+}
+
+TEST(LoaderMutationTest, MutatedSpinTablesAreRefusedOrLoadAWheelInRange) {
+    const std::string slots = ReadSource("data/home/spin_wheel.csv");
+    const std::string settings = ReadSource("data/home/spin_settings.csv");
+    ASSERT_TRUE(SO_SpinData::LoadFromText(slots, settings, "data/home").ok());
+    int refused = 0;
+    constexpr int kMutations = 600;
+    for (int i = 0; i < kMutations; ++i) {
+        Mutator mutator(5000 + i);
+        const bool slotsMutated = mutator.Below(4) != 0;
+        const std::string mutated = mutator.Mutate(slotsMutated ? slots : settings);
+        SCOPED_TRACE("seed " + std::to_string(5000 + i) + (slotsMutated ? ", slots" : ", settings"));
+        auto spin = SO_SpinData::LoadFromText(slotsMutated ? mutated : slots, slotsMutated ? settings : mutated, "data/home");
+        if (!spin.ok()) {
+            ++refused;
+            continue;
+        }
+        ASSERT_GE(spin->rewards.size(), static_cast<size_t>(SO_SpinData::kMinSlots));
+        ASSERT_LE(spin->rewards.size(), static_cast<size_t>(SO_SpinData::kMaxSlots));
+        ASSERT_EQ(spin->rewards.size(), spin->rewardChances.size());
+        int32_t total = 0;
+        for (size_t slot = 0; slot < spin->rewards.size(); ++slot) {
+            const DataRes& reward = spin->rewards[slot];
+            EXPECT_TRUE(SO_SpinData::IsWheelReward(reward.ResType));
+            EXPECT_FALSE(reward.ResIcon.empty());
+            const int32_t max = reward.ResType == RewardType::CardSpin ? 1 : 100000;
+            EXPECT_TRUE(CellWhole(reward.Value, 1, max).has_value()) << reward.Value;
+            EXPECT_TRUE(spin->rewardChances[slot] >= 0 && spin->rewardChances[slot] <= 100);
+            total += spin->rewardChances[slot];
+        }
+        EXPECT_TRUE(total >= 1 && total <= 100) << total;
+        EXPECT_TRUE(spin->spinTimeRefresh >= 1 && spin->spinTimeRefresh <= 7 * 24 * 3600);
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "mutated text begins: " << CSVParser::Quote(mutated.substr(0, 200));
             break;

@@ -1,0 +1,58 @@
+#include "home/spin/spin_notify.h"
+
+#include "cards/data_manager.h"
+#include "home/home_ui.h"
+#include "home/spin/so_spin_data.h"
+#include "home/spin/spin_dialog.h"
+#include "platform/engine.h"
+#include "platform/time.h"
+
+void SpinNotify::InitNotify() {
+    if (hubBadge) {
+        RefreshNotify();
+        return;
+    }
+    if (const SO_SpinData* spin = DataManager::Instance()->soSpinData) _hour = spin->spinTimeRefresh;
+    TimeNotify::InitNotify();
+}
+
+void SpinNotify::Update() {
+    if (_remainingSeconds <= 0 || !isCounting) return;
+    timer -= platform::Time::DeltaTime();
+    if (timer <= 0) {
+        timer = 1;
+        --_remainingSeconds;
+        UpdateCountdownText();
+        if (_remainingSeconds <= 0) {
+            OnDoneNotify();
+            // The hub's badge was refreshed by OnDoneNotify, as the hub refreshes every badge.
+            if (!hubBadge) UpdateNotify();
+        }
+    }
+}
+
+void SpinNotify::OnDoneNotify() {
+    DataManager::Instance()->SetCountSpinAvaiable(1);
+    // Looked up, never made: the countdown may end with the hub or the wheel closed.
+    platform::Engine& engine = platform::Engine::Current();
+    if (auto* hub = engine.FindObjectOfType<HomeUI>()) hub->RefreshNotify();
+    if (auto* wheel = engine.FindObjectOfType<SpinDialog>()) wheel->SetSpinButton(true);
+}
+
+void SpinNotify::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(countdownText);
+    map.Remap(notifyObject);
+    map.Remap(countdownBox);
+}
+
+void SpinNotify::RefreshNotify() {
+    TimeNotify::RefreshNotify();
+    isCounting = _remainingSeconds > 0 && countdownText;
+    if (countdownText) UpdateCountdownText();
+    const bool ready = DataManager::Instance()->CountSpinAvaiable() != 0;
+    if (notifyObject) notifyObject->SetActive(ready || DoneNotify(eNotify));
+    if (hubBadge) {
+        if (countdownText) countdownText->gameObject().SetActive(isCounting && !ready);
+        if (countdownBox) countdownBox->SetActive(isCounting && !ready);
+    }
+}

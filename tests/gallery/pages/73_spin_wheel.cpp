@@ -1,0 +1,43 @@
+// The spin wheel over the hub's backdrop: the shipped slots, a free spin ready, 12 of 50 spins
+// towards the final card. Then the result of a spin: the won slot under the needle, highlighted,
+// and the ad spin with the time to the next free one.
+
+#include "cards/data_manager.h"
+#include "framework/ui/ui_factory.h"
+#include "gallery/gallery_page.h"
+#include "gallery/player_stores.h"
+#include "home/spin/so_spin_data.h"
+#include "home/spin/spin_dialog_layout.h"
+#include "home/time_notify.h"
+#include "platform/asset_root.h"
+#include "platform/game_object.h"
+
+namespace {
+
+SO_SpinData& ShippedSpin() {
+    static SO_SpinData spin = *SO_SpinData::Load(platform::AssetRoot::Resolve("data/home"));
+    return spin;
+}
+
+SpinDialog* OpenWheel(gallery::PageContext& page, int spinsUsed) {
+    DataManager* data = gallery::MakePlayerStores();
+    data->soSpinData = &ShippedSpin();
+    data->SetCountSpinUsed(spinsUsed);
+    Tolm::Ui::Background(page.root);
+    SpinDialog* wheel = SpinLayouts::BuildSpinDialog(page.root, ShippedSpin());
+    wheel->Show();
+    return wheel;
+}
+
+GALLERY_PAGE("73-spin-wheel", [](gallery::PageContext& page) { OpenWheel(page, 12); }, 60);
+
+GALLERY_PAGE("74-spin-result", [](gallery::PageContext& page) {
+    SpinDialog* wheel = OpenWheel(page, 13);
+    DataManager::Instance()->SetCountSpinAvaiable(0);
+    wheel->timeNotify->InitNotify();  // the free spin's countdown, as the free button starts it
+    const int slot = 3;
+    wheel->Wheel->SetLocalEulerAngles({0, 0, -slot * 360.0f / static_cast<float>(ShippedSpin().rewards.size())});
+    wheel->ShowReward(slot);
+}, 60);
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The gift box on its real templates, pressed through the event system: the floating button before
+// and from the memorize game's level 2, a pick with its opening sequence, no thanks, claim all with
+// and without a watched ad, closing before a pick, a countdown that ends with the panel open and
+// the hub's gift button following its badge.
+#include <gtest/gtest.h>
+
+#include "cards/const.h"
+#include "cards/res_data.h"
+#include "daily_feature_fixture.h"
+#include "home/gift_box/gift_box_notify.h"
+#include "home/gift_box/gift_box_schedule.h"
+#include "home/layouts/home_popups_layout.h"
+
+namespace {
+
+class GiftBoxTest : public DailyFeatureFixture {
+protected:
+    int Task(const char* event) const { return data->GetEventTaskProgress(Const::Event::Task_Gift_Box, event); }
+    int32_t Balance() const { return ResData::Gold() * 1000 + ResData::Gem(); }  // both at once
+    // What a box holds, in the same units as Balance.
+    static int32_t Worth(const BoxItem& box) { return box.isGold ? box.numReward * 1000 : box.numReward; }
+    GiftBoxPanel* OpenPanel() {
+        GiftBoxPanel* panel = Tolm::DialogManager::Show<GiftBoxPanel>();
+        Step();
+        return panel;
+    }
+    // Picks box `id` and runs the opening sequence to its end.
+    void Pick(GiftBoxPanel* panel, int id) {
+        ui.Tap(panel->boxItems[static_cast<std::size_t>(id)]->clickBtn->gameObject());
+        Run(3.8);
+    }
+};
+
+TEST_F(GiftBoxTest, BeforeMemorizeLevelTwoTheFloatingButtonIsOffWhileTheHubButtonFollowsItsBadge) {
+    GiftBoxBtnCtrl::SetShown(true);
+    auto* floating = engine.FindObjectOfType<GiftBoxBtnCtrl>();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->m_TimeFreeSpinTxt->GetText(), "Gift Box");
+    EXPECT_FALSE(floating->m_BtnAdsReward->Interactable());
+    Run(2);
+    EXPECT_EQ(floating->m_TimeFreeSpinTxt->GetText(), "Gift Box");  // no countdown
+
+    HomeUI* hub = ShowHome();
+    EXPECT_FALSE(Active(floating));  // the hub has its own gift button
+    ASSERT_NE(dynamic_cast<GiftBoxNotify*>(hub->_timeNotifies[0].Get()), nullptr);
+    EXPECT_TRUE(hub->_btnGiftBox->Interactable());
+    EXPECT_TRUE(Active(hub->_timeNotifies[0]->notifyObject.Get()));
+    ui.Tap(hub->_btnGiftBox->gameObject());
+    auto* panel = engine.FindObjectOfType<GiftBoxPanel>();
+    ASSERT_NE(panel, nullptr);
+    Pick(panel, 0);
+    ui.Tap(panel->m_CloseBtn->gameObject());
+    Run(1);
+    EXPECT_FALSE(Active(panel));
+    // Back on the hub the button waits for the next gift and counts down to it.
+    EXPECT_FALSE(hub->_btnGiftBox->Interactable());
+    EXPECT_TRUE(Active(hub->_timeNotifies[0]->countdownText.Get()));
+    EXPECT_FALSE(Active(engine.FindObjectOfType<GiftBoxBtnCtrl>()));
+}
+
+TEST_F(GiftBoxTest, FromMemorizeLevelTwoTheFirstGiftWaitsFiveMinutesOnceThenTheButtonOpensTheBox) {
+    miniGames->SetMemCardLevel(2);
+    GiftBoxBtnCtrl::SetShown(true);
+    auto* floating = engine.FindObjectOfType<GiftBoxBtnCtrl>();
+    EXPECT_EQ(GiftBoxSchedule::FirstActiveWhenDoneMiniGame(), 1);
+    EXPECT_FALSE(floating->m_BtnAdsReward->Interactable());
+    EXPECT_EQ(floating->m_TimeFreeSpinTxt->GetText(), "00:05:00");
+    Clock().Advance(platform::TimeSpan::FromSeconds(300));
+    Run(310);  // each tick of the button's countdown ends a frame past its second
+    EXPECT_TRUE(floating->m_BtnAdsReward->Interactable());
+    EXPECT_EQ(floating->m_TimeFreeSpinTxt->GetText(), "Receive");
+    ui.Tap(floating->m_BtnAdsReward->gameObject());
+    EXPECT_NE(engine.FindObjectOfType<GiftBoxPanel>(), nullptr);
+    EXPECT_FALSE(Active(floating));
+}
+
+TEST_F(GiftBoxTest, APickCountsOnceOpensAllThreeAndNoThanksKeepsOnlyThePickedBox) {
+    GiftBoxPanel* panel = OpenPanel();
+    EXPECT_EQ(ads.mrec, GiftBoxPanel::kPlacement);
+    EXPECT_FALSE(Active(panel->m_ClaimAllBtn.Get()));
+    const int32_t before = Balance();
+    ui.Tap(panel->boxItems[1]->clickBtn->gameObject());
+    EXPECT_EQ(GiftBoxSchedule::CountReceive(), 1);
+    EXPECT_EQ(Task(Const::Event::Daily), 1);
+    EXPECT_EQ(Task(Const::Event::Noel), 1);
+    EXPECT_FALSE(panel->boxItems[1]->canOpen);
+    EXPECT_TRUE(panel->boxItems[0]->canOpen);  // the others open 2 s later
+    ui.Tap(panel->boxItems[0]->clickBtn->gameObject());  // ignored after the pick
+    EXPECT_EQ(GiftBoxSchedule::CountReceive(), 1);
+    Run(3.8);
+    for (const auto& box : panel->boxItems) {
+        EXPECT_FALSE(box->canOpen);
+        EXPECT_EQ(box->numTxt->GetText(), "x" + std::to_string(box->isGold ? box->numReward * 10 : box->numReward));
+    }
+    EXPECT_TRUE(Active(panel->m_ClaimAllBtn.Get()));
+    EXPECT_FALSE(Active(panel->m_NoThankBtn.Get()));
+    Run(3.1);
+    ASSERT_TRUE(Active(panel->m_NoThankBtn.Get()));
+    EXPECT_EQ(Balance(), before);  // nothing is added before the panel closes
+
+    ui.Tap(panel->m_NoThankBtn->gameObject());
+    Run(1);
+    EXPECT_FALSE(Active(panel));
+    EXPECT_EQ(Balance(), before + Worth(*panel->boxItems[1]));
+    EXPECT_TRUE(ads.mrec.empty());
+}
+
+TEST_F(GiftBoxTest, ClaimAllTakesAllThreeOnlyAfterAWatchedAdAndNeverTwice) {
+    GiftBoxPanel* panel = OpenPanel();
+    const int32_t before = Balance();
+    Pick(panel, 2);
+    ads.earned = false;
+    ads.status = Vexlo::Data::AdShowStatus::NoInternet;
+    ui.Tap(panel->m_ClaimAllBtn->gameObject());
+    EXPECT_EQ(Toast(), "You're offline! Connect to the internet to receive your reward.");
+    EXPECT_TRUE(Active(panel));
+    EXPECT_EQ(Balance(), before);
+
+    ads.earned = true;
+    ads.status = Vexlo::Data::AdShowStatus::ShowOk;
+    ui.Tap(panel->m_ClaimAllBtn->gameObject());
+    // A tap on the background while the boxes are claimed claims nothing more.
+    ui.Tap(panel->m_BgBtn->gameObject());
+    Run(1);
+    EXPECT_FALSE(Active(panel));
+    int32_t all = 0;
+    for (const auto& box : panel->boxItems) all += Worth(*box);
+    EXPECT_EQ(Balance(), before + all);
+    EXPECT_EQ(ads.placements, std::vector<std::string>({"gift_box", "gift_box"}));
+}
+
+TEST_F(GiftBoxTest, ClosingBeforeAPickGrantsAndCountsNothing) {
+    GiftBoxPanel* panel = OpenPanel();
+    const int32_t before = Balance();
+    ui.Tap(panel->m_CloseBtn->gameObject());
+    Run(1);
+    EXPECT_FALSE(Active(panel));
+    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(GiftBoxSchedule::CountReceive(), 0);
+    EXPECT_EQ(Task(Const::Event::Daily), 0);
+    // Away from the hub the floating button comes back.
+    EXPECT_TRUE(Active(engine.FindObjectOfType<GiftBoxBtnCtrl>()));
+}
+
+TEST_F(GiftBoxTest, ThePickedRewardIsKeptWhenTheCountdownEndsWithThePanelOpen) {
+    GiftBoxPanel* panel = OpenPanel();
+    const int32_t before = Balance();
+    Pick(panel, 0);
+    Run(GiftBoxSchedule().listTime[1] + 2.0);
+    EXPECT_FALSE(Active(panel));
+    EXPECT_EQ(Balance(), before + Worth(*panel->boxItems[0]));
+}
+
+TEST_F(GiftBoxTest, TheSettingsHideTheFloatingButtonAndBringItBackOnlyAwayFromTheHub) {
+    engine.Templates().Register("Dialog/SettingPanel", [] { return &HomeLayouts::BuildSettingPanel(nullptr)->gameObject(); });
+    GiftBoxBtnCtrl::SetShown(true);
+    auto* floating = engine.FindObjectOfType<GiftBoxBtnCtrl>();
+    SettingPanel* settings = Tolm::DialogManager::Show<SettingPanel>();
+    Step();
+    EXPECT_FALSE(Active(floating));
+    ui.Tap(settings->_closeBtn->gameObject());
+    EXPECT_TRUE(Active(floating));
+
+    ShowHome();
+    settings = Tolm::DialogManager::Show<SettingPanel>();
+    Step();
+    ui.Tap(settings->_closeBtn->gameObject());
+    EXPECT_FALSE(Active(floating));
+}
+
+TEST_F(GiftBoxTest, TheDaysSixthPickIsRefused) {
+    GiftBoxSchedule().DailyReset(Clock().LocalNow());
+    GiftBoxSchedule::SetCountReceive(GiftBoxSchedule::kMaxGiftsPerDay);
+    GiftBoxPanel* panel = OpenPanel();
+    ui.Tap(panel->boxItems[0]->clickBtn->gameObject());
+    EXPECT_TRUE(panel->boxItems[0]->canOpen);
+    EXPECT_EQ(Toast(), GiftBoxPanel::kLimitToast);
+    EXPECT_EQ(GiftBoxSchedule::CountReceive(), GiftBoxSchedule::kMaxGiftsPerDay);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The spin wheel on its real template, pressed through the event system: a free spin from the hub
+// to the queued reward and the refilled spin, taps while spinning, spins paid by an ad, the
+// first-spin rule, the special card slot and the final card.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cards/const.h"
+#include "daily_feature_fixture.h"
+#include "home/spin/spin_dialog.h"
+#include "home/time_notify.h"
+#include "platform/math/mathf.h"
+#include "platform/prefs.h"
+
+namespace {
+
+class SpinDialogTest : public DailyFeatureFixture {
+protected:
+    SpinDialog* OpenWheel() {
+        SpinDialog* wheel = Tolm::DialogManager::Show<SpinDialog>();
+        Run(0.8);  // the panel slides in
+        return wheel;
+    }
+    // Runs until the wheel stops; false when it was still turning after 6 s.
+    bool RunSpin(SpinDialog* wheel) {
+        for (int frame = 0; frame < 6 * 60 + 2 && wheel->IsSpinning(); ++frame) Step();
+        return !wheel->IsSpinning();
+    }
+    int Task(const char* event) const { return data->GetEventTaskProgress(Const::Event::Task_Spin, event); }
+};
+
+TEST_F(SpinDialogTest, AFreeSpinFromTheHubTurnsCountsAndQueuesTheSlotsRewardThenTheCountdownRefillsIt) {
+    HomeUI* hub = ShowHome();
+    ui.Tap(hub->_btnSpin->gameObject());
+    auto* wheel = engine.FindObjectOfType<SpinDialog>();
+    ASSERT_NE(wheel, nullptr);
+    Run(0.8);
+    EXPECT_TRUE(Active(wheel->btnSpin.Get()));
+    EXPECT_FALSE(Active(wheel->btnSpinAds.Get()));
+    EXPECT_EQ(ads.mrec, SpinDialog::kPlacement);
+
+    ui.Tap(wheel->btnSpin->gameObject());
+    ASSERT_TRUE(wheel->IsSpinning());
+    EXPECT_EQ(data->CountSpinAvaiable(), 0);
+    EXPECT_EQ(data->CountSpinUsed(), 1);
+    EXPECT_EQ(Task(Const::Event::Daily), 1);
+    EXPECT_EQ(Task(Const::Event::Noel), 1);
+    const int slot = wheel->CurrentSlot();
+    EXPECT_GE(slot, 0);
+    EXPECT_LE(slot, 2);  // a new player's first spins
+    EXPECT_FALSE(TimeNotify::DoneNotify(ENotifyType::Spin));  // the free spin's countdown started
+
+    // Taps while the wheel turns reach nothing but the blocker.
+    ui.Tap(wheel->btnClose->gameObject());
+    ui.Tap(wheel->btnGetFinalReward->gameObject());
+    EXPECT_TRUE(Active(wheel));
+    EXPECT_FALSE(Active(wheel->_objDetailRewardFinal.Get()));
+
+    ASSERT_TRUE(RunSpin(wheel));
+    const float shown = platform::Mathf::Repeat(wheel->Wheel->LocalEulerAngles().z, 360.0f);
+    const float wanted = platform::Mathf::Repeat(wheel->EndAngle(), 360.0f);
+    EXPECT_NEAR(std::fmod(std::fabs(shown - wanted) + 0.5f, 360.0f), 0.5f, 0.1f);
+    EXPECT_TRUE(Active(wheel->LuckyReward.Get()));
+    EXPECT_TRUE(Active(wheel->btnSpinAds.Get()));
+    EXPECT_FALSE(Active(wheel->objBlockOnSpining.Get()));
+    EXPECT_TRUE(queued.empty());  // the prize waits 1 s
+
+    Run(1.1);
+    ASSERT_EQ(queued.size(), 1u);
+    const DataRes& reward = spin.rewards[static_cast<std::size_t>(slot)];
+    EXPECT_FALSE(queued[0].isSavedData);  // the popup grants it on closing
+    EXPECT_EQ(queued[0].rewardList, RewardBundle({{reward.ResType, std::stoi(reward.Value)}}));
+
+    Run(5.0);  // the table's 5 s countdown
+    EXPECT_EQ(data->CountSpinAvaiable(), 1);
+    EXPECT_TRUE(Active(wheel->btnSpin.Get()));
+    EXPECT_FALSE(Active(wheel->btnSpinAds.Get()));
+}
+
+TEST_F(SpinDialogTest, TheHubsSpinButtonShowsADotWhileAFreeSpinIsReadyAndTheTimeLeftOtherwise) {
+    HomeUI* hub = ShowHome();
+    Step();
+    ASSERT_GE(hub->_timeNotifies.size(), 2u);
+    auto* badge = dynamic_cast<SpinNotify*>(hub->_timeNotifies[1].Get());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(Active(badge->notifyObject.Get()));
+    EXPECT_FALSE(Active(badge->countdownText.Get()));
+    EXPECT_TRUE(TimeNotify::DoneNotify(ENotifyType::Spin));  // the hub starts no countdown of its own
+
+    ui.Tap(hub->_btnSpin->gameObject());
+    auto* wheel = engine.FindObjectOfType<SpinDialog>();
+    Run(0.8);
+    ui.Tap(wheel->btnSpin->gameObject());
+    ASSERT_TRUE(RunSpin(wheel));
+    ui.Tap(wheel->btnClose->gameObject());
+    EXPECT_FALSE(Active(badge->notifyObject.Get()));
+    EXPECT_TRUE(Active(badge->countdownText.Get()));
+
+    Clock().Advance(platform::TimeSpan::FromSeconds(5));
+    Run(5.5);  // the table's 5 s countdown runs out on the hub
+    EXPECT_EQ(data->CountSpinAvaiable(), 1);
+    EXPECT_TRUE(Active(badge->notifyObject.Get()));
+    EXPECT_FALSE(Active(badge->countdownText.Get()));
+}
+
+TEST_F(SpinDialogTest, AnAdSpinTurnsOnlyWhenTheAdWasWatchedToTheEnd) {
+    // The free spin is used and its countdown has an hour to go.
+    data->SetCountSpinAvaiable(0);
+    platform::Prefs::SetString(TimeNotify::TargetKey(ENotifyType::Spin),
+                               Clock().LocalNow().AddSeconds(3600).ToString("G"));
+    SpinDialog* wheel = OpenWheel();
+    ASSERT_TRUE(Active(wheel->btnSpinAds.Get()));
+
+    ads.earned = false;
+    ui.Tap(wheel->btnSpinAds->gameObject());
+    EXPECT_FALSE(wheel->IsSpinning());
+    EXPECT_EQ(Toast(), "Please watch the entire video to receive your reward.");
+    EXPECT_EQ(data->CountSpinUsed(), 0);
+
+    ads.earned = true;
+    for (int spin = 1; spin <= 4; ++spin) {
+        SCOPED_TRACE(spin);
+        ui.Tap(wheel->btnSpinAds->gameObject());
+        ASSERT_TRUE(wheel->IsSpinning());
+        EXPECT_EQ(data->CountSpinUsed(), spin);
+        EXPECT_EQ(data->CountSpinAvaiable(), 0);  // the earned spin is used at once
+        // Every spin ends at its end angle, whatever the start angle left by the one before.
+        ASSERT_TRUE(RunSpin(wheel));
+        Run(1.1);
+    }
+    EXPECT_EQ(ads.placements.back(), SpinDialog::kPlacement);
+    EXPECT_EQ(queued.size(), 4u);
+}
+
+TEST_F(SpinDialogTest, TheWeightsApplyOnceTheWheelWasClosedTheFirstTime) {
+    spin.rewardChances = {0, 0, 0, 0, 0, 0, 100, 0};  // everything on slot 6
+    SpinDialog* wheel = OpenWheel();
+    ui.Tap(wheel->btnSpin->gameObject());
+    EXPECT_LE(wheel->CurrentSlot(), 2);
+    ASSERT_TRUE(RunSpin(wheel));
+    Run(1.1);
+    ui.Tap(wheel->btnClose->gameObject());
+    EXPECT_FALSE(Active(wheel));
+    EXPECT_EQ(data->ShowTutFirstSpin(), 1);
+    EXPECT_TRUE(ads.mrec.empty());
+
+    // Opened after the countdown's target passed: the free spin is ready again.
+    Clock().Advance(platform::TimeSpan::FromSeconds(10));
+    wheel = OpenWheel();
+    EXPECT_EQ(data->CountSpinAvaiable(), 1);
+    ui.Tap(wheel->btnSpin->gameObject());
+    EXPECT_EQ(wheel->CurrentSlot(), 6);
+}
+
+TEST_F(SpinDialogTest, TheCardSlotAddsARareCardAndQueuesItAsAlreadyGranted) {
+    data->SetShowTutFirstSpin(1);
+    spin.rewardChances = {0, 0, 0, 0, 0, 0, 0, 100};
+    ASSERT_EQ(spin.rewards[7].ResType, RewardType::CardSpin);
+    const std::size_t owned = cards->ListCardsUnlock.size();
+    SpinDialog* wheel = OpenWheel();
+    ui.Tap(wheel->btnSpin->gameObject());
+    ASSERT_TRUE(RunSpin(wheel));
+    Run(1.1);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_TRUE(queued[0].isSavedData);
+    EXPECT_EQ(queued[0].rewardList, RewardBundle({{RewardType::CardSpin, 1}}));
+    ASSERT_FALSE(queued[0].idCardSpecial.empty());
+    EXPECT_TRUE(cards->CheckCardUnlock(queued[0].idCardSpecial));
+    EXPECT_EQ(cards->ListCardsUnlock.size(), owned + 1);
+}
+
+TEST_F(SpinDialogTest, TheFinalCardShowsItsDetailBeforeFiftySpinsAndResetsTheCountAfter) {
+    data->SetCountSpinUsed(49);
+    SpinDialog* wheel = OpenWheel();
+    ui.Tap(wheel->btnGetFinalReward->gameObject());
+    EXPECT_TRUE(Active(wheel->_objDetailRewardFinal.Get()));
+    Run(2.1);
+    EXPECT_FALSE(Active(wheel->_objDetailRewardFinal.Get()));
+    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(data->CountSpinUsed(), 49);
+
+    ui.Tap(wheel->btnClose->gameObject());
+    data->SetCountSpinUsed(53);
+    wheel = OpenWheel();
+    EXPECT_NE(wheel->txtCountSpin->GetText().find(">53</color>/50"), std::string::npos);
+    ui.Tap(wheel->btnGetFinalReward->gameObject());
+    EXPECT_EQ(data->CountSpinUsed(), 0);  // the three extra spins are not carried over
+    EXPECT_NE(wheel->txtCountSpin->GetText().find(">0</color>/50"), std::string::npos);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_TRUE(queued[0].isSavedData);
+    EXPECT_EQ(queued[0].rewardList, RewardBundle({{RewardType::CardSubscription, 1}}));
+    const std::string finalCard = std::to_string(cards->rateUnlockCardSoExcel->cardFinalRewardSpin.IDCard);
+    EXPECT_EQ(queued[0].idCardSpecial, finalCard);
+    EXPECT_TRUE(cards->CheckCardUnlock(finalCard));
+}
+
+}  // namespace
