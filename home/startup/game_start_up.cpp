@@ -35,6 +35,7 @@
 #include "home/layouts/ui_canvas.h"
 #include "home/waiting_dialog.h"
 #include "minigames/data_mini_game_manager.h"
+#include "minigames/game_collection_manager.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/mini_game_templates.h"
 #include "platform/audio/audio_channel.h"
@@ -60,7 +61,11 @@ constexpr struct {
     const char* name;
     float seconds;
 } kEffects[] = {{"ui_click", 0.2f},  {"ui_confirm", 0.4f}, {"ui_shop_claim", 0.8f}, {"CoinsAdd", 0.6f},
-                {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f}};
+                {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f},
+                // the card-evolution runner's
+                {"minigame_runner_receive_star", 0.3f}, {"minigame_runner_blue_fence", 0.4f},
+                {"minigame_runner_red_fence", 0.4f}, {"minigame_runner_card_level_up", 0.8f},
+                {"minigame_runner_monster_appear", 1.0f}, {"minigame_runner_finish", 1.2f}, {"Game Over", 1.5f}};
 constexpr float kMainMusicSeconds = 90.0f;
 // How long an unattended run's full-screen ad stays before it closes.
 constexpr double kUnattendedAdSeconds = 3.0;
@@ -195,9 +200,12 @@ void GameStartUp::BuildMainScene() {
     audio->curMusic->transform().SetParent(&audioObject->transform());
     audio->curVFX->transform().SetParent(&audioObject->transform());
     audio->mainMusic = platform::AudioClip::Make("main_music", kMainMusicSeconds);
+    audio->cardEvilutionMusic = platform::AudioClip::Make("card_evolution_music", kMainMusicSeconds);
     for (const auto& effect : kEffects) audio->effects.push_back(platform::AudioClip::Make(effect.name, effect.seconds));
     GameObject::Create("Tweener")->AddComponent<Tolm::Tweener>();
     CameraController* rig = HomeLayouts::BuildCameraRig();
+    // The runner switches the main camera off while its own camera shows the track.
+    GameCollectionManager::Instance()->cameraMain = &rig->_camera->gameObject();
     CardManager* opening = CardTemplates::BuildCardManager();
     CardTemplates::BuildCollectionRoom();
 
