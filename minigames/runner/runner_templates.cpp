@@ -36,8 +36,8 @@ using platform::ui::TextAnchor;
 
 namespace {
 
-constexpr float kFinishScale = 8.0f;
-constexpr float kEnemyCardZ = 0.38f;    // the enemy card's place in the finish's units
+constexpr float kFinishScale = 13.0f;
+constexpr float kEnemyCardZ = 0.33f;    // the enemy card's place in the finish's units
 constexpr float kCreatureBack = -0.12f;  // creatures stand behind their cards (finish units)
 constexpr float kRunOut = 12.0f;         // path beyond the finish line
 constexpr float kCardLift = 0.75f;       // the card's face stands on its root
@@ -209,10 +209,10 @@ _AnimatorAnimal* Creature(Transform* finish, int index) {
     animator->AddState(_AnimatorAnimal::kAttack, 0.8f);
     animator->AddEvent(_AnimatorAnimal::kAttack, 0.4f, "AttackSound");
     animator->AddEvent(_AnimatorAnimal::kAttack, 0.5f, "SpawnVFX");
-    Transform* model = Node(node, "Model", {0, 0.8f, 0});
+    Transform* model = Node(node, "Model", {0, 2.2f, 0});  // standing over its card
     model->SetLocalEulerAngles({0, 90, 0});
     Quad(model, "Picture", {1.5f, 1.5f}, {}, {}, ThemeColor("text"), 0)->sprite = platform::ui::SpriteLibrary::Get(kPictures[index]);
-    animal->_pointAttack = Node(node, "PointAttack", {0, 0.8f, 0.6f});
+    animal->_pointAttack = Node(node, "PointAttack", {0, 2.2f, 0.6f});
     animal->hitEffect = Burst(animal->_pointAttack.Get(), "Hit", 12, 0.3f);
     animal->_nameSoundAttack = "battle_melee_" + std::to_string(index % 12);
     return animal;
@@ -240,7 +240,7 @@ FinishLine* Finish(Transform* root, CardEvolution* runner) {
     }
     finish->vfxExplosion = Burst(WorldUnits(node, "Explosion", {}), "Effect", 40, 0.8f);
     // The stage the duel stands on.
-    FlatQuad(WorldUnits(node, "Stage", {-0.06f, 0, 0.26f}), "Floor", {3.4f, 3.8f}, {0, 0.03f, 0}, ThemeColor("panel_dark"), 3);
+    FlatQuad(WorldUnits(node, "Stage", {-0.06f, 0, 0.24f}), "Floor", {4.2f, 4.6f}, {0, 0.03f, 0}, ThemeColor("panel_dark"), 3);
 
     CardMinigameEvolution* enemy = BuildCard(node, "EnemyCard");
     enemy->transform().SetLocalPosition({0, 0, kEnemyCardZ});
@@ -293,8 +293,8 @@ void Player(Transform* root, CardEvolution* runner, PathCreator* path, FinishLin
     runner->cardEvolution = card;
     finish->cardPlayer = &card->transform();
 
-    Transform* rig = Node(player, "CameraHolder", {0, 3.6f, -5.4f});
-    rig->SetLocalEulerAngles({24, 0, 0});
+    Transform* rig = Node(player, "CameraHolder", {0, 5.0f, -6.8f});
+    rig->SetLocalEulerAngles({28, 0, 0});
     auto* holderRig = rig->gameObject().AddComponent<CameraHolder>();
     holderRig->player = player;
     Transform* shake = Node(rig, "Shake");
