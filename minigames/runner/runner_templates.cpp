@@ -9,6 +9,7 @@
 #include "minigames/internal/world_parts.h"
 #include "minigames/mini_game_address.h"
 #include "minigames/runner/card_evolution.h"
+#include "minigames/runner/finger_animation.h"
 #include "minigames/runner/gate.h"
 #include "minigames/runner/path_creator.h"
 #include "minigames/runner/path_follower.h"
@@ -328,6 +329,15 @@ void Screen(Transform* root, CardEvolution* runner) {
     MiniGameScreenParts::Anchor(button.rect, {0.5f, 0.0f}, {0, 190});
     button.rect->SetSizeDelta({320, 92});
     runner->btnStart = button.rect->gameObject().AddComponent<PointerDownTrigger>();
+    // The finger that shows the slide, between two marks either side of the middle.
+    platform::ui::Image* finger = Tolm::Ui::Icon(start, "icon_hand", 84, "Finger");
+    MiniGameScreenParts::Anchor(&finger->rectTransform(), {0.5f, 0.0f}, {0, 330});
+    auto* slide = finger->gameObject().AddComponent<FingerAnimation>();
+    for (float x : {-150.0f, 150.0f}) {
+        platform::ui::RectTransform* mark = Tolm::Ui::Rect(start, x < 0 ? "FingerLeft" : "FingerRight", {10, 10});
+        MiniGameScreenParts::Anchor(mark, {0.5f, 0.0f}, {x, 330});
+        slide->destinations.emplace_back(mark);
+    }
 
     platform::ui::StyleBoxGraphic* panel = Tolm::Ui::Panel(canvasRoot, {}, "UIStats");
     platform::ui::RectTransform* stats = Tolm::Ui::RectOf(panel);
