@@ -151,11 +151,22 @@ TEST_F(CardEvolutionTest, AWinOnTheFirstLevelsRaisesTheLevelAndPaysThreeStars) {
     EXPECT_TRUE(runner->UIStats->gameObject().ActiveSelf());
     EXPECT_TRUE(runner->finishLine->enemyAnim->gameObject().ActiveSelf());
     EXPECT_EQ(runner->enemyCardEvolution->level.ShownRarity(), 0);  // Common after a player win
+    // The creatures face each other: the player's along its default direction, the enemy's the
+    // opposite way.
+    const platform::Vector3 playerFacing = runner->finishLine->playerAnim->transform().Forward();
+    const platform::Vector3 enemyFacing = runner->finishLine->enemyAnim->transform().Forward();
+    EXPECT_NEAR(playerFacing.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(enemyFacing.z, -1.0f, 1e-4f);
+    const platform::Vector3 cardPlace = runner->cardEvolution->transform().Position();
     // The duel's 13 s: the loser (the enemy) explodes and goes, then the win dialog.
     ASSERT_TRUE(RunUntil([&] { return Win() != nullptr && Win()->gameObject().ActiveSelf(); }, 14));
     EXPECT_TRUE(runner->finishLine->playerAnim->gameObject().ActiveSelf());
     EXPECT_FALSE(runner->finishLine->enemyAnim->gameObject().ActiveSelf());
     EXPECT_FALSE(runner->UIStats->gameObject().ActiveSelf());
+    // After the clash the player's card is back in its place at the finish, not at the start of
+    // the track where it stood when the run was prepared.
+    EXPECT_NEAR(platform::Vector3::Distance(runner->cardEvolution->transform().Position(), cardPlace), 0.0f, 1e-3f);
+    EXPECT_GT(runner->cardEvolution->transform().Position().z, 60.0f);
     EXPECT_EQ(runner->gameState, ERunnerState::End);
     EXPECT_EQ(progress->CardEvolutionLevel(), 2);
     const auto done = analytics.Named("level_completed");
