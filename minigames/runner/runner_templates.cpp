@@ -165,7 +165,7 @@ void BuildSaw(Transform* parent, const RunnerTrackItem& item, int index) {
     trap->edges.emplace_back(Node(node, "Edge1", {reach, 0.7f, 0}));
     Transform* saw = Node(node, "Saw", {-reach, 0.7f, 0});
     Trigger(saw, {1.0f, 1.0f, 0.5f}, RunnerTags::kSaw);
-    Quad(saw, "Blade", {1.1f, 1.1f}, {}, {}, ThemeColor("text"), 0)->sprite = platform::ui::SpriteLibrary::Get("runner_saw");
+    Quad(saw, "Blade", {1.1f, 1.1f}, {}, {}, ThemeColor("text"), 0)->sprite = platform::ui::SpriteLibrary::Get("icon_runner_saw");
     trap->sawObject = saw;
     trap->rotationSpeed = 240.0f;
     trap->delayTime = 0.15f;
@@ -176,7 +176,7 @@ void BuildSaw(Transform* parent, const RunnerTrackItem& item, int index) {
 void Block(Transform* parent, const RunnerTrackItem& item, int index) {
     Transform* node = Node(parent, "Obstacle" + std::to_string(index), {item.x, 0.6f, item.z});
     Trigger(node, {1.6f, 1.2f, 0.6f}, RunnerTags::kObstacle);
-    Quad(node, "Wall", {1.6f, 1.2f}, {}, {}, ThemeColor("text"), 0)->sprite = platform::ui::SpriteLibrary::Get("runner_block");
+    Quad(node, "Wall", {1.6f, 1.2f}, {}, {}, ThemeColor("text"), 0)->sprite = platform::ui::SpriteLibrary::Get("icon_runner_block");
 }
 
 void Items(Transform* root, int32_t track) {
