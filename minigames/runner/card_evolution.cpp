@@ -12,6 +12,7 @@
 #include "minigames/game_collection_manager.h"
 #include "minigames/i_mini_game_analytics.h"
 #include "minigames/i_mini_game_shell.h"
+#include "minigames/mini_game_dialog.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/reward_mini_game_dialog.h"
 #include "minigames/runner/runner_duel_rule.h"
@@ -42,7 +43,7 @@ void CardEvolution::Init(Callback onInit) {
     }
     MainCamera(false);
     if (spriteCardIcons.size() < 2) {
-        platform::Log::Error("CardEvolution: the track needs at least two card pictures");
+        CloseUnplayable();
         return;
     }
     const int count = static_cast<int>(spriteCardIcons.size());
@@ -59,10 +60,28 @@ void CardEvolution::Init(Callback onInit) {
     MiniGameServices::Shell().HideLoadingOverlay({});
 }
 
+void CardEvolution::CloseUnplayable() {
+    // Two different pictures are needed; a track without them cannot be played: back to the hub.
+    platform::Log::Warning("CardEvolution: the track has fewer than two card pictures; back to the hub");
+    AudioManager::Instance()->StopMusic();
+    MiniGameServices::Shell().PlayMainMusic();
+    Destroyed();
+    MiniGameServices::Shell().HideLoadingOverlay([] {
+        if (Tolm::DialogManager::Instance() == nullptr) return;
+        Tolm::DialogManager::Show<MiniGameDialog>(true);
+        Tolm::DialogManager::ShowNotification(GameCollectionManager::kLoadFailedToast);
+    });
+}
+
 void CardEvolution::StartGame(Callback onStart) {
     (void)onStart;
-    if (started_) return;  // one run per runner
+    // One run per runner, and only once it is prepared (a start from outside before Init, or a
+    // second one, would run an unprepared or finished track).
+    if (started_ || gameState != ERunnerState::Start) return;
     started_ = true;
+    if (btnStart) {
+        if (platform::Transform* panel = btnStart->transform().Parent()) panel->gameObject().SetActive(false);
+    }
     DataManager* data = DataManager::Instance();
     const int32_t plays = data->CountPlayMiniGame() + 1;
     data->SetCountPlayMiniGame(plays);

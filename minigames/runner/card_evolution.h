@@ -22,7 +22,9 @@
 //              level. The result dialog releases the runner through the loader (Destroyed), which
 //              switches the main camera object back on.
 // No in-game screen, countdown, skip or play seconds. A level ends once: a second end (the
-// developer win key during the duel, a second finish trigger) does nothing.
+// developer win key during the duel, a second finish trigger) does nothing, and StartGame acts
+// only on a prepared runner that has not started. A track with fewer than two card pictures
+// cannot be played: Init releases it and goes back to the hub with the loader's toast.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +106,8 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
+    // A track that cannot be played (fewer than two pictures): released, the hub with a toast.
+    void CloseUnplayable();
     void OnCardsInPlace();
     void OnDuelEnded();
     // The shared end: End, the event, the end counter and its user property. False when the level

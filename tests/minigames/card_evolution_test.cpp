@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "card_game_fixture.h"
@@ -13,6 +14,7 @@
 #include "minigames/runner/card_evolution.h"
 #include "minigames/runner/gate.h"
 #include "minigames/runner/runner_gate_face.h"
+#include "minigames/runner/runner_templates.h"
 #include "minigames/runner/path_follower.h"
 #include "minigames/runner/player_movement.h"
 #include "platform/render/screen.h"
@@ -217,6 +219,32 @@ TEST_F(CardEvolutionTest, FromLevelThreeALossKeepsTheLevelAndPaysTheConsolation)
         EXPECT_EQ(Win(), nullptr);
     }
     EXPECT_TRUE(sawLoss) << "twelve runs at level 4 and never a loss";
+}
+
+}  // namespace
+}  // namespace minigames_test
+
+namespace minigames_test {
+namespace {
+
+TEST_F(CardEvolutionTest, ATrackWithoutTwoPicturesGoesBackToTheHubWithAToast) {
+    engine().Templates().Register("Test/Runner/OnePicture", [] {
+        platform::GameObject* track = RunnerTemplates::BuildTrack(1);
+        track->GetComponent<CardEvolution>()->spriteCardIcons.resize(1);
+        return track;
+    });
+    loader->addressOverride[EMiniGame::CardEvolution] = "Test/Runner/OnePicture";
+    mainEye = &Live<TestCameraRig>()->gameObject();
+    loader->cameraMain = mainEye;
+    loader->LoadMiniGame(EMiniGame::CardEvolution);
+    StepSeconds(2.0);
+    EXPECT_EQ(loader->CurrentGame(), nullptr);
+    EXPECT_TRUE(engine().FindObjectsOfType<CardEvolution>().empty());
+    EXPECT_TRUE(mainEye->ActiveSelf());
+    EXPECT_FALSE(shell.overlayShown);
+    const std::vector<std::string> toasts = LiveToasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), GameCollectionManager::kLoadFailedToast), toasts.end());
+    EXPECT_TRUE(analytics.Named("level_start").empty());
 }
 
 }  // namespace
