@@ -318,13 +318,15 @@ void Screen(Transform* root, CardEvolution* runner) {
 
     platform::ui::RectTransform* start = Tolm::Ui::Rect(canvasRoot, "StartPanel", kReference);
     Tolm::Ui::Stretch(start);
-    platform::ui::Text* title = Tolm::Ui::Label(start, "CARD EVOLUTION", "title", TextAnchor::MiddleCenter, "Title");
-    MiniGameScreenParts::Anchor(&title->rectTransform(), {0.5f, 1.0f}, {0, -150});
-    title->rectTransform().SetSizeDelta({500, 60});
-    platform::ui::Text* hint = Tolm::Ui::Label(start, "Hold and slide to steer your card.\nStars and green gates make it evolve!",
+    platform::ui::StyleBoxGraphic* intro = Tolm::Ui::Panel(start, {}, "Intro");
+    platform::ui::RectTransform* introRect = Tolm::Ui::RectOf(intro);
+    MiniGameScreenParts::Anchor(introRect, {0.5f, 1.0f}, {0, -185});
+    introRect->SetSizeDelta({500, 170});
+    platform::ui::Text* title = Tolm::Ui::Label(introRect, "CARD EVOLUTION", "title", TextAnchor::MiddleCenter, "Title");
+    MiniGameScreenParts::Place(&title->rectTransform(), {0, 38}, {470, 56});
+    platform::ui::Text* hint = Tolm::Ui::Label(introRect, "Hold and slide to steer your card.\nStars and green gates make it evolve!",
                                                "body", TextAnchor::MiddleCenter, "Hint");
-    MiniGameScreenParts::Anchor(&hint->rectTransform(), {0.5f, 1.0f}, {0, -225});
-    hint->rectTransform().SetSizeDelta({480, 70});
+    MiniGameScreenParts::Place(&hint->rectTransform(), {0, -36}, {470, 70});
     Tolm::Ui::ButtonView button = Tolm::Ui::MakeButton(start, "TAP TO START", "primary", "Start");
     MiniGameScreenParts::Anchor(button.rect, {0.5f, 0.0f}, {0, 190});
     button.rect->SetSizeDelta({320, 92});
@@ -382,7 +384,24 @@ platform::GameObject* BuildSkybox() {
     platform::GameObject* root = platform::GameObject::Create("Skybox");
     Transform* sky = &root->transform();
     // Far and large, so the world pass (which orders quads by their centres) paints them first.
-    FlatQuad(sky, "Floor", {900, 900}, {0, -0.05f, 250}, ThemeColor("background_bottom"), -100);
+    // The ground around the road in strips across the track: the world pass leaves out a quad
+    // with a corner behind the camera, so one large floor would vanish as soon as the camera is
+    // over it.
+    constexpr float kStrip = 4.0f, kSide = 60.0f, kRoadHalf = RunnerTrackLayout::kTrackWidth * 0.5f + 0.2f;
+    const float roadEnd = RunnerTrackLayout::kFinishZ + kRunOut;
+    int index = 0;
+    for (float z = -8.0f; z < roadEnd + 40.0f; z += kStrip, ++index) {
+        const bool underRoad = z >= 0.0f && z + kStrip <= roadEnd;
+        const Vector2 side{kSide, kStrip};
+        FlatQuad(sky, "GroundL" + std::to_string(index), side, {-kRoadHalf - kSide * 0.5f, -0.05f, z + kStrip * 0.5f},
+                 ThemeColor("background_bottom"), -100);
+        FlatQuad(sky, "GroundR" + std::to_string(index), side, {kRoadHalf + kSide * 0.5f, -0.05f, z + kStrip * 0.5f},
+                 ThemeColor("background_bottom"), -100);
+        if (!underRoad) {
+            FlatQuad(sky, "GroundM" + std::to_string(index), {kRoadHalf * 2.0f, kStrip}, {0, -0.05f, z + kStrip * 0.5f},
+                     ThemeColor("background_bottom"), -100);
+        }
+    }
     Quad(sky, "Ahead", {1600, 700}, {0, 100, 650}, {}, ThemeColor("background_top"), -100);
     Quad(sky, "Left", {1600, 700}, {-400, 100, 250}, {0, 90, 0}, ThemeColor("background_top"), -100);
     return root;
