@@ -1,6 +1,7 @@
 #include "minigames/mini_game_templates.h"
 
 #include "minigames/card_game_templates.h"
+#include "minigames/runner/runner_templates.h"
 
 namespace MiniGameTemplates {
 
@@ -10,6 +11,7 @@ void Register(platform::Templates& templates) {
     templates.Register(kFaildPath, BuildFaildMinigameDialog);
     templates.Register(kHubPath, BuildMiniGameDialog);
     CardGameTemplates::Register(templates);  // the games the hub loads
+    RunnerTemplates::Register(templates);    // the runner's tracks and sky
 }
 
 }  // namespace MiniGameTemplates

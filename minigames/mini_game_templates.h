@@ -32,7 +32,7 @@ platform::GameObject* BuildFaildMinigameDialog();
 platform::GameObject* BuildMiniGameDialog();
 
 // Registers the four builders at their paths, and the card games' scene objects at their
-// addresses (CardGameTemplates).
+// addresses (CardGameTemplates) and the runner's tracks and sky (RunnerTemplates).
 void Register(platform::Templates& templates);
 
 }  // namespace MiniGameTemplates
