@@ -7,6 +7,7 @@
 #include "framework/ui/card_view.h"
 #include "framework/ui/ui_factory.h"
 #include "framework/utils/enum_utils.h"
+#include "home/combo/combo_layouts.h"
 #include "home/layouts/first_iap_layout.h"
 #include "home/shop/base_pack_shop.h"
 #include "home/shop/buy_pack_card_button.h"
@@ -303,8 +304,9 @@ ShopDialog* BuildShopDialog(platform::Transform* parent) {
     shop->_removeAdPack = &removeAds->gameObject();
 
     // The daily combo's tile goes here.
-    RectTransform* combo = Section(page, "ComboShopItem", 200);
+    RectTransform* combo = Section(page, "ComboShopItem", ComboLayouts::kShopItemHeight);
     shop->_comboShopItem = &combo->gameObject();
+    shop->_comboTile = ComboLayouts::BuildComboShopItem(combo, kSectionWidth);
 
     // The card packs sold for gems, the free pack first.
     shop->_tfPack = RectOf(Heading(page, "CardPacks", "Card Packs"))->ParentRect();

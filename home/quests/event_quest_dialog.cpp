@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "cards/data_manager.h"
+#include "framework/dialog/dialog_manager.h"
+#include "home/gacha/gacha_dialog.h"
 #include "home/global_manager.h"
 #include "home/reward_bundle.h"
 #include "home/home_ui.h"
 #include "home/quests/quest_rules.h"
 #include "home/quests/so_daily_quest.h"
+#include "home/spin/spin_dialog.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/templates.h"
@@ -168,21 +171,9 @@ void EventQuestDialog::OnClose() {
     Hide();
 }
 
-void EventQuestDialog::OpenSpin() {
-    if (showSpinDialog) {
-        showSpinDialog();
-    } else {
-        platform::Log::Info("quests: the spin wheel is not part of this build");
-    }
-}
+void EventQuestDialog::OpenSpin() { Tolm::DialogManager::Show<SpinDialog>(); }
 
-void EventQuestDialog::OpenGacha() {
-    if (showGachaDialog) {
-        showGachaDialog();
-    } else {
-        platform::Log::Info("quests: the gacha recruit is not part of this build");
-    }
-}
+void EventQuestDialog::OpenGacha() { Tolm::DialogManager::Show<GachaDialog>(); }
 
 // ---- entrance ----
 

@@ -69,8 +69,6 @@ public:
 
     // ---- links (start-up wires them; defaults log or use the kit) ----
     IQuestAds* ads = nullptr;                   // null: the kit's ads facade
-    std::function<void()> showSpinDialog;       // the spin wheel
-    std::function<void()> showGachaDialog;      // the gacha recruit
 
     // ---- state ----
     bool _isClaim = false;  // the final reward was taken while this board lives

@@ -4,6 +4,8 @@
 
 #include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
+#include "home/combo/combo_manager.h"
+#include "home/combo/daily_combo_selector.h"
 #include "home/gem_ui.h"
 #include "home/global_manager.h"
 #include "home/gold_ui.h"
@@ -11,10 +13,21 @@
 #include "home/offer_events.h"
 #include "home/shop/shop_ads.h"
 #include "home/shop/shop_rules.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
+
+namespace {
+
+using _Games::KorScripts::Combo::ComboManager;
+using _Games::KorScripts::Combo::DailyComboSelector;
+
+// The scene's daily combos, looked up (never made: a made one would hold no table).
+ComboManager* TodaysCombos() { return platform::Engine::Current().FindObjectOfType<ComboManager>(); }
+
+}  // namespace
 
 void ShopDialog::Awake() {
     if (bound_) return;
@@ -27,11 +40,7 @@ void ShopDialog::Awake() {
 }
 
 void ShopDialog::Start() {
-    if (comboTile) {
-        comboTile->SetCurrentCombo();
-    } else {
-        platform::Log::Info("Shop: no daily combo tile is installed; its slot stays empty");
-    }
+    if (ComboManager* combos = TodaysCombos(); combos && _comboTile) _comboTile->Set(combos->GetCurrentCombo());
 }
 
 void ShopDialog::OnEnable() {
@@ -41,7 +50,6 @@ void ShopDialog::OnEnable() {
         if (self) self->OnOfferTaken(id);
     });
     GlobalManager::CheckAndClaimDailySubReward();
-    if (comboTile) comboTile->OnOpenPack();
     // The gem and gold counters stand over the page (they may have been made before it): the
     // prices are paid from them.
     if (Tolm::DialogManager::Instance()) {
@@ -71,7 +79,11 @@ void ShopDialog::ShowData() {
     set(_subscriptionPack, shown.subscription);
     set(_removeAdPack, shown.removeAds);
     set(_titlePacks, shown.title);
-    set(_comboShopItem, comboTile != nullptr);
+    // Without the day's combos (a scene without their manager) the tile's slot stays hidden; a new
+    // day brings the new combo, and the slot hides once today's combo is taken.
+    const bool comboShown = _comboTile && TodaysCombos();
+    if (comboShown) _comboTile->OnOpenPack();
+    set(_comboShopItem, comboShown && !DailyComboSelector::IsBuyPackToday());
     if (!_shopContent) return;
     platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*_shopContent);
     // Off and on again, so the page's length follows the hidden sections now.
@@ -119,6 +131,7 @@ void ShopDialog::RemapReferences(const platform::CloneMap& map) {
     map.Remap(_shopContent);
     for (auto* section : {&_titlePacks, &_starterPack, &_vipPack, &_subscriptionPack, &_removeAdPack, &_comboShopItem})
         map.Remap(*section);
+    map.Remap(_comboTile);
     map.Remap(_tfPack);
     map.Remap(_tfGem);
 }

@@ -13,7 +13,7 @@
 #include "cards/e_pack_id.h"
 #include "framework/dialog/dialog.h"
 #include "home/bottom_controls.h"
-#include "home/shop/i_shop_combo_tile.h"
+#include "home/combo/combo_shop_item.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
 #include "platform/object.h"
@@ -32,10 +32,8 @@ public:
     platform::Ref<platform::ui::RectTransform> _shopContent;  // carries a content-size fitter
     platform::Ref<platform::GameObject> _titlePacks, _starterPack, _vipPack, _subscriptionPack, _removeAdPack;
     platform::Ref<platform::GameObject> _comboShopItem;  // the combo tile's slot
+    platform::Ref<ComboShopItem> _comboTile;              // the daily combo's tile, in that slot
     platform::Ref<platform::ui::RectTransform> _tfPack, _tfGem;
-
-    // The daily combo's tile; none: its slot stays hidden.
-    static inline IShopComboTile* comboTile = nullptr;
 
     void Awake() override;
     void Start() override;

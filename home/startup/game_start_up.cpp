@@ -22,6 +22,7 @@
 #include "home/game_manager.h"
 #include "home/combo/combo_manager.h"
 #include "home/global_manager.h"
+#include "home/home_ui.h"
 #include "home/promo/promo_layouts.h"
 #include "home/check_internet_connection.h"
 #include "home/daily_login/daily_login_layout.h"
@@ -38,7 +39,9 @@
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
 #include "home/layouts/ui_canvas.h"
+#include "home/promo/promo_services.h"
 #include "home/quests/quest_layouts.h"
+#include "home/shop/shop_dialog.h"
 #include "home/gift_box/gift_box_layout.h"
 #include "home/spin/spin_dialog_layout.h"
 #include "home/waiting_dialog.h"
@@ -265,6 +268,12 @@ void GameStartUp::BuildMainScene() {
     combos->comboItems = tables_.combos;
     global->combos = [combos = platform::Ref<ComboManager>(combos)](EPackId id) {
         return combos ? combos->PacksOf(id) : std::nullopt;
+    };
+    // The offer popups reach the first-purchase track and the shop.
+    PromoServices::Instance()->firstPurchase = &firstPurchaseTrack_;
+    PromoServices::Instance()->openShop = [] {
+        if (auto* hub = platform::Engine::Current().FindObjectOfType<HomeUI>()) hub->Hide();
+        Tolm::DialogManager::Show<ShopDialog>();
     };
 
     // 5. The small app managers; GameManager's start opens the first screen.

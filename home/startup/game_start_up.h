@@ -29,6 +29,7 @@
 #include "home/kit_ads.h"
 #include "home/no_ads.h"
 #include "home/no_payment_purchase_service.h"
+#include "home/shop/first_iap_track.h"
 #include "battle/battle_start_up.h"
 #include "home/startup/battle_shell.h"
 #include "home/startup/tournament_shell.h"
@@ -73,6 +74,7 @@ private:
     NoAds noAds_;
     bool useNoAds_ = false;
     NoPaymentPurchaseService purchases_;
+    FirstIAPTrack firstPurchaseTrack_;
     KitSplashServices kit_;
     HomeShell shell_;
     BattleShell battleShell_;

@@ -80,8 +80,9 @@ TEST_F(SpinDialogTest, AFreeSpinFromTheHubTurnsCountsAndQueuesTheSlotsRewardThen
 TEST_F(SpinDialogTest, TheHubsSpinButtonShowsADotWhileAFreeSpinIsReadyAndTheTimeLeftOtherwise) {
     HomeUI* hub = ShowHome();
     Step();
-    ASSERT_GE(hub->_timeNotifies.size(), 2u);
-    auto* badge = dynamic_cast<SpinNotify*>(hub->_timeNotifies[1].Get());
+    SpinNotify* badge = nullptr;  // among the hub's badges
+    for (auto& notify : hub->_timeNotifies)
+        if (auto* spin = dynamic_cast<SpinNotify*>(notify.Get())) badge = spin;
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(Active(badge->notifyObject.Get()));
     EXPECT_FALSE(Active(badge->countdownText.Get()));
