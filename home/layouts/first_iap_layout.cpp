@@ -205,7 +205,8 @@ FirstIAPPromoBtn* BuildFirstIAPPromoButton(platform::Transform* parent, platform
     platform::ui::Image* icon = Icon(button.rect, "icon_offer", iconSize, "Icon");
     PlaceAt(RectOf(icon), {(size.x - iconSize) / 2, 6});
     icon->raycastTarget = false;
-    Text* caption = Label(button.rect, "Bonus", "feature_caption", TextAnchor::MiddleCenter, "Caption");
+    // The stage has a narrow corner for it: the smaller caption style.
+    Text* caption = Label(button.rect, "Deal", "caption", TextAnchor::MiddleCenter, "Caption");
     PlaceAt(RectOf(caption), {2, size.y - 32}, {size.x - 4, 28});
     caption->raycastTarget = false;
     BadgeView dot = MakeBadge(button.rect, "!", "gold", "Badge");

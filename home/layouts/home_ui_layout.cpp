@@ -157,7 +157,8 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     PromoLayouts::BuildPromoButtons(offer, kWidth - 48, *hub);
     RectTransform* model = Rect(stage, "ShowcaseModel", {0, 0});
     hub->modelAnimalPreview = &model->gameObject();
-    BuildFirstIAPPromoButton(stage, {8, 6}, {84, 78});
+    // Above the paging arrow, clear of the offer column beside it.
+    BuildFirstIAPPromoButton(stage, {4, 4}, {58, 82});
 
     // Player panel and settings, under the HUD counters.
     ButtonView player = MakeButton(root, "", "ghost", "PlayerPanel");
