@@ -98,8 +98,6 @@ void HomeUI::BindButtons() {
 
 void HomeUI::Log(const std::string& uiName) { AnalyticsManager::LogEvent(kHomeEvent, "ui_name", uiName); }
 
-void HomeUI::OpenNotYetBuilt() { Tolm::DialogManager::ShowNotification(kComingSoonToast, 2.0f, -100.0f, 125.0f); }
-
 // ---- showing ----
 
 void HomeUI::Show(Action onShow) {

@@ -119,8 +119,6 @@ private:
     void ShowTutRank();
     // Makes the overlay when none is alive, else re-initialises the live one with `kind`.
     void StartTutorial(ETutorial kind);
-    // A feature whose screen this build does not have yet: the player is told, home stays.
-    void OpenNotYetBuilt();
     static void Log(const std::string& uiName);
 
     bool bound_ = false;
