@@ -63,19 +63,22 @@ void TimeNotify::SetTargetTime() {
     if (LoopCount() > 0) SetTargetTime(Now() + platform::TimeSpan::FromSeconds(_hour));
 }
 
-void TimeNotify::Update() {
-    if (_remainingSeconds <= 0 || !isCounting) return;
+bool TimeNotify::TickCountdown() {
+    if (_remainingSeconds <= 0 || !isCounting) return false;
     timer -= platform::Time::DeltaTime();
     if (timer <= 0) {
         timer = 1;
         --_remainingSeconds;
         UpdateCountdownText();
     }
-    if (_remainingSeconds <= 0) {
-        OnDoneNotify();
-        SetTargetTime();
-        UpdateNotify();
-    }
+    return _remainingSeconds <= 0;
+}
+
+void TimeNotify::Update() {
+    if (!TickCountdown()) return;
+    OnDoneNotify();
+    SetTargetTime();
+    UpdateNotify();
 }
 
 void TimeNotify::UpdateNotify() {

@@ -77,4 +77,7 @@ protected:
     static std::optional<platform::DateTime> StoredTarget(ENotifyType type, bool* missing = nullptr);
     static platform::DateTime Now();
     int WholeSecondsUntil(platform::DateTime target) const;
+    // One frame of the running countdown (the text follows each whole second): true on a frame
+    // on which it has run out.
+    bool TickCountdown();
 };

@@ -3,7 +3,6 @@
 #include "cards/data_manager.h"
 #include "home/daily_login/daily_login_claims.h"
 #include "home/daily_login/login_calendar.h"
-#include "platform/time.h"
 
 bool DailyLoginNotify::IsLit() const {
     const int32_t current = DataManager::CurrentDailyDay();
@@ -30,12 +29,5 @@ void DailyLoginNotify::RefreshNotify() {
 }
 
 void DailyLoginNotify::Update() {
-    if (_remainingSeconds <= 0 || !isCounting) return;
-    timer -= platform::Time::DeltaTime();
-    if (timer <= 0) {
-        timer = 1;
-        --_remainingSeconds;
-        UpdateCountdownText();
-    }
-    if (_remainingSeconds <= 0) OnDoneNotify();
+    if (TickCountdown()) OnDoneNotify();
 }

@@ -1,17 +1,9 @@
 #include "home/gacha/gacha_notify.h"
 
 #include "home/gacha/gacha_dialog.h"
-#include "platform/time.h"
 
 void GachaNotify::Update() {
-    if (_remainingSeconds <= 0 || !isCounting) return;
-    timer -= platform::Time::DeltaTime();
-    if (timer <= 0) {
-        timer = 1;
-        --_remainingSeconds;
-        UpdateCountdownText();
-    }
-    if (_remainingSeconds <= 0) OnDoneNotify();
+    if (TickCountdown()) OnDoneNotify();
 }
 
 void GachaNotify::InitNotify() {

@@ -2,7 +2,6 @@
 
 #include "home/gift_box/gift_box_btn_ctrl.h"
 #include "platform/engine.h"
-#include "platform/time.h"
 
 void GiftBoxNotify::RemapReferences(const platform::CloneMap& map) {
     map.Remap(countdownText);
@@ -35,12 +34,5 @@ void GiftBoxNotify::RefreshNotify() {
 }
 
 void GiftBoxNotify::Update() {
-    if (_remainingSeconds <= 0 || !isCounting) return;
-    timer -= platform::Time::DeltaTime();
-    if (timer <= 0) {
-        timer = 1;
-        --_remainingSeconds;
-        UpdateCountdownText();
-    }
-    if (_remainingSeconds <= 0) RefreshNotify();
+    if (TickCountdown()) RefreshNotify();
 }

@@ -6,7 +6,6 @@
 #include "home/quests/daily_quest_dialog.h"
 #include "home/quests/noel_quest_dialog.h"
 #include "home/quests/so_daily_quest.h"
-#include "platform/time.h"
 
 bool EventQuestNotify::HasClaimWaiting() const {
     const SO_DailyQuest* asset = Asset();
@@ -33,17 +32,9 @@ void EventQuestNotify::RefreshNotify() {
 }
 
 void EventQuestNotify::Update() {
-    if (_remainingSeconds <= 0 || !isCounting) return;
-    timer -= platform::Time::DeltaTime();
-    if (timer <= 0) {
-        timer = 1;
-        --_remainingSeconds;
-        UpdateCountdownText();
-    }
-    if (_remainingSeconds <= 0) {
-        OnDoneNotify();
-        RefreshNotify();  // the board moved the target: count on to the set after
-    }
+    if (!TickCountdown()) return;
+    OnDoneNotify();
+    RefreshNotify();  // the board moved the target: count on to the set after
 }
 
 void EventQuestNotify::OnDoneNotify() {

@@ -5,7 +5,6 @@
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_dialog.h"
 #include "platform/engine.h"
-#include "platform/time.h"
 
 void SpinNotify::InitNotify() {
     if (hubBadge) {
@@ -17,18 +16,10 @@ void SpinNotify::InitNotify() {
 }
 
 void SpinNotify::Update() {
-    if (_remainingSeconds <= 0 || !isCounting) return;
-    timer -= platform::Time::DeltaTime();
-    if (timer <= 0) {
-        timer = 1;
-        --_remainingSeconds;
-        UpdateCountdownText();
-        if (_remainingSeconds <= 0) {
-            OnDoneNotify();
-            // The hub's badge was refreshed by OnDoneNotify, as the hub refreshes every badge.
-            if (!hubBadge) UpdateNotify();
-        }
-    }
+    if (!TickCountdown()) return;
+    OnDoneNotify();
+    // The hub's badge was refreshed by OnDoneNotify, as the hub refreshes every badge.
+    if (!hubBadge) UpdateNotify();
 }
 
 void SpinNotify::OnDoneNotify() {
