@@ -96,8 +96,22 @@ done
 read -r x y <<<"$point"
 # Hover first, so the comparison after the click sees the click's effect, not the hover look. A
 # busy machine may still be fading a splash over the first screen, which takes the click: try the
-# click a few times, a few seconds apart.
+# click a few times, a few seconds apart. The splash may also leave a full-screen ad in front of
+# the first screen (its own "Play now" button is drawn in the primary colours and changes
+# nothing): after a click that changed nothing, an ad's close button is pressed as a player
+# would, and the button is looked for again.
 for attempt in 1 2 3 4; do
+    if [ "$attempt" -gt 1 ]; then
+        import -window root "$work/before.png" 2>/dev/null
+        if close=$("$probe" find-button "$work/before.png" danger 2>/dev/null); then
+            read -r cx cy <<<"$close"
+            xdotool mousemove --sync "$cx" "$cy" click 1
+            sleep 1
+            import -window root "$work/before.png" 2>/dev/null
+            settle "$work/before.png"
+        fi
+        if found=$("$probe" find-button "$work/before.png"); then read -r x y <<<"$found"; fi
+    fi
     xdotool mousemove --sync "$x" "$y"
     settle "$work/hover.png"
     xdotool click 1

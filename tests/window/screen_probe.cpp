@@ -1,7 +1,10 @@
 // screen_probe: reads screenshots for the window test.
 //
-//   screen_probe find-button SHOT.png   prints "x y", the centre of the largest area drawn in the
-//                                       theme's primary button colours; exit 3 when there is none
+//   screen_probe find-button SHOT.png [VARIATION]
+//                                       prints "x y", the centre of the largest area drawn in the
+//                                       colours of the theme's button of VARIATION ("primary" when
+//                                       not given; "danger" finds an ad's close button); exit 3
+//                                       when there is none
 //   screen_probe changed A.png B.png    exit 0 when the pictures differ in enough pixels, else 1
 //   screen_probe drawn SHOT.png         exit 0 when the picture shows more than a plain fill
 
@@ -49,12 +52,12 @@ bool NearGradient(platform::Color32 c, platform::Color32 a, platform::Color32 b,
     return ex * ex + ey * ey + ez * ez <= tolerance * tolerance;
 }
 
-int FindButton(const platform::Texture& shot) {
-    // The fill of the primary button in any live state (the pointer may rest on it).
+int FindButton(const platform::Texture& shot, const std::string& variation) {
+    // The fill of the button in any live state (the pointer may rest on it).
     std::vector<std::pair<platform::Color32, platform::Color32>> fills;
     for (auto state : {platform::ui::StyleState::Normal, platform::ui::StyleState::Hover,
                        platform::ui::StyleState::Pressed, platform::ui::StyleState::Focus}) {
-        const platform::ui::StyleBox& box = platform::ui::Theme::Current().GetStyle("button", state, "primary");
+        const platform::ui::StyleBox& box = platform::ui::Theme::Current().GetStyle("button", state, variation);
         fills.emplace_back(box.gradient ? box.gradientTop : box.background,
                            box.gradient ? box.gradientBottom : box.background);
     }
@@ -97,7 +100,7 @@ int FindButton(const platform::Texture& shot) {
         if (area.pixels > best.pixels) best = area;
     }
     if (best.pixels == 0 || best.x1 - best.x0 + 1 < kMinButtonWidth || best.y1 - best.y0 + 1 < kMinButtonHeight) {
-        std::cerr << "screen_probe: no area in the primary button's colours\n";
+        std::cerr << "screen_probe: no area in the " << variation << " button's colours\n";
         return kNoButton;
     }
     // Texture rows run from the bottom; the screen's y runs down.
@@ -136,9 +139,9 @@ int Changed(const platform::Texture& a, const platform::Texture& b) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "find-button" && argc == 3) {
+    if (command == "find-button" && (argc == 3 || argc == 4)) {
         auto shot = Read(argv[2]);
-        return shot ? FindButton(*shot) : 2;
+        return shot ? FindButton(*shot, argc == 4 ? argv[3] : "primary") : 2;
     }
     if (command == "drawn" && argc == 3) {
         auto shot = Read(argv[2]);
@@ -148,6 +151,6 @@ int main(int argc, char** argv) {
         auto a = Read(argv[2]), b = Read(argv[3]);
         return a && b ? Changed(*a, *b) : 2;
     }
-    std::cerr << "usage: screen_probe find-button SHOT.png | changed A.png B.png | drawn SHOT.png\n";
+    std::cerr << "usage: screen_probe find-button SHOT.png [VARIATION] | changed A.png B.png | drawn SHOT.png\n";
     return 2;
 }
