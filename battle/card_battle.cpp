@@ -284,9 +284,12 @@ void CardBattle::Attack(CardBattle* cardHurt, Callback onComplete) {
     DisableDeselect();
     isCardOnAttacking = true;
 
+    // The strike uses the attack as it stood before this exchange's triggers: their changes land at
+    // once, but a debuff fired by the defence only weakens the attacker's later strikes.
+    const CardBattleData attackerBefore = CurrentBattleData;
     cardHurt->OnActionDefend(this);
     int32_t diff = 0;
-    const int32_t dmg = DamageRule::CaculatorDamage(CurrentBattleData, cardHurt->CurrentBattleData, diff);
+    const int32_t dmg = DamageRule::CaculatorDamage(attackerBefore, cardHurt->CurrentBattleData, diff);
     if (diff != 0) {
         PlayBattle("battle_card_buff_single");
         ChangeAtk(diff, true, {});
@@ -357,9 +360,10 @@ void CardBattle::OnCompleteAttack(CardBattle* cardHurt, int32_t dmg, int32_t dif
 void CardBattle::CounterAttack(CardBattle* card) {
     if (!card) return;
     isCardOnAttacking = true;
+    const CardBattleData counterBefore = CurrentBattleData;  // as in Attack
     card->OnActionDefend(this);
     int32_t diff = 0;
-    const int32_t dmg = DamageRule::CaculatorDamage(CurrentBattleData, card->CurrentBattleData, diff);
+    const int32_t dmg = DamageRule::CaculatorDamage(counterBefore, card->CurrentBattleData, diff);
     if (diff != 0) {
         PlayBattle("battle_card_buff_single");
         ChangeAtk(diff, true, {});

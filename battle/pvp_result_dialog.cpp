@@ -1,9 +1,11 @@
 #include "battle/pvp_result_dialog.h"
 
 #include "battle/battle_shell_links.h"
+#include "battle/custom_data_rank.h"
 #include "battle/game_battle_manager.h"
 #include "battle/i_battle_ads.h"
 #include "battle/i_battle_camera.h"
+#include "battle/my_rank_data.h"
 #include "cards/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
@@ -24,10 +26,11 @@ void SetLabel(const platform::Ref<platform::ui::Text>& label, const std::string&
     if (label) label->SetText(text);
 }
 
-// The avatar picture "Avartar/<n>"; the profile icon while the game has no such picture.
-void SetAvatar(const platform::Ref<platform::ui::Image>& image, int32_t avatar) {
+// The avatar picture "Avartar/<n>" (a damaged number shows avatar 1); the profile icon while the
+// game has no such picture.
+void SetAvatar(const platform::Ref<platform::ui::Image>& image, const std::string& avatar) {
     if (!image) return;
-    auto picture = platform::ui::SpriteLibrary::Get(PvpResultDialog::kAvatarFolder + std::to_string(avatar));
+    auto picture = platform::ui::SpriteLibrary::Get(CustomDataRank::AvatarSprite(avatar));
     image->SetSprite(picture && !picture->IsPlaceholder() ? picture : platform::ui::SpriteLibrary::Get("icon_profile"));
 }
 
@@ -37,15 +40,15 @@ BattleShellLinks& PvpResultDialog::Shell() { return GameBattleManager::Instance(
 
 void PvpResultDialog::SetupData() {
     using platform::Prefs;
-    std::string player = Prefs::GetString(kPlayerNameKey, "");
-    SetLabel(txtPlayerName, player.empty() ? kDefaultPlayerName : player);
+    SetLabel(txtPlayerName, MyRankData::DisplayName(kDefaultPlayerName));
     const std::string opponent = Prefs::GetString(kOpponentNameKey, "");
     SetLabel(txtEnemyName, opponent.empty() ? kDefaultOpponentName : opponent);
     SetLabel(txtPlayerPower, std::to_string(DataManager::Instance()->ScorePVP()));
     std::string power = Prefs::GetString(kOpponentPowerKey, "");
     SetLabel(txtEnemyPower, power.empty() ? std::to_string(Prefs::GetInt(kOpponentPowerKey, 0)) : power);
-    SetAvatar(avatarPlayer, Prefs::GetInt(kPlayerAvatarKey, 1));
-    SetAvatar(avatarEnemy, Prefs::GetInt(kOpponentAvatarKey, 1));
+    // The player's avatar is stored as text by the leaderboard identity, the opponent's as a number.
+    SetAvatar(avatarPlayer, MyRankData::avrtar());
+    SetAvatar(avatarEnemy, std::to_string(Prefs::GetInt(kOpponentAvatarKey, 1)));
 }
 
 void PvpResultDialog::ResetAnim() {

@@ -33,13 +33,10 @@ class PvpResultDialog : public Tolm::Dialog {
 public:
     static constexpr const char* kDefaultPlayerName = "Player";
     static constexpr const char* kDefaultOpponentName = "Opponent";
-    static constexpr const char* kAvatarFolder = "Avartar/";
-    // Stored keys of the opponent (the opponent search) and of the player (the leaderboard identity).
+    // Stored keys of the opponent (the opponent search); the player's come through MyRankData.
     static constexpr const char* kOpponentNameKey = "current_oponent_name";
     static constexpr const char* kOpponentPowerKey = "current_oponent_power";
     static constexpr const char* kOpponentAvatarKey = "current_oponent_avatar";
-    static constexpr const char* kPlayerNameKey = "player_name";
-    static constexpr const char* kPlayerAvatarKey = "avrtar";
 
     platform::Ref<platform::ui::Text> _txtGold;
     platform::Ref<platform::Timeline> tw_Name, tw_Reward, tw_Button;

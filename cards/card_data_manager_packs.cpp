@@ -105,9 +105,15 @@ std::optional<CardResult> CardDataManager::GetCardUnlockSOByIndex(int32_t indexC
     });
     if (!card) return std::nullopt;  // an empty catalogue has no card to give
     if (CheckCardUnlock(card->ID)) {
-        // Already owned: the pack shows it as it is (a duplicate); its upgrade is not rewritten.
-        return CardResult(card, card->GetStarFinal(ListRarityStarCardUnpack),
-                          static_cast<ECardRarity>(card->GetRarityFinal(ListRarityStarCardUnpack)));
+        // Already owned: a slot scripted for this very card may raise its rarity or star (saved as
+        // its upgrade below); anything else, a replacement above all, shows it as it is (a
+        // duplicate) and never lowers or rewrites what the player holds.
+        const int32_t ownedStar = card->GetStarFinal(ListRarityStarCardUnpack);
+        const int32_t ownedRarity = card->GetRarityFinal(ListRarityStarCardUnpack);
+        const bool scriptedForIt = card == found && !reserved;
+        const bool raises = scriptedForIt && slot->rarity >= ownedRarity && slot->numStar >= ownedStar &&
+                            (slot->rarity > ownedRarity || slot->numStar > ownedStar);
+        if (!raises) return CardResult(card, ownedStar, static_cast<ECardRarity>(ownedRarity));
     }
     CardResult result(card, slot->numStar, static_cast<ECardRarity>(slot->rarity));
     if (RecordResult(card->ID, slot->rarity, slot->numStar)) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "battle/my_rank_data.h"
 #include "cards/data_manager.h"
 #include "cards/ingame_card_box_dialog.h"
 #include "cards/res_data.h"
@@ -46,7 +47,7 @@ std::string GameManager::CountryCodeOf(const std::string& cultureName) {
 std::string GameManager::GetCountryCode() { return CountryCodeOf(platform::DeviceInfo::CultureName()); }
 
 void GameManager::Awake() {
-    if (platform::Prefs::GetString(kCountryCodeKey, "").empty()) platform::Prefs::SetString(kCountryCodeKey, GetCountryCode());
+    if (MyRankData::countryCode().empty()) MyRankData::SetCountryCode(GetCountryCode());
 }
 
 void GameManager::Start() {

@@ -27,7 +27,6 @@ enum class EGameState { MainMenu = 0, GamePlay = 1, GameOver = 2, Pause = 3, Win
 class GameManager : public Tolm::SingletonMono<GameManager> {
 public:
     // The leaderboard's stored country code (MyRankData::countryCode).
-    static constexpr const char* kCountryCodeKey = "country_code";
     static constexpr float kMainMusicVolume = 0.5f;
 
     EGameState gameState = EGameState::MainMenu;

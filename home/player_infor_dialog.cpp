@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "battle/my_rank_data.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/res_data.h"
@@ -19,8 +20,7 @@
 namespace {
 
 // The leaderboard identity's stored display name (the same one the leaderboard and battles show).
-constexpr const char* kPlayerNameKey = "player_name";
-std::string PlayerName() { return platform::Prefs::GetString(kPlayerNameKey, ""); }
+std::string PlayerName() { return MyRankData::PlayerName(); }
 
 // 16-bit text units of a UTF-8 text: characters beyond U+FFFF count two.
 std::size_t Utf16Length(const std::string& text) {
@@ -295,7 +295,7 @@ void ModifyNamePopup::UpdateName() {
     }
     if (ResData::Gem() < kPrice) return;  // the button is off then; a stray press takes nothing
     AnalyticsManager::LogEvent("rank_screen_click", "ui_name", std::string("update_name"));
-    platform::Prefs::SetString(kPlayerNameKey, text);
+    MyRankData::SetPlayerName(text);
     if (auto* dialog = platform::Engine::Current().FindObjectOfType<PlayerInforDialog>()) dialog->UpdateNameText();
     if (auto* gems = platform::Engine::Current().FindObjectOfType<GemUI>()) {
         gems->AddGem(-kPrice, 0.0f, true);

@@ -1,14 +1,9 @@
 #include "home/power_group.h"
 
+#include "battle/custom_data_rank.h"
+#include "battle/my_rank_data.h"
 #include "cards/data_manager.h"
 #include "platform/engine.h"
-#include "platform/prefs.h"
-
-namespace {
-// The leaderboard identity's stored name and avatar.
-constexpr const char* kPlayerNameKey = "player_name";
-constexpr const char* kAvatarKey = "avrtar";
-}  // namespace
 
 void PowerGroup::ShowPower() {
     if (!powerTxt) return;
@@ -16,18 +11,17 @@ void PowerGroup::ShowPower() {
 }
 
 void PowerGroup::OnEnable() {
-    const std::string name = platform::Prefs::GetString(kPlayerNameKey, "");
-    if (nameTxt) nameTxt->SetText(name.empty() ? "You" : name);
+    if (nameTxt) nameTxt->SetText(MyRankData::DisplayName("You"));
     ShowPower();
 }
 
 void PowerGroup::Start() {
     ShowPower();
-    std::string avatar = platform::Prefs::GetString(kAvatarKey, "");
+    std::string avatar = MyRankData::avrtar();
     if (avatar.empty()) {
         // Cosmetic: which picture a new player gets does not change any rule.
-        avatar = std::to_string(platform::Engine::Current().Random().Range(1, kAvatarCount + 1));
-        platform::Prefs::SetString(kAvatarKey, avatar);
+        avatar = std::to_string(platform::Engine::Current().Random().Range(1, CustomDataRank::kAvatarCount + 1));
+        MyRankData::SetAvrtar(avatar);
     }
-    if (avartar) avartar->SetSprite(AvatarSprite(avatar));
+    if (avartar) avartar->SetSprite(CustomDataRank::AvatarSprite(avatar));
 }

@@ -12,8 +12,6 @@
 
 class PowerGroup : public platform::Component {
 public:
-    static constexpr int kAvatarCount = 31;
-
     platform::Ref<platform::ui::Text> nameTxt;
     platform::Ref<platform::ui::Text> powerTxt;
     platform::Ref<platform::ui::Image> avartar;
@@ -25,9 +23,6 @@ public:
         map.Remap(powerTxt);
         map.Remap(avartar);
     }
-
-    // The sprite of an avatar number ("Avartar/<n>").
-    static std::string AvatarSprite(const std::string& number) { return "Avartar/" + number; }
 
 private:
     void ShowPower();

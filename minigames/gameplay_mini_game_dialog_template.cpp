@@ -19,7 +19,8 @@ constexpr int kMilestones = 3;
 platform::GameObject* BuildGameplayMiniGameDialog() {
     RectTransform* root = DialogRoot("GameplayMiniGameDialog");
     auto* dialog = root->gameObject().AddComponent<GameplayMiniGameDialog>();
-    dialog->imgBackground = Backdrop(root, /*blocksPointer=*/false);
+    // Black at 125/255 while the level is set up, faded out once the bar shows.
+    dialog->imgBackground = Backdrop(root, /*blocksPointer=*/false, "ingame_dim");
 
     // The countdown bar at the top: time above, milestones with their stars along the bar.
     RectTransform* barRoot = Tolm::Ui::Rect(root, "ProgressBar", {480, 130});

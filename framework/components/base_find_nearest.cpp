@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/internal/text_form.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/math/quaternion.h"
@@ -51,7 +52,7 @@ void BaseFindNearest::FindVisibleTargets(platform::Transform* _transOrigin, plat
             const platform::Vector3 facing = RotateTowards(_rot->Forward(), toward, platform::Time::DeltaTime() * _timeSmooth);
             _rot->SetRotation(platform::Quaternion::LookRotation(facing));
         }
-        platform::Log::Info("Nearest Object: " + nearestObject->gameObject().Name() + ": Distance: " + std::to_string(shown));
+        platform::Log::Info("Nearest Object: " + nearestObject->gameObject().Name() + ": Distance: " + Tolm::internal::TextForm(shown));
         return;
     }
     platform::Log::Info("There is no Object in the given radius");

@@ -19,8 +19,8 @@ RectTransform* DialogRoot(const std::string& name) {
     return root;
 }
 
-platform::ui::StyleBoxGraphic* Backdrop(platform::Transform* root, bool blocksPointer) {
-    platform::ui::StyleBoxGraphic* box = Tolm::Ui::Panel(root, "overlay", "Backdrop");
+platform::ui::StyleBoxGraphic* Backdrop(platform::Transform* root, bool blocksPointer, const char* variation) {
+    platform::ui::StyleBoxGraphic* box = Tolm::Ui::Panel(root, variation, "Backdrop");
     Tolm::Ui::Stretch(box->gameObject().GetComponent<RectTransform>());
     box->raycastTarget = blocksPointer;
     return box;

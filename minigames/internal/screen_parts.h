@@ -21,7 +21,7 @@ namespace MiniGameScreenParts {
 platform::ui::RectTransform* DialogRoot(const std::string& name);
 // The dimmed backdrop ("panel" "overlay") over the whole root; `blocksPointer` keeps taps from
 // reaching what lies below.
-platform::ui::StyleBoxGraphic* Backdrop(platform::Transform* root, bool blocksPointer);
+platform::ui::StyleBoxGraphic* Backdrop(platform::Transform* root, bool blocksPointer, const char* variation = "overlay");
 // The centred popup panel ("panel" "popup") of `size`, with its title at the top.
 platform::ui::RectTransform* Popup(platform::Transform* root, platform::Vector2 size, const std::string& title);
 // A row of `count` star icons centred at `y` in `parent`, `size` each, each over an empty slot.

@@ -5,9 +5,11 @@
 
 #include "battle/defeat_pvp_dialog.h"
 #include "battle/ingame_pvp_dialog.h"
+#include "battle/my_rank_data.h"
 #include "battle/victory_pvp_dialog.h"
 #include "battle_shell_fakes.h"
 #include "framework/dialog/dialog_manager.h"
+#include "platform/capturing_log_sink.h"
 
 namespace battle_shell_test {
 namespace {
@@ -66,6 +68,17 @@ TEST_F(BattleScreensTest, FirstWinPaysTheTierATicketAndLeavesForTheStoreAfterThe
     EXPECT_FALSE(scene_.manager->gameBattle);
     scene_.StepFor(1.2);
     EXPECT_FALSE(battle_) << "released";
+}
+
+TEST_F(BattleScreensTest, TheResultShowsThePlayersStoredIdentityWithTheAvatarKeptAsText) {
+    MyRankData::SetPlayerName("Mira");
+    MyRankData::SetAvrtar("7");
+    platform::CapturingLogSink logs;  // the fixture has no pictures: the names asked for show in the log
+    Decided(true);
+    VictoryPVPDialog* v = Live<VictoryPVPDialog>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->txtPlayerName->GetText(), "Mira");
+    EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "'Avartar/7'")) << "the avatar read as a number shows avatar 1";
 }
 
 TEST_F(BattleScreensTest, TripleGoldThenClaimPaysThreeTimesTheGoldAndTheGemsOnce) {

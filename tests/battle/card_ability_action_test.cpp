@@ -179,4 +179,25 @@ TEST_F(CardAbilityActionTest, AReviveOnDeathArmsTheCardForTheSameStrikeAndIsThen
     EXPECT_EQ(trace_.Count("remove D"), 0);
 }
 
+TEST_F(CardAbilityActionTest, ADefendDebuffOnTheAttackerLowersItsAttackButNotTheStrikeAlreadyStarted) {
+    // The shapes of the shipped Defend rows 50 (every enemy) and 51 (the attacker), here always firing.
+    struct Case {
+        const char* label;
+        int32_t target;
+        float percent;
+    };
+    for (const Case c : {Case{"row 50: every enemy -20 %", 3, 20}, Case{"row 51: the attacker -25 %", 4, 25}}) {
+        SCOPED_TRACE(c.label);
+        const std::string id = std::to_string(c.target);
+        CardBattle* a = MakeCard(Record("1" + id, "A", ECardClass::Metal, 20, 100), true);
+        CardBattle* d = WithAbility("2" + id, "D", false, 1, 100, Make(EAbility::Damage, 0, c.percent, c.target, EAction::Defend, 100, 0),
+                                    ECardClass::Water);
+        a->Attack(d, {});
+        EXPECT_EQ(a->CurrentBattleData.Damage, static_cast<int32_t>(20 * (100 - c.percent) / 100)) << "lowered at once";
+        StepFor(0.5);
+        EXPECT_EQ(d->curentHp, 80) << "the strike keeps the attack it had before the exchange's triggers";
+        StepFor(2.5);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // reserved cards, recording of results and duplicate gems.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "card_service_fixture.h"
@@ -97,23 +98,44 @@ TEST_F(CardPacksTest, ScriptedSlotsAreSavedAsUpgradesAndReservedCardsReplaced) {
     EXPECT_FALSE(cards.GetCardUnlockSOByIndex(4, 1, 13));
 }
 
-// Regression: a scripted or replaced slot rewrote the stored rarity and star of an owned card
-// (a random owned card was downgraded or upgraded and saved).
-TEST_F(CardPacksTest, AnOwnedCardInAScriptedSlotKeepsItsStoredRarityAndStar) {
+// A scripted slot naming an owned card raises its rarity or star and saves that as the upgrade
+// (the shipped rows give cards 1 and 5 one star early and two stars later), but never lowers
+// either: such a slot shows the card as it is, a duplicate, and saves nothing.
+TEST_F(CardPacksTest, AScriptedSlotRaisesAnOwnedCardButNeverLowersIt) {
+    struct Case {
+        const char* label;
+        std::optional<RarityStarCardUnpack> upgrade;  // what the player holds of card 2 (Rare, 1 star, without one)
+        ECardRarity shownRarity;
+        int32_t shownStar;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"held below the slot: raised to it", std::nullopt, ECardRarity::Unique, 3, true},
+        {"held a star below at the slot's rarity: raised", RarityStarCardUnpack("2", 2, 2), ECardRarity::Unique, 3, true},
+        {"held at the slot's values: a duplicate", RarityStarCardUnpack("2", 2, 3), ECardRarity::Unique, 3, false},
+        {"held more stars: kept", RarityStarCardUnpack("2", 2, 5), ECardRarity::Unique, 5, false},
+        {"held a higher rarity with fewer stars: kept", RarityStarCardUnpack("2", 3, 1), ECardRarity::Epic, 1, false},
+    };
     CardDataManager& cards = Start();
     data_->SetCountCardBought(2);
-    ASSERT_TRUE(cards.AddCardUnlock(cards.GetCardDataByID("2")));  // Rare, one star
-    const int saves = Settings().SaveCount();
+    ASSERT_TRUE(cards.AddCardUnlock(cards.GetCardDataByID("2")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        cards.ListRarityStarCardUnpack.clear();
+        cards.rarityStarCardUnpacks.clear();
+        if (c.upgrade) cards.SaveRarityStarCardUnpack(*c.upgrade);
+        const int saves = Settings().SaveCount();
 
-    std::optional<CardResult> result = cards.GetCardUnlockSOByIndex(1, 1, 13);  // names card 2 as Unique, 3 stars
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->BaseData->ID, "2");
-    EXPECT_EQ(result->Rarity, ECardRarity::Rare);
-    EXPECT_EQ(result->Star, 1);
-    EXPECT_EQ(result->BaseData->GetRarityFinal(), 1);
-    EXPECT_TRUE(cards.ListRarityStarCardUnpack.empty());
-    EXPECT_EQ(Settings().SaveCount(), saves);
-    EXPECT_FALSE(cards.AddCardUnlock(result->BaseData)) << "the pack shows it as a duplicate";
+        std::optional<CardResult> result = cards.GetCardUnlockSOByIndex(1, 1, 13);  // names card 2 as Unique, 3 stars
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->BaseData->ID, "2");
+        EXPECT_EQ(result->Rarity, c.shownRarity);
+        EXPECT_EQ(result->Star, c.shownStar);
+        EXPECT_EQ(result->BaseData->GetRarityFinal(cards.ListRarityStarCardUnpack), static_cast<int32_t>(c.shownRarity));
+        EXPECT_EQ(result->BaseData->GetStarFinal(cards.ListRarityStarCardUnpack), c.shownStar);
+        EXPECT_EQ(Settings().SaveCount() > saves, c.saved);
+        EXPECT_FALSE(cards.AddCardUnlock(result->BaseData)) << "owned: the pack shows it as a duplicate";
+    }
 }
 
 // Every reserved or unknown id of a store slot becomes an ordinary card of the slot's rarity.

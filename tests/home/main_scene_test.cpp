@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/my_rank_data.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/ingame_card_box_dialog.h"
@@ -95,10 +96,10 @@ TEST_F(MainSceneTest, TheCountryCodeIsStoredOnceFromTheDevicesRegion) {
     }
     platform::DeviceInfo::SetCultureName("fr-FR");
     LoadMain();
-    EXPECT_EQ(platform::Prefs::GetString(GameManager::kCountryCodeKey, ""), "fr");
+    EXPECT_EQ(MyRankData::countryCode(), "fr");
     platform::DeviceInfo::SetCultureName("de-DE");
     GameManager::Instance()->Awake();  // a later start keeps the stored code
-    EXPECT_EQ(platform::Prefs::GetString(GameManager::kCountryCodeKey, ""), "fr");
+    EXPECT_EQ(MyRankData::countryCode(), "fr");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"
+#include "platform/ui/style_box_graphic.h"
 
 namespace minigames_test {
 namespace {
@@ -49,6 +50,19 @@ TEST_F(GameplayMiniGameDialogTest, ASecondBurstReplacesTheCoinSeriesOfTheFirst) 
     const long coins = Played("coin_collect_appear");
     EXPECT_GE(coins, 8);
     EXPECT_LE(coins, 12);
+}
+
+TEST_F(GameplayMiniGameDialogTest, TheBackdropIsBlackAtHalfStrengthWhileTheLevelIsSetUp) {
+    auto* screen = Tolm::DialogManager::Show<GameplayMiniGameDialog>(true);
+    screen->InitMiniGame(60, 0.5f);
+    auto* backdrop = dynamic_cast<platform::ui::StyleBoxGraphic*>(screen->imgBackground.Get());
+    ASSERT_NE(backdrop, nullptr);
+    const platform::Color32 box = backdrop->CurrentBox().background;
+    EXPECT_EQ(box.r + box.g + box.b, 0);
+    EXPECT_EQ(box.a, 125);
+    EXPECT_FLOAT_EQ(backdrop->GetColor().a, 1.0f);
+    StepSeconds(1.0 + 1.25 + 0.3);  // the bar shows after 1 s, the backdrop fades out after 1.25 s more
+    EXPECT_FLOAT_EQ(backdrop->GetColor().a, 0.0f);
 }
 
 }  // namespace

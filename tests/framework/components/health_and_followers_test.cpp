@@ -89,7 +89,7 @@ TEST(BaseFindNearestTest, FindsTheNearestAndOnlyCountsItWhenNothingBlocksTheView
     EXPECT_EQ(seeker->nearestObject.Get(), &near->transform());
     EXPECT_EQ(seeker->inSight, 1);
     EXPECT_FALSE(seeker->visibleTargets.empty());
-    EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "Nearest Object: Near"));
+    EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "Nearest Object: Near: Distance: 4"));  // the number text form, not "4.000000"
 
     GameObject* wall = GameObject::Create("Wall");
     wall->transform().SetPosition({0, 0, 2});
