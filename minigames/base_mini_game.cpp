@@ -57,6 +57,10 @@ void BaseMiniGame::TimePlayHandle() {
 
 void BaseMiniGame::OnComplete(int32_t millisecDelay) {
     MarkCompletionPending();
+    StartCompletionWait(millisecDelay);
+}
+
+void BaseMiniGame::StartCompletionWait(int32_t millisecDelay) {
     StartRoutine(IE_DelayAction(static_cast<float>(millisecDelay) / 1000.0f, nullptr));
 }
 

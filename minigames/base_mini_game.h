@@ -193,6 +193,9 @@ protected:
     void ShowWinDialog();
     // The star count of the in-game screen; 1 (the lowest) without one.
     int32_t StarLevel();
+    // The completion hook's wait alone: `millisecDelay` ms of game time on a routine, then
+    // nothing (for a game whose completions are not all final, as the sort game's classes).
+    void StartCompletionWait(int32_t millisecDelay);
     // The start time of the current level (local).
     platform::DateTime LevelStartTime() const { return levelStartTime_; }
 

@@ -1,5 +1,7 @@
 #include "minigames/sort/card_sort.h"
 
+#include <algorithm>
+
 #include "minigames/internal/world_parts.h"
 #include "minigames/sort/sort_card_controller.h"
 #include "platform/object.h"
@@ -34,6 +36,23 @@ platform::Tween CardSort::TW_LocalJump(platform::Vector3 target, float delay, Ca
         if (controller) controller->PlayEffect(controller->sfxTranferCard);
     }));
     return BaseCard::TW_LocalJump(target, jumpPower, numJump, jumpDuration, easeJump, delay, std::move(cb));
+}
+
+platform::Tween CardSort::TW_LocalMove(platform::Vector3 target, float duration) {
+    return BaseCard::TW_LocalMove(target, duration, platform::Ease::Linear);
+}
+
+platform::Tween CardSort::TW_MoveUp(float endY, float duration, float delay, int32_t loops) {
+    return BaseCard::TW_LocalMoveY(endY, duration, platform::Ease::Linear, delay)
+        .SetLoops(loops, platform::LoopType::Incremental);
+}
+
+platform::Tween CardSort::TW_Rotate(platform::Vector3 euler, platform::Ease ease, float delay, int32_t loops) {
+    // A loop count below one (endless) still gives each cycle the whole jump time.
+    const float cycle = jumpDuration / static_cast<float>(std::max<int32_t>(1, loops));
+    platform::Transform* own = &transform();
+    return BaseCard::TW_Rotate(euler, cycle, ease, delay, [own] { own->SetLocalRotation(platform::Quaternion::identity); })
+        .SetLoops(loops, platform::LoopType::Incremental);
 }
 
 void CardSort::OnCompleteCard() {

@@ -49,6 +49,15 @@ public:
     // The jump to a local position with this card's jump values after `delay`, `cb` at its end;
     // the controller's transfer sound `delay` + 0.1 s later.
     platform::Tween TW_LocalJump(platform::Vector3 target, float delay, Callback cb);
+    // Three tweens of the card that the game does not call (the fourth, a scale with an ease and a
+    // delay, is BaseCard::TW_Scale): a linear local move; a linear local height move with
+    // incremental loops; a rotation by `euler` over jumpDuration / loops seconds with incremental
+    // loops, the rotation reset to none at its end.
+    using BaseCard::TW_LocalMove;
+    using BaseCard::TW_Rotate;
+    platform::Tween TW_LocalMove(platform::Vector3 target, float duration);
+    platform::Tween TW_MoveUp(float endY, float duration, float delay, int32_t loops);
+    platform::Tween TW_Rotate(platform::Vector3 euler, platform::Ease ease, float delay, int32_t loops);
     // The break: a copy of VFXDone where the card stands (removed once it is done), then 0.1 s
     // later the break sound and the card hidden.
     void OnCompleteCard();

@@ -129,7 +129,8 @@ int32_t SortCardController::GetHolder(const platform::Ray& ray) const {
 }
 
 void SortCardController::OnComplete(int32_t millisecDelay) {
-    (void)millisecDelay;  // the holders' hook: nothing waits for it
+    // The base's wait, without marking the level decided: only the last class ends it.
+    StartCompletionWait(millisecDelay);
     ++currentStackComplete;
     if (currentStackComplete == cardNumber) EndGame();
 }

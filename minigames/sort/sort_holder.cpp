@@ -5,6 +5,7 @@
 #include "minigames/sort/sort_card_controller.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
+#include "platform/tween/transform_tweens.h"
 
 platform::Routine SortHolder::InitHolder(int32_t index, std::vector<CardPtr> data, CardSort* cardTemplate,
                                          std::vector<StackClass> stacks, std::vector<TexturePtr> borders,
@@ -145,4 +146,22 @@ void SortHolder::RemapReferences(const platform::CloneMap& map) {
     map.Remap(sortController_);
     for (auto& card : listCurrentCard) map.Remap(card);
     for (auto& card : listHighestCard) map.Remap(card);
+}
+
+platform::Routine SortHolder::IE_DelayAction(float delay, Callback cb) {
+    co_yield platform::WaitForSeconds{delay};
+    if (cb) cb();
+}
+
+platform::Routine SortHolder::delay() {
+    co_yield platform::WaitForSeconds{3.0f};
+    const int loops = static_cast<int>(listCurrentCard.size());
+    for (const platform::Ref<CardSort>& card : listCurrentCard) {
+        if (!card) continue;
+        platform::Transform& at = card->transform();
+        platform::Tweens::LocalJump(at, at.LocalPosition() + platform::Vector3(0, cardSpacing, 0), 1.0f, 1, 0.1f)
+            .SetEase(platform::Ease::Linear)
+            .SetDelay(0.15f)
+            .SetLoops(loops, platform::LoopType::Incremental);
+    }
 }

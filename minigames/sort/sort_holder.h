@@ -82,6 +82,11 @@ public:
     }
     void Show();
     void Hide();
+    // Two routines the game does not start: the action after `delay` seconds of game time; and,
+    // after 3 s, a small bounce of every card (a hop of the card spacing, repeated once per card
+    // with incremental loops).
+    platform::Routine IE_DelayAction(float delay, Callback cb);
+    platform::Routine delay();
 
     void OnDestroy() override;
     void RemapReferences(const platform::CloneMap& map) override;

@@ -222,6 +222,18 @@ platform::Routine GameController::ClearedBoard() {
     if (resultDialog) resultDialog->ShowResult(true, Stars(), rule.score);
 }
 
+void GameController::SetAnimBooster(const std::string& anim) {
+    currentBooster = anim;
+    StartRoutine([]() -> platform::Routine { co_yield platform::WaitForSeconds{0.3f}; }());
+}
+
+void GameController::FocusBooster() {
+    if (!model || !cards) return;
+    if (currentLevel < static_cast<int>(model->levelsTutorial.size()) - 1) cards->GetCardsForTutorial(currentLevel);
+}
+
+platform::Routine GameController::CompleteLevel() { co_yield platform::NextFrame{}; }
+
 void GameController::ControlBooster(Booster booster) {
     if (isGameOver || isCleared || !rule.MayUse(booster)) return;
     UseBooster(booster, [this, booster] {

@@ -87,7 +87,20 @@ public:
     // The board's onMove: places the card while picks are accepted; false when they are not.
     bool MoveCardToBar(Card* card);
     void UseBooster(Booster booster, const std::function<void()>& isUsed);
-    void SetAnimBooster(const std::string& anim) { currentBooster = anim; }
+    // The booster's name becomes current at once; then a 0.3 s wait with nothing after it.
+    void SetAnimBooster(const std::string& anim);
+    // The scripted picks of the current level while it is a tutorial level but the last one;
+    // nothing calls it.
+    void FocusBooster();
+    // Operations that do nothing (the revive buttons, a card list, stars per level, a tutorial
+    // focus by level); CompleteLevel waits one frame and nothing starts it.
+    void ButtonXRevive() {}
+    void ButtonRevive() {}
+    void LoadListCard() {}
+    bool ChangeListCard() { return false; }
+    void SaveStarOnLevel(bool isClear, int numberStar) { (void)isClear, (void)numberStar; }
+    void FocusBooster(int levelTutorial) { (void)levelTutorial; }
+    platform::Routine CompleteLevel();
 
     void StartGame();
     void LoadLevel(int levelLoad);
