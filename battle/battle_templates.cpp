@@ -241,7 +241,7 @@ GameObject* BattleTemplates::BuildBattle() {
     auto* tutorial = hand->AddComponent<TutorialCardBattle>();
     GameObject* message = Child("Message", hand);
     message->transform().SetLocalEulerAngles(kFlat);
-    tutorial->sprTut = Quad(message, "Battle/Tutorial/0", 10.0f, 3.0f, 6);
+    tutorial->sprTut = Quad(message, "Battle/Tutorial/0", 3.5f, 3.5f, 6);
     tutorial->tmpMessage = &Child("Anchor", hand, Vector3(0, 0, 6.0f))->transform();
     tutorial->sprStep = {platform::ui::SpriteLibrary::Get("Battle/Tutorial/0"), platform::ui::SpriteLibrary::Get("Battle/Tutorial/1")};
     hand->SetActive(false);
