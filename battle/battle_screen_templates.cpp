@@ -7,6 +7,7 @@
 #include "battle/back_menu_panel.h"
 #include "battle/defeat_pvp_dialog.h"
 #include "battle/ingame_pvp_dialog.h"
+#include "battle/ready_go.h"
 #include "battle/victory_pvp_dialog.h"
 #include "cards/card_data_so.h"
 #include "framework/ui/ui_factory.h"
@@ -56,26 +57,51 @@ platform::GameObject* Banner(platform::Transform* parent, const std::string& tex
     return &box->gameObject();
 }
 
-// The players block of both result dialogs: avatars, names and powers, the player on the left.
+// The "3, 2, 1, FIGHT" countdown on a badge above the battle-start banner: it counts down while
+// the banner shows (1 s, hidden 0.25 s later, in real time, as the banners are).
+void ReadyGoBadge(platform::GameObject& banner) {
+    StyleBoxGraphic* badge = Box(&banner.transform(), "badge", "accent", "ReadyGo");
+    PlaceAt(RectOf(badge), {(kWidth - 40 - 150) / 2, -126}, {150, 110});
+    badge->raycastTarget = false;
+    auto* ready = badge->gameObject().AddComponent<ReadyGo>();
+    ready->_animIntro = Sequence(badge->gameObject(), 0.1f);
+    ready->_animIntro->playOnAwake = true;
+    ready->_animIntro->useUnscaledTime = true;
+    ready->_animIntro->AddMarker(0.0f, ReadyGo::kInitMarker);
+    ready->_animIntro->AddMarker(0.0f, ReadyGo::kPlayMarker);
+    ready->_animReady = Sequence(badge->gameObject(), 1.25f);
+    ready->_animReady->useUnscaledTime = true;
+    for (float at : {0.3f, 0.6f, 0.9f}) ready->_animReady->AddMarker(at, ReadyGo::kCountMarker);
+    Text* count = Label(RectOf(badge), "3", "huge", TextAnchor::MiddleCenter, "Count");
+    Stretch(RectOf(count));
+    ready->_txtCD = count;
+}
+
+// The players block of both result dialogs: a column each, the player on the left: the avatar,
+// under it the name (shrunk to fit a long one, never cut) and the power; "VS" between the avatars.
 void PlayersBlock(PvpResultDialog& dialog, platform::Transform* parent, float top) {
     StyleBoxGraphic* block = Panel(parent, {}, "Players");
     RectTransform* b = RectOf(block);
-    PlaceAt(b, {24, top}, {kWidth - 48, 170});
-    const float w = kWidth - 48;
-    dialog.avatarPlayer = Icon(b, "icon_profile", 80, "AvatarPlayer");
-    PlaceAt(RectOf(dialog.avatarPlayer.Get()), {16, 45}, {80, 80});
-    dialog.avatarEnemy = Icon(b, "icon_profile", 80, "AvatarEnemy");
-    PlaceAt(RectOf(dialog.avatarEnemy.Get()), {w - 96, 45}, {80, 80});
-    dialog.txtPlayerName = Label(b, "Player", "heading", TextAnchor::MiddleLeft, "PlayerName");
-    PlaceAt(RectOf(dialog.txtPlayerName.Get()), {104, 44}, {110, 40});
-    dialog.txtPlayerPower = Label(b, "0", "number", TextAnchor::MiddleLeft, "PlayerPower");
-    PlaceAt(RectOf(dialog.txtPlayerPower.Get()), {104, 92}, {110, 36});
-    dialog.txtEnemyName = Label(b, "", "heading", TextAnchor::MiddleRight, "EnemyName");
-    PlaceAt(RectOf(dialog.txtEnemyName.Get()), {w - 214, 44}, {110, 40});
-    dialog.txtEnemyPower = Label(b, "0", "number", TextAnchor::MiddleRight, "EnemyPower");
-    PlaceAt(RectOf(dialog.txtEnemyPower.Get()), {w - 214, 92}, {110, 36});
+    constexpr float kBlockWidth = kWidth - 48, kColumn = kBlockWidth / 2 - 44, kAvatar = 80;
+    PlaceAt(b, {24, top}, {kBlockWidth, 170});
+    const float left = 12, right = kBlockWidth - 12 - kColumn;
+    auto column = [&](float x, const std::string& side, platform::Ref<platform::ui::Image>& avatar,
+                      platform::Ref<Text>& name, platform::Ref<Text>& power, const std::string& nameText) {
+        avatar = Icon(b, "icon_profile", kAvatar, "Avatar" + side);
+        PlaceAt(RectOf(avatar.Get()), {x + (kColumn - kAvatar) / 2, 8}, {kAvatar, kAvatar});
+        name = Label(b, nameText, "heading", TextAnchor::MiddleCenter, side + "Name");
+        PlaceAt(RectOf(name.Get()), {x, 92}, {kColumn, 40});
+        name->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+        name->resizeTextForBestFit = true;
+        name->resizeTextMinSize = 14;
+        name->resizeTextMaxSize = name->FontSize();
+        power = Label(b, "0", "number", TextAnchor::MiddleCenter, side + "Power");
+        PlaceAt(RectOf(power.Get()), {x, 132}, {kColumn, 32});
+    };
+    column(left, "Player", dialog.avatarPlayer, dialog.txtPlayerName, dialog.txtPlayerPower, "Player");
+    column(right, "Enemy", dialog.avatarEnemy, dialog.txtEnemyName, dialog.txtEnemyPower, "");
     Text* versus = Label(b, "VS", "title", TextAnchor::MiddleCenter, "Versus");
-    PlaceAt(RectOf(versus), {w / 2 - 32, 60}, {64, 50});
+    PlaceAt(RectOf(versus), {kBlockWidth / 2 - 48, 24}, {96, 50});
     dialog.tw_Name = Sequence(block->gameObject(), 0.5f);
 }
 
@@ -176,6 +202,7 @@ platform::GameObject* BattleScreenTemplates::BuildIngamePVPDialog() {
     prompt->gameObject().SetActive(false);
 
     hud->ObjNotify.emplace_back(Banner(root, "BATTLE START", "gold", "BannerStart", 420));
+    ReadyGoBadge(*hud->ObjNotify.back());
     hud->ObjNotify.emplace_back(Banner(root, "YOUR TURN", "success", "BannerPlayer", 420));
     hud->ObjNotify.emplace_back(Banner(root, "OPPONENT'S TURN", "muted", "BannerEnemy", 420));
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/animation_event.h"
+#include "battle/battle_sounds.h"
 #include "battle/battle_vfx.h"
 #include "battle/boad_card_battle.h"
 #include "battle/card_battle.h"
@@ -118,13 +119,7 @@ void EffectTables(GameObject* root, GameBattle* battle) {
             entry.VFXAbility.Effect_2 = BattleTemplates::EffectAddress("Ability/" + name + "_" + std::to_string(index) + "_2");
             vfx->vFXClasses.push_back(entry);
         }
-        SFXClass sounds;
-        sounds.CardClass = static_cast<ECardClass>(cls);
-        sounds.SFX_Melee_Attack = "battle_melee_" + name;
-        sounds.SFX_Range_Attack = "battle_range_" + name;
-        sounds.SFX_Impact = "battle_impact_" + name;
-        sounds.SFX_ShowUp = "battle_showup_" + name;
-        vfx->sFXClasses.push_back(sounds);
+        vfx->sFXClasses.push_back(BattleSounds::ClassSounds(static_cast<ECardClass>(cls)));
     }
     battle->_battleVFX = vfx;
     battle->cardLinks.effects = vfx;
@@ -222,6 +217,9 @@ GameObject* BattleTemplates::BuildBattle() {
     battle->_pointCardEnemyBoard = Board("EnemyBoard", root, -40.0f);
     battle->_timeDownPvp = Timer(root, battle);
     EffectTables(root, battle);
+    battle->battleMusic = BattleSounds::Music();
+    battle->battleMusicWin = BattleSounds::Win();
+    battle->battleMusicLose = BattleSounds::Lose();
 
     GameObject* win = Child("VfxWin", root, Vector3(116.0f, 4.0f, -52.0f));
     auto* winFx = win->AddComponent<platform::ParticleSystem>();
@@ -243,7 +241,7 @@ GameObject* BattleTemplates::BuildBattle() {
     auto* tutorial = hand->AddComponent<TutorialCardBattle>();
     GameObject* message = Child("Message", hand);
     message->transform().SetLocalEulerAngles(kFlat);
-    tutorial->sprTut = Quad(message, "Battle/Tutorial/0", 10.0f, 3.0f, 6);
+    tutorial->sprTut = Quad(message, "Battle/Tutorial/0", 3.5f, 3.5f, 6);
     tutorial->tmpMessage = &Child("Anchor", hand, Vector3(0, 0, 6.0f))->transform();
     tutorial->sprStep = {platform::ui::SpriteLibrary::Get("Battle/Tutorial/0"), platform::ui::SpriteLibrary::Get("Battle/Tutorial/1")};
     hand->SetActive(false);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "battle/battle_sounds.h"
 #include "battle/card_ability_action.h"
 #include "battle/collider_tap.h"
 #include "battle/damage_rule.h"
@@ -400,7 +401,7 @@ bool CardBattle::TakeDamage(int32_t damage) {
     curentHp = Bounded(static_cast<int64_t>(curentHp) - damage);
     CurrentBattleData.Hp = curentHp;
     DataCache.Hp = curentHp;
-    PlayBattle("battle_card_voice_attack_" + std::to_string(Cosmetics().Range(1, 4)));
+    PlayBattle(BattleSounds::kVoicePrefix + std::to_string(Cosmetics().Range(1, BattleSounds::kVoiceCount + 1)));
     if (links.camera) links.camera->ShakeCamera(0.1f, 0.35f);
     if (healthText && healthText->transform().Parent()) ShowHealthHit(from, curentHp);
     return curentHp <= 0;

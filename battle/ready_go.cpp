@@ -6,11 +6,20 @@
 #include "platform/game_object.h"
 
 void ReadyGo::Awake() {
-    if (!_animReady) return;
     platform::Ref<ReadyGo> self(this);
-    _animReady->SetMarkerHandler(kCountMarker, [self] {
-        if (self) self->OnCD();
-    });
+    if (_animReady) {
+        _animReady->SetMarkerHandler(kCountMarker, [self] {
+            if (self) self->OnCD();
+        });
+    }
+    if (_animIntro) {
+        _animIntro->SetMarkerHandler(kInitMarker, [self] {
+            if (self) self->InitCD();
+        });
+        _animIntro->SetMarkerHandler(kPlayMarker, [self] {
+            if (self) self->PlayAnim();
+        });
+    }
 }
 
 void ReadyGo::InitCD() {
@@ -35,5 +44,6 @@ void ReadyGo::OnCD() {
 
 void ReadyGo::RemapReferences(const platform::CloneMap& map) {
     map.Remap(_animReady);
+    map.Remap(_animIntro);
     map.Remap(_txtCD);
 }

@@ -1,6 +1,7 @@
 #include "home/banner_room.h"
 
 #include "platform/engine.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "services/widgets/banner_background.h"
 
@@ -12,20 +13,32 @@ float ScaleOf(const platform::Component& component) {
     return scale > 0 ? scale : 1.0f;
 }
 
+// The banner's cover strip while it shows: its height in screen pixels and its side.
+struct Strip {
+    float pixels = 0;
+    bool atTop = false;
+};
+
+Strip ShowingStrip(platform::Ref<BannerBackground>& cover) {
+    if (!cover) cover = platform::FindObjectOfType<BannerBackground>();
+    Strip out;
+    if (cover && cover->IsShowing() && cover->_rectBackground != nullptr &&
+        cover->_rectBackground->gameObject().ActiveInHierarchy()) {
+        const platform::ui::RectTransform& strip = *cover->_rectBackground;
+        out.pixels = strip.SizeDelta().y * ScaleOf(strip);
+        out.atTop = strip.Pivot().y > 0.5f;
+    }
+    return out;
+}
+
 }  // namespace
 
 void BannerRoom::LateUpdate() {
     if (!layer) return;
-    if (!cover_) cover_ = platform::FindObjectOfType<BannerBackground>();
-    float height = 0;
-    bool atTop = false;
-    if (cover_ && cover_->IsShowing() && cover_->_rectBackground != nullptr &&
-        cover_->_rectBackground->gameObject().ActiveInHierarchy()) {
-        const platform::ui::RectTransform& strip = *cover_->_rectBackground;
-        // The strip's height in this layer's units (each canvas has its own scale).
-        height = strip.SizeDelta().y * ScaleOf(strip) / ScaleOf(*layer);
-        atTop = strip.Pivot().y > 0.5f;
-    }
+    const Strip strip = ShowingStrip(cover_);
+    // The strip's height in this layer's units (each canvas has its own scale).
+    const float height = strip.pixels / ScaleOf(*layer);
+    const bool atTop = strip.atTop;
     const platform::ui::RectTransform* canvas = layer->ParentRect();
     const float full = canvas != nullptr ? canvas->Size().y : 0;
     // Screens are laid out on the whole canvas: the layer is scaled down as one, from the edge
@@ -36,4 +49,14 @@ void BannerRoom::LateUpdate() {
     const platform::Vector2 position{0, atTop ? -shift : shift};
     if (layer->LocalScale().x != scale) layer->SetLocalScale({scale, scale, 1});
     if (layer->AnchoredPosition() != position) layer->SetAnchoredPosition(position);
+}
+
+void CameraBannerRoom::LateUpdate() {
+    if (!camera) return;
+    const Strip strip = ShowingStrip(cover_);
+    const float screen = static_cast<float>(platform::Screen::Height());
+    const float share = screen > 0 && strip.pixels > 0 && strip.pixels < screen ? strip.pixels / screen : 0.0f;
+    // Viewport rectangles start at the lower edge.
+    const platform::Rect rect(0, strip.atTop ? 0.0f : share, 1, 1 - share);
+    if (camera->rect != rect) camera->rect = rect;
 }

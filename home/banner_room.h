@@ -5,8 +5,15 @@
 // a banner shown or hidden in a frame is followed in it.
 //
 //     layer->gameObject().AddComponent<BannerRoom>()->layer = layer;
+//
+// CameraBannerRoom does the same for the world a camera draws (the battle board and the player's
+// hand, the card scenes, the mini-games): while the strip shows, the camera draws into the part
+// of the screen above it (below it for a top banner), so nothing of the world lies under the ad.
+//
+//     camera->gameObject().AddComponent<CameraBannerRoom>()->camera = camera;
 #pragma once
 
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ui/rect_transform.h"
@@ -22,6 +29,20 @@ public:
 
     void LateUpdate() override;
     void RemapReferences(const platform::CloneMap& map) override { map.Remap(layer); }
+
+private:
+    platform::Ref<BannerBackground> cover_;
+};
+
+class CameraBannerRoom : public platform::Component {
+public:
+    platform::Ref<platform::Camera> camera;
+
+    CameraBannerRoom() = default;
+    CameraBannerRoom(const CameraBannerRoom& other) : Component(other), camera(other.camera) {}
+
+    void LateUpdate() override;
+    void RemapReferences(const platform::CloneMap& map) override { map.Remap(camera); }
 
 private:
     platform::Ref<BannerBackground> cover_;

@@ -16,6 +16,10 @@ platform::GameObject* BuildRewardMiniGameDialog() {
     Backdrop(root, /*blocksPointer=*/true);
     RectTransform* popup = Popup(root, {460, 640}, "YOU WIN!");
     dialog->starActive = StarRow(popup, 3, 170, 84);
+    // Its jingle, each star's chime and the reward panel's, from data/audio.
+    dialog->sfxWin = platform::AudioClip::Make("minigame_win", 0.8f);
+    dialog->sfxStarActive = platform::AudioClip::Make("minigame_star", 0.3f);
+    dialog->sfxRewardActive = platform::AudioClip::Make("minigame_reward", 0.46f);
 
     RectTransform* panel = Tolm::Ui::Rect(popup, "RewardPanel", {420, 120});
     panel->SetAnchoredPosition({0, 40});

@@ -2,6 +2,7 @@
 
 #include "cards/card_scene_layout.h"
 #include "cards/card_templates.h"
+#include "home/banner_room.h"
 #include "home/camera_controller.h"
 #include "home/camera_manager.h"
 #include "platform/camera.h"
@@ -17,6 +18,8 @@ CameraController* BuildCameraRig() {
 
     platform::Camera* camera = CardTemplates::BuildMainCamera();
     camera->transform().SetParent(&pivot->transform());
+    // The world is drawn clear of the banner, as the screens are.
+    camera->gameObject().AddComponent<CameraBannerRoom>()->camera = camera;
 
     GameObject* cardAnchor = GameObject::Create("PointSpawnCard");
     cardAnchor->transform().SetParent(&rigObject->transform());

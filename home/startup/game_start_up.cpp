@@ -44,6 +44,7 @@
 #include "home/shop/shop_dialog.h"
 #include "home/gift_box/gift_box_layout.h"
 #include "home/spin/spin_dialog_layout.h"
+#include "home/startup/game_sounds.h"
 #include "home/waiting_dialog.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/game_collection_manager.h"
@@ -68,19 +69,6 @@ namespace {
 
 using platform::GameObject;
 
-// Sounds the home shell plays by name, with their nominal lengths.
-constexpr struct {
-    const char* name;
-    float seconds;
-} kEffects[] = {{"ui_click", 0.2f},  {"ui_confirm", 0.4f}, {"ui_shop_claim", 0.8f}, {"CoinsAdd", 0.6f},
-                {"coin_collect_appear", 0.3f}, {"pack_open", 1.2f}, {"pack_buy", 0.8f},
-                {"ui_gacha_tick", 0.1f},       {"ui_gacha_result", 0.8f},
-                {"spin_wheel", 1.5f}, {"spin_wheel_prize_normal", 0.8f}, {"spin_wheel_prize_special", 1.2f},
-                // the card-evolution runner's
-                {"minigame_runner_receive_star", 0.3f}, {"minigame_runner_blue_fence", 0.4f},
-                {"minigame_runner_red_fence", 0.4f}, {"minigame_runner_card_level_up", 0.8f},
-                {"minigame_runner_monster_appear", 1.0f}, {"minigame_runner_finish", 1.2f}, {"Game Over", 1.5f}};
-constexpr float kMainMusicSeconds = 90.0f;
 // How long an unattended run's full-screen ad stays before it closes.
 constexpr double kUnattendedAdSeconds = 3.0;
 // Draw order of the main scene's canvases: screens and HUD, then the reward popup above them.
@@ -233,9 +221,7 @@ void GameStartUp::BuildMainScene() {
     audio->curVFX = GameObject::Create("Effects")->AddComponent<platform::AudioChannel>();
     audio->curMusic->transform().SetParent(&audioObject->transform());
     audio->curVFX->transform().SetParent(&audioObject->transform());
-    audio->mainMusic = platform::AudioClip::Make("main_music", kMainMusicSeconds);
-    audio->cardEvilutionMusic = platform::AudioClip::Make("card_evolution_music", kMainMusicSeconds);
-    for (const auto& effect : kEffects) audio->effects.push_back(platform::AudioClip::Make(effect.name, effect.seconds));
+    GameSounds::Install(*audio);
     GameObject::Create("Tweener")->AddComponent<Tolm::Tweener>();
     CameraController* rig = HomeLayouts::BuildCameraRig();
     // The runner switches the main camera off while its own camera shows the track.

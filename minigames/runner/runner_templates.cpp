@@ -215,7 +215,7 @@ _AnimatorAnimal* Creature(Transform* finish, int index) {
     Quad(model, "Picture", {1.5f, 1.5f}, {}, {}, ThemeColor("text"), 0)->sprite = platform::ui::SpriteLibrary::Get(kPictures[index]);
     animal->_pointAttack = Node(node, "PointAttack", {0, 2.2f, 0.6f});
     animal->hitEffect = Burst(animal->_pointAttack.Get(), "Hit", 12, 0.3f);
-    animal->_nameSoundAttack = "battle_melee_" + std::to_string(index % 12);
+    animal->_nameSoundAttack = RunnerSounds::AttackSound(index);
     return animal;
 }
 

@@ -43,6 +43,11 @@ inline constexpr const char* kLevelUp = "minigame_runner_card_level_up";
 inline constexpr const char* kMonsterAppear = "minigame_runner_monster_appear";
 inline constexpr const char* kFinish = "minigame_runner_finish";
 inline constexpr const char* kGameOver = "Game Over";
+// The finish creatures' attack sounds (AudioManager::PlayOneShotBattle): "runner_attack_" followed
+// by 1 .. kAttackCount, the creature's index picking one.
+inline constexpr const char* kAttackPrefix = "runner_attack_";
+inline constexpr int kAttackCount = 3;
+inline std::string AttackSound(int index) { return kAttackPrefix + std::to_string(index % kAttackCount + 1); }
 }  // namespace RunnerSounds
 
 struct RunnerTriggerOutcome {

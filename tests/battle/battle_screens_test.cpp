@@ -6,6 +6,7 @@
 #include "battle/defeat_pvp_dialog.h"
 #include "battle/ingame_pvp_dialog.h"
 #include "battle/my_rank_data.h"
+#include "battle/ready_go.h"
 #include "battle/victory_pvp_dialog.h"
 #include "battle_shell_fakes.h"
 #include "framework/dialog/dialog_manager.h"
@@ -198,6 +199,29 @@ TEST_F(BattleScreensTest, HudBannersHideOnRealTimeAndOneWithoutATimeStays) {
     platform::Time::SetTimeScale(1.0f);
     hud->Show();
     EXPECT_FALSE(hud->ObjNotify[0]->ActiveSelf()) << "a show starts clean";
+}
+
+// The battle-start banner counts "3, 2, 1, FIGHT" while it shows, on real time like the banner,
+// and counts again from 3 when it shows again.
+TEST_F(BattleScreensTest, TheBattleStartBannerCountsDownThreeTwoOneFight) {
+    auto* hud = Tolm::DialogManager::Show<IngamePVPDialog>(true);
+    scene_.StepFor(0.1);
+    auto* ready = hud->ObjNotify[0]->GetComponentInChildren<ReadyGo>(true);
+    ASSERT_TRUE(ready && ready->_txtCD);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        platform::Time::SetTimeScale(round == 0 ? 1.0f : 2.0f);  // the game's speed does not matter
+        hud->ShowNotification2(0, 0, 1.0f, {});
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 80 && hud->ObjNotify[0]->ActiveSelf(); ++frame) {
+            scene_.StepFor(1.0 / 60);
+            const std::string now = ready->_txtCD->gameObject().ActiveInHierarchy() ? ready->_txtCD->GetText() : "";
+            if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "FIGHT"}));
+        EXPECT_FALSE(hud->ObjNotify[0]->ActiveSelf());
+    }
+    platform::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
