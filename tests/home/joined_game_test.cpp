@@ -1,7 +1,6 @@
-// The whole game as the program starts it (splash scene, kit, main scene) over the shipped tables
-// and a mediation stand-in that answers at once, settled each frame as fixed-step runs are: every
-// seam the libraries declare holds the game's own object, and the paths between the screens lead
-// where a player expects when pressed through the real input path.
+// The whole game as the program starts it (WholeGameFixture): every seam the libraries declare
+// holds the game's own object, and the paths between the screens lead where a player expects when
+// pressed through the real input path.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -29,6 +28,7 @@
 #include "home/tutorial_home_ui.h"
 #include "home/waiting_dialog.h"
 #include "main_scene_fixture.h"
+#include "whole_game_fixture.h"
 #include "minigames/game_collection_manager.h"
 #include "minigames/reward_mini_game_dialog.h"
 #include "platform/services/ad_mediation_service.h"
@@ -46,18 +46,8 @@ namespace {
 static_assert(sizeof(BattleShellLinks) == 11 * sizeof(void*), "a new battle seam: list it");
 static_assert(sizeof(VexloSDK::Wiring) == 5 * sizeof(void*), "a new kit seam: list it");
 
-class JoinedGameTest : public ::testing::Test {
+class JoinedGameTest : public WholeGameFixture {
 protected:
-    JoinedGameTest() : engine(MainSceneFixture::MakeOptions(clock)), game(MainSceneFixture::Tables()) {
-        MaxNetworkManager::UseService(mediation);
-        GameStartUp::SettleServicesEachFrame(engine);
-        game.Install(engine);
-    }
-    ~JoinedGameTest() override {
-        platform::DeviceInfo::Reset();
-        platform::ScreenMetrics::Reset();
-    }
-
     // The splash played to its end, its ads closed: the hub as the player first sees it.
     HomeUI* Boot() {
         game.Start(engine);
@@ -94,11 +84,6 @@ protected:
         ASSERT_TRUE(GameBattleManager::Live()->IsBattleRunning());
     }
 
-    static constexpr double kFrame = 0.1;
-    std::shared_ptr<platform::AdMediationService> mediation = std::make_shared<platform::AdMediationService>();
-    platform::FakeClock* clock = nullptr;
-    platform::Engine engine;
-    GameStartUp game;
 };
 
 std::string ShortName(const std::type_info& type) {
