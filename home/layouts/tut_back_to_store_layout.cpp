@@ -14,8 +14,8 @@ TutBackToStore* BuildTutBackToStore(platform::Transform* parent) {
     auto* group = root->gameObject().AddComponent<platform::ui::CanvasGroup>();
     StyleBoxGraphic* dim = Panel(root, "overlay", "Dim");
     Stretch(RectOf(dim));
-    // Above the bottom banner's strip, where the result screens keep their exits.
-    const platform::Vector2 at{90, 960 - 220}, size{360, Constant("button_height")};
+    // Above the medium rectangle the result screens show in their lower third.
+    const platform::Vector2 at{90, 500}, size{360, Constant("button_height")};
     ButtonView store = MakeButton(root, "Card store", "primary", "Store");
     PlaceAt(store.rect, at, size);
     ButtonView home = MakeButton(root, "Home", "primary", "Home");

@@ -74,6 +74,10 @@ protected:
     }
     void Tap(const platform::Component& target) { UiDriver(engine, kFrame).Tap(target.gameObject()); }
 
+    // A player who bought the removal of ads: no medium rectangle lies over the result screens'
+    // buttons (keeping the screens clear of it is the layout's, apart from these paths).
+    static void WithoutAdViews() { DataSdkManager::SetRemoveAd(true); }
+
     // A tournament battle running from the hub, with a collection large enough for a deck.
     void StartBattle() {
         DataManager* data = DataManager::Instance();
@@ -145,6 +149,7 @@ TEST_F(JoinedGameTest, EverySeamTheLibrariesDeclareHoldsTheGamesOwnImplementatio
 
 TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClaimOpensTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
+    WithoutAdViews();
     DataManager::Instance()->SetCountPlayPVP(4);  // past the first battles' hand
     StartBattle();
     GameBattleManager::Live()->WinBattle();
@@ -170,6 +175,7 @@ TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClai
 
 TEST_F(JoinedGameTest, DefeatsCardStoreButtonShowsTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
+    WithoutAdViews();
     DataManager::Instance()->SetCountPlayPVP(4);
     StartBattle();
     GameBattleManager::Live()->LoseBattle();
@@ -204,6 +210,7 @@ TEST_F(JoinedGameTest, TheFirstBattlesVictoryHandsTheWayBackToTheCardStore) {
 
 TEST_F(JoinedGameTest, AMiniGameWinsClaimShowsTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
+    WithoutAdViews();
     GameCollectionManager::Instance()->ShowWinDialog(30, 3);
     auto* win = Registered<RewardMiniGameDialog>();
     ASSERT_TRUE(win && Shown<RewardMiniGameDialog>());

@@ -14,7 +14,7 @@
 
 class WholeGameFixture : public ::testing::Test {
 protected:
-    WholeGameFixture() : engine(MainSceneFixture::MakeOptions(clock)), game(MainSceneFixture::Tables()) {
+    WholeGameFixture() : game(MainSceneFixture::Tables()), engine(MainSceneFixture::MakeOptions(clock)) {
         MaxNetworkManager::UseService(mediation);
         GameStartUp::SettleServicesEachFrame(engine);
         game.Install(engine);
@@ -27,6 +27,7 @@ protected:
     static constexpr double kFrame = 0.1;
     std::shared_ptr<platform::AdMediationService> mediation = std::make_shared<platform::AdMediationService>();
     platform::FakeClock* clock = nullptr;
-    platform::Engine engine;
+    // Made before the engine, so it outlives the scenes whose seams point into it.
     GameStartUp game;
+    platform::Engine engine;
 };
