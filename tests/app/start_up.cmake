@@ -16,6 +16,6 @@ foreach(case assets_nowhere missing_catalogue empty_catalogue bad_catalogue_row 
 endforeach()
 # A headless run starts the kit's social advertising and second attribution sinks.
 add_test(NAME app.kit_sinks_start
-  COMMAND cardgame --frames 300 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-kit-sinks)
+  COMMAND cardgame --headless --frames 300 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-kit-sinks)
 set_tests_properties(app.kit_sinks_start PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
   PASS_REGULAR_EXPRESSION "FacebookManager: Initializing.*TiktokManager: Initializing")
