@@ -3,6 +3,7 @@
 #include "battle/modify_card_dialog.h"
 #include "battle/rank_panel.h"
 #include "cards/card_data_manager.h"
+#include "cards/card_manager.h"
 #include "cards/card_screen_services.h"
 #include "cards/card_store_dialog.h"
 #include "cards/shelfs_dialog.h"
@@ -11,6 +12,7 @@
 #include "framework/dialog/dialog_manager.h"
 #include "home/daily_login/daily_login_dialog.h"
 #include "home/gacha/gacha_dialog.h"
+#include "home/game_manager.h"
 #include "home/gem_ui.h"
 #include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/gift_box/gift_box_panel.h"
@@ -31,7 +33,9 @@
 #include "platform/templates.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/utils/sdk_screen_utils.h"
 
 namespace {
 constexpr const char* kHomeEvent = "home_screen_click";
@@ -101,7 +105,11 @@ void HomeUI::Log(const std::string& uiName) { AnalyticsManager::LogEvent(kHomeEv
 // ---- showing ----
 
 void HomeUI::Show(Action onShow) {
+    // A screen left for the hub may have kept its banner, its canvas match or the blur behind it.
+    AdsManager::HideBanner();
     Tolm::Dialog::Show(std::move(onShow));
+    if (HUDManager* hud = HUDManager::Find()) hud->SetMatchCanvas(SdkScreenUtils::IsTablet());
+    if (CardManager* cards = CardManager::Find()) cards->ActiveBgBlur(false);
     if (_objBlockAll) _objBlockAll->SetActive(false);
     if (GoldUI* gold = Tolm::DialogManager::Show<GoldUI>()) gold->Refresh();
     if (GemUI* gem = Tolm::DialogManager::Show<GemUI>()) gem->Refresh();

@@ -1,6 +1,7 @@
 // IGameAds: what the home shell's pacing, bottom bar and offer grants ask of the ads facade
 // (AdsManager): a gated interstitial, the bottom banner's height and the remove-ads news. The
-// ads facade's adapter implements it; NoAds stands in until it exists; tests use a fake.
+// ads facade's adapter (KitAds) implements it; NoAds serves runs that want no advertising; tests
+// use a fake.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
 // ISplashAds: what the splash sequence asks of the ads facade (AdsManager): whether advertising
 // has finished starting, the return-to-app switch, the medium rectangle under the age gate and
-// the splash ad. The ads facade's adapter implements it; NoAds stands in until it exists; tests
-// use a fake.
+// the splash ad. The ads facade's adapter (KitAds) implements it; NoAds serves runs that want no
+// advertising; tests use a fake.
 #pragma once
 
 #include <functional>

@@ -89,8 +89,12 @@ void KitAds::HideBanner() { AdsManager::HideBanner(); }
 void KitAds::ShowMRec(std::string_view placement) { AdsManager::ShowMRec(std::string(placement)); }
 void KitAds::HideMRec() { AdsManager::HideMRec(); }
 
-void KitAds::ShowRewarded(std::string_view placement, RewardedDone onDone) {
+void KitAds::ShowRewarded(std::string_view placement, IMiniGameAds::RewardedDone onDone) {
+    ShowRewarded(placement, IBattleAds::RewardedDone(std::move(onDone)), true);
+}
+
+void KitAds::ShowRewarded(std::string_view placement, IBattleAds::RewardedDone onDone, bool isUseInterBackup) {
     AdsManager::ShowRewarded(std::string(placement), [onDone = std::move(onDone)](AdShowStatus status, bool isEarned) {
         if (onDone) onDone(status, isEarned);
-    }, true);
+    }, isUseInterBackup);
 }

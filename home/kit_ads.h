@@ -1,5 +1,5 @@
-// KitAds: the home shell's and the mini-games' ad interfaces over the services kit's ads facade
-// (AdsManager). Each operation forwards to the facade's static operation of the same purpose, so
+// KitAds: the home shell's, the mini-games' and the battle's ad interfaces over the services kit's
+// ads facade (AdsManager). Each operation forwards to the facade's static operation of the same purpose, so
 // with no facade placed nothing is shown and every request ends with the facade's own answer.
 // The splash ad's unit is remembered between LoadSplashAd and ShowSplashAd. Main thread only.
 #pragma once
@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "battle/i_battle_ads.h"
 #include "home/i_game_ads.h"
 #include "home/i_mrec_ads.h"
 #include "home/i_splash_ads.h"
 #include "minigames/i_mini_game_ads.h"
 
-class KitAds final : public ISplashAds, public IGameAds, public IMRecAds, public IMiniGameAds {
+class KitAds final : public ISplashAds, public IGameAds, public IMRecAds, public IMiniGameAds, public IBattleAds {
 public:
     // ---- ISplashAds ----
     std::optional<bool> IsInitialized() const override;
@@ -41,12 +42,14 @@ public:
     // ---- IMRecAds ----
     void HideMRec(std::string_view unitName) override;
 
-    // ---- IMiniGameAds ----
+    // ---- IMiniGameAds and IBattleAds ----
     void ShowBanner(std::string_view placement) override;
     void HideBanner() override;
     void ShowMRec(std::string_view placement) override;
     void HideMRec() override;
-    void ShowRewarded(std::string_view placement, RewardedDone onDone) override;
+    void ShowRewarded(std::string_view placement, IMiniGameAds::RewardedDone onDone) override;
+    // ---- IBattleAds ----
+    void ShowRewarded(std::string_view placement, IBattleAds::RewardedDone onDone, bool isUseInterBackup) override;
 
 private:
     // The splash ad's unit found by LoadSplashAd.

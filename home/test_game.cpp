@@ -13,6 +13,11 @@
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
 #include "home/no_internet_dialog.h"
+#include "home/promo/box_special.h"
+#include "home/promo/gem_sale.h"
+#include "home/promo/remove_ad_discount.h"
+#include "home/promo/starter_pack.h"
+#include "home/promo/vip_pack.h"
 #include "minigames/game_collection_manager.h"
 #include "platform/developer_only.h"
 #include "platform/engine.h"
@@ -126,9 +131,17 @@ void TestGame::WinPVP() { EndBattle(true); }
 void TestGame::LosePVP() { EndBattle(false); }
 
 void TestGame::ShowPromoPack() {
-    // The promotion popups (entries 0, 1, 3, 5 and 6) are not part of this build yet.
-    if (dropdown && dropdown->Value() == 8)
-        Tolm::DialogManager::Show<AdsBreakDialog>(false, [] { platform::Log::Info("check_inter_ads_is_coming"); });
+    switch (dropdown ? dropdown->Value() : -1) {
+        case 0: Tolm::DialogManager::Show<StarterPack>(); break;
+        case 1: Tolm::DialogManager::Show<VipPack>(); break;
+        case 3: Tolm::DialogManager::Show<RemoveAdDiscount>(); break;
+        case 5: Tolm::DialogManager::Show<BoxSpecial>(); break;
+        case 6: Tolm::DialogManager::Show<GemSale>(); break;
+        case 8:
+            Tolm::DialogManager::Show<AdsBreakDialog>(false, [] { platform::Log::Info("check_inter_ads_is_coming"); });
+            break;
+        default: break;  // the list's gaps open nothing
+    }
     CloseCheatDialog();
 }
 

@@ -2,6 +2,7 @@
 //
 //   DialogManager::Show<HomeUI>(/*isHideAllDialog=*/true);   // hide everything, then the home
 //   DialogManager::Get<GoldUI>()->AddGold2(...);              // made (and shown) on first use
+//   if (auto* board = DialogManager::Find<DailyQuestDialog>()) ...   // looked up, never made
 //   DialogManager::Hide<WaitingDialog>();
 //   DialogManager::ShowNotification("You need to equip 3 cards to play PVP mode! ");
 //
@@ -88,6 +89,13 @@ public:
     static void Hide(Dialog::Action onHide = {}) {
         RequireInstance().HideDialog<T>(std::move(onHide));
     }
+    // The first registered live T, shown or not; null when none was made (or no manager is
+    // present). Looks only: nothing is created or shown.
+    template <class T>
+    static T* Find() {
+        DialogManager* manager = Instance();
+        return manager ? manager->FindDialog<T>() : nullptr;
+    }
     // Hide(none) on every registered dialog that is active, from the last registered to the first.
     static void HideAllDialog();
     template <class T>
@@ -105,6 +113,9 @@ public:
     // active in the hierarchy. With no dialog, logs the missing-popup line and returns null.
     template <class T>
     T* ShowDialog(bool isHideAllDialog = false, Dialog::Action onShow = {});
+    // The first registered live T, else null.
+    template <class T>
+    T* FindDialog() const;
     // The first registered live T, else one created from its template, registered and shown with
     // `action` (which runs at that moment only).
     template <class T>
@@ -153,10 +164,16 @@ T* DialogManager::ShowDialog(bool isHideAllDialog, Dialog::Action onShow) {
 }
 
 template <class T>
-T* DialogManager::GetDialog(Dialog::Action action) {
+T* DialogManager::FindDialog() const {
     for (const platform::Ref<Dialog>& entry : Dialogs) {
         if (T* dialog = dynamic_cast<T*>(entry.Get())) return dialog;
     }
+    return nullptr;
+}
+
+template <class T>
+T* DialogManager::GetDialog(Dialog::Action action) {
+    if (T* dialog = FindDialog<T>()) return dialog;
     return CreateFormRes<T>(std::string(kDialogFolder) + platform::ShortTypeName<T>(), /*isAddDialogs=*/true,
                             /*isHideAllDialog=*/false, std::move(action));
 }

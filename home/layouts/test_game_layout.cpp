@@ -43,8 +43,17 @@ TestGame* BuildTestGame(platform::Transform* parent) {
         *e.button = b.button;
         ++i;
     }
-    RectTransform* promo = Rect(RectOf(panel), "PromoChoice", {0, 0});
-    cheats->dropdown = promo->gameObject().AddComponent<platform::ui::Dropdown>();
+    // The promotion "Show promotion" opens, by index (the gaps open nothing).
+    StyleBoxGraphic* promo = Box(RectOf(panel), "button", "secondary", "PromoChoice");
+    PlaceAt(RectOf(promo), {20, 76 + 6 * (h + 16)}, {460 - 40, h});
+    Text* caption = Label(RectOf(promo), "", "button");
+    Stretch(RectOf(caption));
+    auto* dropdown = promo->gameObject().AddComponent<platform::ui::Dropdown>();
+    dropdown->captionText = caption;
+    dropdown->AddOptions({"Starter pack", "VIP pack", "-", "Remove-ads discount", "-", "Special box", "Gem sale", "-",
+                          "Ad break"});
+    dropdown->RefreshShownValue();
+    cheats->dropdown = dropdown;
     panel->gameObject().SetActive(false);
     return cheats;
 }

@@ -38,13 +38,21 @@ void EventQuestNotify::Update() {
 }
 
 void EventQuestNotify::OnDoneNotify() {
-    if (EventQuestDialog* board = Board()) board->OnRefreshDaily();
+    if (EventQuestDialog* board = Board()) {
+        board->OnRefreshDaily();
+        return;
+    }
+    // The board was never opened: the next set starts here as the board would start it, and the
+    // countdown restarts from now.
+    RefreshTargetTime();
+    if (Asset()) DataManager::Instance()->ResetEventQuest(EventName());
+    InitNotify();
 }
 
 std::string_view DailyQuestNotify::EventName() const { return Const::Event::Daily; }
 const SO_DailyQuest* DailyQuestNotify::Asset() const { return DataManager::Instance()->soDailyQuest; }
-EventQuestDialog* DailyQuestNotify::Board() const { return Tolm::DialogManager::Get<DailyQuestDialog>(); }
+EventQuestDialog* DailyQuestNotify::Board() const { return Tolm::DialogManager::Find<DailyQuestDialog>(); }
 
 std::string_view NoelQuestNotify::EventName() const { return Const::Event::Noel; }
 const SO_DailyQuest* NoelQuestNotify::Asset() const { return DataManager::Instance()->soNoelQuest; }
-EventQuestDialog* NoelQuestNotify::Board() const { return Tolm::DialogManager::Get<NoelQuestDialog>(); }
+EventQuestDialog* NoelQuestNotify::Board() const { return Tolm::DialogManager::Find<NoelQuestDialog>(); }

@@ -1,8 +1,9 @@
 // EventQuestNotify: the hub's badge of a quest event. It counts down to the event's next set (the
 // stored target of its badge kind, shared with the board's own countdown) and lights its dot while
 // something can be claimed: every quest of the set claimed with the final reward still waiting,
-// or a finished quest not yet claimed. When the countdown ends it only asks the board for the next
-// set (the board moves the stored target), then reads the new target. DailyQuestNotify and
+// or a finished quest not yet claimed. When the countdown ends it asks the board, when one was
+// made, for the next set (the board moves the stored target), else starts it itself; it never
+// makes or shows the board. Then it reads the new target. DailyQuestNotify and
 // NoelQuestNotify name the event.
 #pragma once
 
@@ -26,7 +27,7 @@ public:
 protected:
     virtual std::string_view EventName() const = 0;
     virtual const SO_DailyQuest* Asset() const = 0;
-    // The event's board, made (and shown) when it does not exist yet.
+    // The event's board when one was made, else null (looked up, never made).
     virtual EventQuestDialog* Board() const = 0;
 
 private:

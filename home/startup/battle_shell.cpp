@@ -5,6 +5,8 @@
 #include "home/global_manager.h"
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
+#include "home/layouts/tut_back_to_store_layout.h"
+#include "home/startup/home_shell.h"
 #include "home/ticket_ui.h"
 #include "home/waiting_dialog.h"
 #include "minigames/data_mini_game_manager.h"
@@ -22,6 +24,7 @@ BattleShellLinks BattleShell::Links() {
     links.counters = this;
     links.screens = this;
     links.interstitials = this;
+    links.backToStore = this;
     links.tutPvp = this;
     return links;
 }
@@ -58,8 +61,10 @@ void BattleShell::ShowScreen(EBattleExit target) {
             Tolm::DialogManager::Show<MiniGameDialog>(true);
             break;
         case EBattleExit::Home:
-        case EBattleExit::CardStore:  // the card store arrives with the card screens: home stands in
             Tolm::DialogManager::Show<HomeUI>(true);
+            break;
+        case EBattleExit::CardStore:
+            HomeShell::OpenCardStore();
             break;
     }
 }
@@ -73,6 +78,11 @@ void BattleShell::ShowInterstitial(std::string_view placement, std::function<voi
 }
 
 void BattleShell::ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) { GlobalManager::ShowNotiRewardAd(status); }
+
+void BattleShell::Start(platform::Transform* parent, ETutorial kind, std::function<void()> cb) {
+    if (!parent) return;
+    HomeLayouts::BuildTutBackToStore(parent)->InitTut(std::move(cb), kind);
+}
 
 int32_t BattleShell::TutPvp() const {
     auto* store = platform::Engine::Current().FindObjectOfType<DataMiniGameManager>();

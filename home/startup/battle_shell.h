@@ -1,9 +1,11 @@
 // BattleShell: the home shell as the battle reaches it (battle/battle_shell_links.h): the loading
-// overlay, the reward counters, the screens a battle leaves to, the paced interstitial and the
-// battle tutorial's counter. Start-up installs it on the battle manager.
+// overlay, the reward counters, the screens a battle leaves to, the paced interstitial, the result
+// screens' back-to-store hand and the battle tutorial's counter. Start-up installs it on the
+// battle manager.
 #pragma once
 
 #include "battle/battle_shell_links.h"
+#include "battle/i_battle_back_to_store_tutorial.h"
 #include "battle/i_battle_exit_screens.h"
 #include "battle/i_battle_interstitials.h"
 #include "battle/i_battle_loading_overlay.h"
@@ -14,6 +16,7 @@ class BattleShell final : public IBattleLoadingOverlay,
                           public IBattleRewardCounters,
                           public IBattleExitScreens,
                           public IBattleInterstitials,
+                          public IBattleBackToStoreTutorial,
                           public ITutPvpCounter {
 public:
     // The links to hand to GameBattleManager::shell.
@@ -28,6 +31,7 @@ public:
     void ShowTutSpin() override;
     void ShowInterstitial(std::string_view placement, std::function<void()> onDone) override;
     void ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) override;
+    void Start(platform::Transform* parent, ETutorial kind, std::function<void()> cb) override;
     int32_t TutPvp() const override;
     void SetTutPvp(int32_t value) override;
 };

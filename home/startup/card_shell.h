@@ -19,7 +19,6 @@ public:
     void AddGold(int32_t gold) override;
     void ShowGiftBoxButton(bool show) override;
     void ShowRatingPopup() override;
-    // The shop is not part of this build: the hub stands in.
     void ShowShop() override;
     void ShowMiniGameHub() override;
     void StartFirstBattle() override;

@@ -38,6 +38,7 @@
 #include "home/layouts/shop_layout.h"
 #include "home/layouts/splash_layout.h"
 #include "home/layouts/test_game_layout.h"
+#include "home/layouts/tut_back_to_store_layout.h"
 #include "home/layouts/ui_canvas.h"
 #include "home/promo/promo_services.h"
 #include "home/quests/quest_layouts.h"
@@ -55,6 +56,8 @@
 #include "platform/game_object.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/appsflyer_manager.h"
+#include "services/analytics/facebook_manager.h"
+#include "services/analytics/tiktok_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/ads/ads_kit.h"
 #include "services/ads/max_network_manager.h"
@@ -174,6 +177,8 @@ void GameStartUp::BuildSplashScene() {
     sdk.googleUmpManager = kit->AddComponent<GoogleUmpManager>();
     sdk.remoteConfigManager = remote;
     if (!useNoAds_) sdk.adsManager = PlaceAdsKit(*kit).ads;
+    sdk.facebookManager = kit->AddComponent<FacebookManager>();
+    sdk.tiktokManager = kit->AddComponent<TiktokManager>();
     kit->AddComponent<VexloSDK>(sdk);
 
     _Game::Scripts::Manager::SplashManager* splash = HomeLayouts::BuildSplash();
@@ -183,6 +188,42 @@ void GameStartUp::BuildSplashScene() {
     splash->_popupAgeConsentPath =
         platform::Engine::Current().Templates().Has(kPopupAgeConsentPath) ? kPopupAgeConsentPath : "";
 }
+
+void GameStartUp::InstallSeams(const SeamHolders& at) {
+    // The app-level manager: the store and the ads facade.
+    at.global.purchases = &purchases_;
+    at.global.ads = &Ads();
+    // The offer popups reach the first-purchase track and the shop.
+    PromoServices::Instance()->firstPurchase = &firstPurchaseTrack_;
+    PromoServices::Instance()->openShop = [] {
+        if (auto* hub = platform::Engine::Current().FindObjectOfType<HomeUI>()) hub->Hide();
+        Tolm::DialogManager::Show<ShopDialog>();
+    };
+    // The card screens.
+    CardScreenServices* cards = CardScreenServices::Instance();
+    cards->shell = &cardShell_;
+    cards->camera = &at.rig;
+    // The battle and the tournament's screens (their analytics and HUD are the kit's and the live
+    // battle screen's, found where they are needed).
+    BattleShellLinks battleLinks = battleShell_.Links();
+    battleLinks.camera = &at.rig;
+    battleLinks.shake = &at.rig;
+    battleLinks.ads = BattleAds();
+    at.battles.shell = battleLinks;
+    at.tournament.shell = &tournamentShell_;
+    at.tournament.rewards = &tournamentShell_;
+    at.tournament.collection = &tournamentShell_;
+    at.tournament.ads = BattleAds();
+    // The mini-games; their hub, screens and loader are scene singletons made on first use.
+    MiniGameServices* miniGames = MiniGameServices::Instance();
+    miniGames->shell = &shell_;
+    miniGames->tournament = &tournamentShell_;
+    if (!useNoAds_) miniGames->ads = &kitAds_;
+    // The win dialog's back-home hand: a hidden template it copies.
+    miniGames->backHomeHand = HomeLayouts::BuildTutBackToStore(&at.hands);
+}
+
+IBattleAds* GameStartUp::BattleAds() { return useNoAds_ ? nullptr : &kitAds_; }
 
 void GameStartUp::BuildMainScene() {
     // 1. The persistent stores, kept across loads: made on the first load only (the tile-match
@@ -247,19 +288,11 @@ void GameStartUp::BuildMainScene() {
     if (!global) global = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
     global->_rewardDialog = rewardDialog;
     global->offers = tables_.offers;
-    global->purchases = &purchases_;
-    global->ads = &Ads();
     // The daily combo of the day, and the packs of a taken combo offer.
     auto* combos = GameObject::Create("ComboManager")->AddComponent<ComboManager>();
     combos->comboItems = tables_.combos;
     global->combos = [combos = platform::Ref<ComboManager>(combos)](EPackId id) {
         return combos ? combos->PacksOf(id) : std::nullopt;
-    };
-    // The offer popups reach the first-purchase track and the shop.
-    PromoServices::Instance()->firstPurchase = &firstPurchaseTrack_;
-    PromoServices::Instance()->openShop = [] {
-        if (auto* hub = platform::Engine::Current().FindObjectOfType<HomeUI>()) hub->Hide();
-        Tolm::DialogManager::Show<ShopDialog>();
     };
 
     // 5. The small app managers; GameManager's start opens the first screen.
@@ -270,22 +303,10 @@ void GameStartUp::BuildMainScene() {
     managers->AddComponent<RewardManager>();
     managers->AddComponent<TargetFPS>();
     managers->AddComponent<CheckInternetConnection>();
-    // The mini-games reach the home shell through it; their hub, screens and loader are scene
-    // singletons made on first use.
-    MiniGameServices::Instance()->shell = &shell_;
-    CardScreenServices::Instance()->shell = &cardShell_;
-    CardScreenServices::Instance()->camera = rig;
-    BattleShellLinks battleLinks = battleShell_.Links();
-    battleLinks.camera = rig;
-    battleLinks.shake = rig;
-    managers->AddComponent<GameBattleManager>()->shell = battleLinks;
+    auto* battles = managers->AddComponent<GameBattleManager>();
     auto* tournament = managers->AddComponent<TournamentServices>();
-    tournament->shell = &tournamentShell_;
-    tournament->rewards = &tournamentShell_;
-    tournament->collection = &tournamentShell_;
-    MiniGameServices::Instance()->tournament = &tournamentShell_;
-    if (!useNoAds_) MiniGameServices::Instance()->ads = &kitAds_;
     managers->AddComponent<DailyNotification>();
+    InstallSeams({*global, *rig, *battles, *tournament, *popups.root});
 #if CARDGAME_DEVELOPER
     HomeLayouts::BuildTestGame(popups.root);
 #endif

@@ -17,13 +17,16 @@
 //   3. the UI canvas with the dialog manager, and the popup canvas with the reward popup;
 //   4. GlobalManager (reward queue, pacing, offers; kept across loads);
 //   5. GameManager, HUDManager, TutorialManager, RewardManager and TargetFPS; GameManager's start
-//      opens the first screen.
-// The splash scene also places the kit's ads (the facade, its network adapters and widgets) and
-// its start-up object, which starts consent, analytics, remote configuration and ads in order.
-// The home shell and the mini-games reach the facade through KitAds; UseNoAds (before Install)
-// gives them NoAds instead, for runs that want no advertising at all.
-// The stand-ins of outside services (ads adapter, store) live here, as long as
-// the game runs; this object must outlive the engine's scenes.
+//      opens the first screen; then InstallSeams fills every seam the libraries declare, in one
+//      place (GameSeams, home/startup/game_seams.h, reads them back).
+// The splash scene also places the kit's ads (the facade, its network adapters and widgets), the
+// social advertising and second attribution sinks, and its start-up object, which starts
+// consent, analytics, remote configuration, ads and the two sinks in order.
+// The home shell, the mini-games and the battle reach the facade through KitAds; UseNoAds
+// (before Install) gives them NoAds (the battle and the mini-games none) instead, for runs that
+// want no advertising at all.
+// The shells and adapters the seams point at live here, as long as the game runs; this object
+// must outlive the engine's scenes.
 #pragma once
 
 #include "home/kit_ads.h"
@@ -38,6 +41,11 @@
 #include "home/startup/kit_splash_services.h"
 #include "home/startup/shipped_tables.h"
 #include "platform/engine.h"
+
+class CameraController;
+class GameBattleManager;
+class GlobalManager;
+class TournamentServices;
 
 class GameStartUp {
 public:
@@ -65,6 +73,18 @@ private:
     void RegisterTemplates(platform::Engine& engine);
     void BuildSplashScene();
     void BuildMainScene();
+    // The main scene's objects that hold seams (made, not yet awake).
+    struct SeamHolders {
+        GlobalManager& global;
+        CameraController& rig;
+        GameBattleManager& battles;
+        TournamentServices& tournament;
+        platform::Transform& hands;  // where the hands' hidden templates wait
+    };
+    // Every seam of the libraries the main scene fills, in one place (GameSeams reads them back).
+    void InstallSeams(const SeamHolders& at);
+    // The battle's ads: none under UseNoAds.
+    IBattleAds* BattleAds();
 
     ShippedTables tables_;
     ISplashAds& SplashAds();

@@ -1,5 +1,6 @@
 #include "home/startup/home_shell.h"
 
+#include "cards/card_store_dialog.h"
 #include "cards/ingame_card_box_dialog.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
@@ -37,6 +38,12 @@ void HomeShell::BackHome() {
 void HomeShell::OpenCardBox() {
     if (!Tolm::DialogManager::Instance()) return;
     Tolm::DialogManager::Show<IngameCardBoxDialog>(true)->ShowCardBox();
+    ShowCounters();
+}
+
+void HomeShell::OpenCardStore() {
+    if (!Tolm::DialogManager::Instance()) return;
+    Tolm::DialogManager::Show<CardStoreDialog>(true);
     ShowCounters();
 }
 
@@ -82,7 +89,7 @@ void HomeShell::ShowHome(bool hideOthers) {
     if (hideOthers) ShowCounters();
 }
 
-void HomeShell::ShowCardStore() { OpenCardBox(); }
+void HomeShell::ShowCardStore() { OpenCardStore(); }
 
 void HomeShell::ClearTutorialProgress() { TutorialManager::SetIsTutorialProgeress(false); }
 

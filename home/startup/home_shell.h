@@ -12,6 +12,8 @@ public:
     void BackHome();
     // The card box screen with its shelves, every other dialog hidden, then the counters again.
     void OpenCardBox();
+    // The card store, every other dialog hidden, then the counters.
+    static void OpenCardStore();
 
     // ---- IMiniGameShell ----
     void ShowLoadingOverlay() override;
@@ -23,7 +25,6 @@ public:
     void SetCameraToMain() override;
     void PlayMainMusic() override;
     void ShowHome(bool hideOthers) override;
-    // The card store screen arrives with the card screens: the card box stands in for it.
     void ShowCardStore() override;
     void ClearTutorialProgress() override;
     void ShowGiftBoxButton(bool show) override;

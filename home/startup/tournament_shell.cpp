@@ -2,6 +2,7 @@
 
 #include "battle/modify_card_dialog.h"
 #include "battle/reward_calculator.h"
+#include "cards/show_card_dialog.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/ui/ui_factory.h"
 #include "home/check_internet_connection.h"
@@ -88,6 +89,11 @@ IMiniGameTournament::WinReward TournamentShell::PvpWinReward() {
 
 void TournamentShell::ShowDeckBuilder() {
     if (HasDialogs()) Tolm::DialogManager::Show<ModifyCardDialog>(true);
+}
+
+bool TournamentShell::AlbumActive() {
+    ShowCardDialog* album = Tolm::DialogManager::Find<ShowCardDialog>();
+    return album && album->gameObject().ActiveInHierarchy();
 }
 
 bool TournamentShell::RecruitActive() {

@@ -29,9 +29,11 @@ public:
     // ---- ITournamentRewardQueue ----
     void ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity, const std::string& title, float delay) override;
 
-    // ---- ICollectionScreens: the album is not part of this build ----
-    bool AlbumExists() override { return false; }
-    bool AlbumActive() override { return false; }
+    // ---- ICollectionScreens ----
+    // The album (ShowCardDialog) is part of the game, made or not: its tiles' taps are counted.
+    bool AlbumExists() override { return true; }
+    // The album was made and is showing.
+    bool AlbumActive() override;
     // The recruit popup is showing.
     bool RecruitActive() override;
 

@@ -34,6 +34,8 @@ public:
     // Runs the start-up routine whatever the settings say.
     void InitSDK();
     bool IsDone() const { return done_; }
+    // The managers the kit's scene wired.
+    const Wiring& GetWiring() const { return wiring_; }
 
 protected:
     void Start() override;

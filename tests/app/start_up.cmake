@@ -14,3 +14,8 @@ foreach(case assets_nowhere missing_catalogue empty_catalogue bad_catalogue_row 
   add_test(NAME app.start_up_refuses_${case}
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/bad_tables.sh $<TARGET_FILE:cardgame> ${PROJECT_SOURCE_DIR} ${case})
 endforeach()
+# A headless run starts the kit's social advertising and second attribution sinks.
+add_test(NAME app.kit_sinks_start
+  COMMAND cardgame --headless --frames 300 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-kit-sinks)
+set_tests_properties(app.kit_sinks_start PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+  PASS_REGULAR_EXPRESSION "FacebookManager: Initializing.*TiktokManager: Initializing")

@@ -8,7 +8,7 @@
 #include "home/ads_break_dialog.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
-#include "main_scene_fixture.h"
+#include "whole_game_fixture.h"
 #include "cards/res_data.h"
 #include "platform/services/ad_mediation_service.h"
 #include "services/ads/ads_manager.h"
@@ -18,19 +18,8 @@ namespace {
 
 using Format = platform::AdMediationService::Format;
 
-// Not MainSceneFixture: the splash scene makes the services kit itself.
-class GameAdsTest : public ::testing::Test {
+class GameAdsTest : public WholeGameFixture {
 protected:
-    GameAdsTest() : engine(MainSceneFixture::MakeOptions(clock)), game(MainSceneFixture::Tables()) {
-        MaxNetworkManager::UseService(mediation);
-        GameStartUp::SettleServicesEachFrame(engine);
-        game.Install(engine);
-    }
-    ~GameAdsTest() override {
-        platform::DeviceInfo::Reset();
-        platform::ScreenMetrics::Reset();
-    }
-
     // Steps 0.1 s frames until the splash opened the reward queue (its last act); the game time
     // that took, empty after `seconds`.
     std::optional<double> RunSplash(double seconds) {
@@ -49,11 +38,6 @@ protected:
         return false;
     }
 
-    static constexpr double kFrame = 0.1;
-    std::shared_ptr<platform::AdMediationService> mediation = std::make_shared<platform::AdMediationService>();
-    platform::FakeClock* clock = nullptr;
-    platform::Engine engine;
-    GameStartUp game;
 };
 
 TEST_F(GameAdsTest, APacedInterstitialReachesTheMediationServiceAndEndsShownAndClosed) {

@@ -22,7 +22,7 @@
 class MainSceneFixture : public ::testing::Test {
 public:
     // The fixed day and seed, and the shipped tables; other whole-game fixtures use them too.
-    MainSceneFixture() : engine(MakeOptions(clock)), game(Tables()) {
+    MainSceneFixture() : game(Tables()), engine(MakeOptions(clock)) {
         game.Install(engine);
         platform::GameObject::Create("ServicesKit")->AddComponent<DataSdkManager>(game.Tables().kitSettings);
     }
@@ -81,6 +81,7 @@ protected:
     }
 
     platform::FakeClock* clock = nullptr;
-    platform::Engine engine;
+    // Made before the engine, so it outlives the scenes whose seams point into it.
     GameStartUp game;
+    platform::Engine engine;
 };
