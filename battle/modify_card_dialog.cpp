@@ -16,7 +16,9 @@
 #include "framework/dialog/dialog_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/render/screen.h"
 #include "platform/templates.h"
+#include "platform/ui/grid_layout_group.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ void ModifyCardDialog::Awake() {
     wire(_autoFillButton, &ModifyCardDialog::AutoFill);
     wire(_closeButton, &ModifyCardDialog::OnClickClose);
     wire(_findOpponentButton, &ModifyCardDialog::OnClickFindOpponent);
+    if (auto* grid = _boardCardsInventory ? _boardCardsInventory->gameObject().GetComponent<platform::ui::GridLayoutGroup>() : nullptr;
+        grid && IsTallScreen(platform::Screen::Width(), platform::Screen::Height()))
+        grid->cellSize = tallScreenCellSize;
 }
 
 void ModifyCardDialog::RemapReferences(const platform::CloneMap& map) {

@@ -74,7 +74,9 @@ public:
     platform::Ref<platform::ui::RectTransform> _boardCardsEquipped;   // parent of the deck tiles
     platform::Ref<platform::ui::RectTransform> _boardCardsInventory;  // the inventory grid
     platform::Ref<platform::ui::Button> _findOpponentButton, _autoFillButton, _closeButton;
-    platform::Vector2 equippedTileSize{140, 200};
+    platform::Vector2 equippedTileSize{185, 275};
+    // The inventory grid's cell on a tall screen (IsTallScreen), set when the dialog is created.
+    platform::Vector2 tallScreenCellSize{190, 290};
 
     ModifyCardDialog() = default;
     ModifyCardDialog(const ModifyCardDialog& other) = default;
@@ -97,6 +99,10 @@ public:
     void SwapCardsBase(int index);
     void ResetSwapCard();
     bool IsCheckCanEquip() const { return selectedInventoryID != -1; }
+
+    // A screen at least twice as high as wide, by the integer quotient (1080 x 2160 is, 1080 x 2100
+    // is not).
+    static bool IsTallScreen(int width, int height) { return width > 0 && height / width >= 2; }
 
     // The slot whose marker stands where `tile` stands, -1 for none.
     int GetActiveSiblingIndex(const ItemCardInforUI& tile) const;

@@ -3,8 +3,11 @@
 #include "battle/internal/dialog_lookup.h"
 #include "battle/modify_card_dialog.h"
 #include "cards/card_data_manager.h"
+#include "cards/card_screen_services.h"
+#include "cards/i_card_camera.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/utils/utilities.h"
+#include "platform/camera.h"
 
 void ModifyInfoCardDialog::Awake() {
     if (wired_) return;
@@ -28,7 +31,18 @@ void ModifyInfoCardDialog::RemapReferences(const platform::CloneMap& map) {
     map.Remap(_btnClose);
     map.Remap(_btnEquip);
     map.Remap(_btnUnEquip);
+    for (auto* list : {&_vfxShowUp, &_vfxShowUpInCollection})
+        for (auto& vfx : *list) map.Remap(vfx);
     wired_ = false;
+}
+
+void ModifyInfoCardDialog::Show(Action onShow) {
+    Dialog::Show(std::move(onShow));
+    SetUiCameraPerspective(true);
+}
+
+void ModifyInfoCardDialog::SetUiCameraPerspective(bool perspective) {
+    if (platform::Camera* camera = CardScreenServices::Camera().CamUI()) camera->orthographic = !perspective;
 }
 
 void ModifyInfoCardDialog::SetInfo(std::shared_ptr<CardDataSO> cardData, bool isShowBtnEquip, bool isCollection) {
@@ -48,10 +62,14 @@ void ModifyInfoCardDialog::SetInfo(std::shared_ptr<CardDataSO> cardData, bool is
                             " · " + (c.TypeAttack == 1 ? "Ranged" : "Melee"));
     }
     if (_descriptionText) _descriptionText->SetText(c.Description);
+    const int rarity = c.GetRarityFinal();
+    for (size_t i = 0; i < _vfxShowUpInCollection.size(); ++i)
+        if (_vfxShowUpInCollection[i]) _vfxShowUpInCollection[i]->SetActive(static_cast<int>(i) == rarity);
 }
 
 void ModifyInfoCardDialog::Leave() {
     AudioManager::Instance()->PlayOneShot("ui_click");
+    SetUiCameraPerspective(false);
     Hide();
 }
 

@@ -22,8 +22,14 @@ using namespace Tolm::Ui;
 using namespace tour_ui;
 
 constexpr float kMargin = 24;
-constexpr Vector2 kDeckTile{128, 184};
-constexpr Vector2 kGridTile{108, 156};
+// The deck builder's tiles are sized for a 1080-wide reference screen; this canvas is kWidth wide,
+// so every size is scaled by kWidth / 1080: a deck tile is 185 x 275 there, an inventory cell the
+// same, and on a tall screen (height / width >= 2 by the integer quotient) the cell grows to
+// 190 x 290.
+constexpr float kReferenceScale = kWidth / 1080.0f;
+constexpr Vector2 kDeckTile{185 * kReferenceScale, 275 * kReferenceScale};
+constexpr Vector2 kGridTile = kDeckTile;
+constexpr Vector2 kTallScreenGridTile{190 * kReferenceScale, 290 * kReferenceScale};
 
 struct AvatarView {
     RectTransform* frame = nullptr;
@@ -90,7 +96,7 @@ platform::GameObject* TournamentScreenTemplates::BuildModifyCardDialog() {
     PlaceAt(RectOf(deckCaption), {kMargin, 84}, {240, 36});
 
     // The deck: markers, placeholders and deck tiles share one frame, so a tile's place names its slot.
-    const float deckWidth = kWidth - 2 * kMargin, gapX = (deckWidth - 24 - 3 * kDeckTile.x) / 2, gapY = 10;
+    const float deckWidth = kWidth - 2 * kMargin, gapX = (deckWidth - 24 - 3 * kDeckTile.x) / 2, gapY = 24;
     StyleBoxGraphic* deck = Panel(root, "dark", "Deck");
     PlaceAt(RectOf(deck), {kMargin, 124}, {deckWidth, 2 * kDeckTile.y + 3 * gapY});
     auto layer = [&](const char* name) {
@@ -137,7 +143,9 @@ platform::GameObject* TournamentScreenTemplates::BuildModifyCardDialog() {
     content->SetSizeDelta({0, 0});
     auto* grid = content->gameObject().AddComponent<platform::ui::GridLayoutGroup>();
     grid->cellSize = kGridTile;
-    grid->spacing = {12, 12};
+    dialog->tallScreenCellSize = kTallScreenGridTile;
+    grid->spacing = {16, 12};
+    grid->childAlignment = TextAnchor::UpperCenter;
     grid->constraint = platform::ui::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
     grid->padding.left = grid->padding.right = grid->padding.top = grid->padding.bottom = 12;
@@ -160,9 +168,19 @@ platform::GameObject* TournamentScreenTemplates::BuildModifyInfoCardDialog() {
     const Vector2 size{468, 800};
     PopupFrame frame = MakePopup(nullptr, "ModifyInfoCardDialog", size, "Card");
     auto* popup = frame.host->gameObject().AddComponent<ModifyInfoCardDialog>();
-    CardView* card = MakeCard(frame.window, CardViewData{}, "CardView");
     const Vector2 cardSize{260, 374};
-    PlaceAt(RectOf(card), {(size.x - cardSize.x) / 2, 96}, cardSize);
+    const Vector2 cardAt{(size.x - cardSize.x) / 2, 96};
+    // The appearance effect of each rarity: a halo in the rarity's frame behind the card.
+    for (int rarity = 0; rarity < 6; ++rarity) {
+        StyleBoxGraphic* halo = Box(frame.window, "card_frame", "rarity_" + std::to_string(rarity), "ShowUp" + std::to_string(rarity));
+        PlaceAt(RectOf(halo), {cardAt.x - 12, cardAt.y - 12}, {cardSize.x + 24, cardSize.y + 24});
+        halo->raycastTarget = false;
+        halo->SetColor(platform::Color(1, 1, 1, 0.6f));
+        halo->gameObject().SetActive(false);
+        popup->_vfxShowUpInCollection.emplace_back(&halo->gameObject());
+    }
+    CardView* card = MakeCard(frame.window, CardViewData{}, "CardView");
+    PlaceAt(RectOf(card), cardAt, cardSize);
     popup->_itemCardInforCollection = card;
     popup->_nameText = Label(frame.window, "", "heading", TextAnchor::MiddleCenter, "Name");
     PlaceAt(RectOf(popup->_nameText.Get()), {24, 484}, {size.x - 48, 40});

@@ -60,7 +60,7 @@ void DataManager::Awake() {
     RunDailyReset(platform::Engine::Current().Clock().LocalNow().Day());
     if (CurrentDailyDay() == 0) SetCurrentDailyDay(1);
     _numHomePackShowed = 0;
-    _timeLastHomePackShowed = std::numeric_limits<float>::lowest();  // the first offer never waits
+    _timeLastHomePackShowed = 0;  // as if one had opened at the start: none in the run's first 30 s
 }
 
 bool DataManager::RunDailyResetIfNewDay() {

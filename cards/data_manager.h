@@ -187,5 +187,5 @@ private:
     void RunDailyReset(int32_t todayDayOfMonth);
 
     int32_t _numHomePackShowed = 0;
-    float _timeLastHomePackShowed = std::numeric_limits<float>::lowest();
+    float _timeLastHomePackShowed = 0;
 };

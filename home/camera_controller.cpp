@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "home/camera_manager.h"
+#include "platform/engine.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
@@ -130,4 +132,9 @@ void CameraController::RemapReferences(const platform::CloneMap& map) {
     map.Remap(pivot);
     map.Remap(pointSpawnCard);
     map.Remap(pointSpawnCardPack);
+}
+
+platform::Camera* CameraController::CamUI() {
+    auto* manager = platform::Engine::Current().FindObjectOfType<CameraManager>();
+    return manager != nullptr ? manager->camUI.Get() : nullptr;
 }

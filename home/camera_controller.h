@@ -68,9 +68,10 @@ public:
     void SetCameraToMain() override;
     // Far clip 1350, then local position and rotation to the initial values over 1 s, linear.
     void TweenCameraToMain() override;
-    // The card screens' anchors: the pack anchor, and no camera of its own for the 3D card UI.
+    // The card screens' anchors: the pack anchor, and the scene's UI camera (CameraManager::camUI,
+    // null while the scene has none).
     platform::Transform* PointSpawnCardPack() override { return pointSpawnCardPack.Get(); }
-    platform::Camera* CamUI() override { return nullptr; }
+    platform::Camera* CamUI() override;
     // Far clip 250 and the pack-opening pose at once.
     void SetCamOpening();
     // After 0.35 s, to the pack-opening pose over 1.5 s (linear, on the physics step); then far

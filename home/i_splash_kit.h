@@ -21,10 +21,11 @@ public:
     virtual bool AgeConsentSubmitted() const = 0;
     // DataSdkManager::IaaSettings::SplashMRecAdName.
     virtual std::string SplashMRecAdName() const = 0;
-    // Creates the age-gate popup from `templatePath` and shows it; `onDismissed` runs once when the
-    // player submits an age or its countdown closes it. False (nothing shown) when the template
-    // does not load. HideAgeGate removes the popup.
-    virtual bool ShowAgeGate(const std::string& templatePath, std::function<void()> onDismissed) = 0;
+    // Creates the age-gate popup from `templatePath`, not yet shown; false when the template does
+    // not load. ShowAgeGate shows the popup made; `onDismissed` runs once when the player submits
+    // an age or its countdown closes it. HideAgeGate removes the popup.
+    virtual bool CreateAgeGate(const std::string& templatePath) = 0;
+    virtual void ShowAgeGate(std::function<void()> onDismissed) = 0;
     virtual void HideAgeGate() = 0;
     // DataSdkManager::PreloadPrefabResources: the kit's light loading overlay.
     virtual void PreloadPrefabResources() = 0;

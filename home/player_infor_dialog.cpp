@@ -89,7 +89,7 @@ PlayerInforDialog::PlayerInforDialog(const PlayerInforDialog& other)
       _comfirmSprite(other._comfirmSprite), _confirmText(other._confirmText), _powerText(other._powerText), _cardText(other._cardText),
       _nameText(other._nameText), _canCfColor(other._canCfColor), _cannotCfColor(other._cannotCfColor), _closeBtn(other._closeBtn),
       _modifyNameBtn(other._modifyNameBtn), _expSlider(other._expSlider), _levelText(other._levelText),
-      _modifyNamePopup(other._modifyNamePopup) {}
+      _modifyNamePopup(other._modifyNamePopup), _animator(other._animator) {}
 
 void PlayerInforDialog::RemapReferences(const platform::CloneMap& map) {
     for (auto& cell : _avatarSelectors) map.Remap(cell);
@@ -97,6 +97,7 @@ void PlayerInforDialog::RemapReferences(const platform::CloneMap& map) {
     for (auto* ref : {&_confirmText, &_powerText, &_cardText, &_nameText, &_levelText}) map.Remap(*ref);
     map.Remap(_expSlider);
     map.Remap(_modifyNamePopup);
+    map.Remap(_animator);
 }
 
 std::string PlayerInforDialog::LevelText(int level) {
@@ -181,11 +182,14 @@ void PlayerInforDialog::CountUp(platform::ui::Text* text, int target, platform::
 
 void PlayerInforDialog::Show(Action onShow) {
     Tolm::Dialog::Show(std::move(onShow));
+    // Each visit opens from the default state, not from where the last close left the panel.
+    if (_animator) _animator->Rebind();
     if (_modifyNamePopup) _modifyNamePopup->gameObject().SetActive(false);
 }
 
 void PlayerInforDialog::Hide(Action onHide) {
     // The panel's closing plays for 0.2 s of real time before it goes.
+    if (_animator) _animator->Play(kHideState);
     InvokeRealtime("Hide", 0.2f, [self = platform::Ref<PlayerInforDialog>(this), onHide = std::move(onHide)]() mutable {
         if (self) self->Tolm::Dialog::Hide(std::move(onHide));
     });
@@ -264,18 +268,34 @@ void ModifyNamePopup::Open() {
     SetCfBtnEnable(false);
 }
 
+platform::ui::RectTransform* ModifyNamePopup::ConfirmRect() const {
+    return _confirmBtn ? _confirmBtn->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
+}
+
+void ModifyNamePopup::StopMotions() {
+    for (platform::Tween* tween : {&_fadeTween, &_confirmMoveTween, &_popupScaleTween}) tween->Kill();
+    if (_canvasGroup) platform::Tweens::Kill(_canvasGroup.Get());
+    if (platform::ui::RectTransform* confirm = ConfirmRect()) platform::Tweens::Kill(confirm);
+    if (_popupRoot) platform::Tweens::Kill(_popupRoot.Get());
+}
+
 void ModifyNamePopup::AnimateIn() {
+    StopMotions();
     if (_canvasGroup) {
-        platform::Tweens::Kill(_canvasGroup.Get());
         _canvasGroup->alpha = 0.0f;
         _canvasGroup->interactable = true;
         _canvasGroup->blocksRaycasts = true;
-        platform::Tweens::Alpha(*_canvasGroup, 1.0f, 0.22f).SetEase(platform::Ease::OutQuad).SetIgnoreTimeScale(true);
+        _fadeTween = platform::Tweens::Alpha(*_canvasGroup, 1.0f, 0.22f).SetEase(platform::Ease::OutQuad).SetIgnoreTimeScale(true);
     }
     if (_popupRoot) {
-        platform::Tweens::Kill(_popupRoot.Get());
         _popupRoot->SetLocalScale(platform::Vector3(0.9f, 0.9f, 0.9f));
-        platform::Tweens::Scale(*_popupRoot, 1.0f, 0.28f).SetEase(platform::Ease::OutBack).SetIgnoreTimeScale(true);
+        _popupScaleTween = platform::Tweens::Scale(*_popupRoot, 1.0f, 0.28f).SetEase(platform::Ease::OutBack).SetIgnoreTimeScale(true);
+    }
+    if (platform::ui::RectTransform* confirm = ConfirmRect()) {
+        platform::Vector2 at = confirm->AnchoredPosition();
+        confirm->SetAnchoredPosition({at.x, kConfirmFromY});
+        _confirmMoveTween =
+            platform::Tweens::AnchorPosY(*confirm, kConfirmInY, 0.32f).SetEase(platform::Ease::OutCubic).SetIgnoreTimeScale(true);
     }
 }
 
@@ -306,12 +326,17 @@ void ModifyNamePopup::UpdateName() {
 }
 
 void ModifyNamePopup::Hide() {
+    StopMotions();
     if (_canvasGroup) {
         _canvasGroup->interactable = false;
         _canvasGroup->blocksRaycasts = false;
-        platform::Tweens::Alpha(*_canvasGroup, 0.0f, 0.2f).SetEase(platform::Ease::OutQuad).SetIgnoreTimeScale(true);
+        _fadeTween = platform::Tweens::Alpha(*_canvasGroup, 0.0f, 0.2f).SetEase(platform::Ease::OutQuad).SetIgnoreTimeScale(true);
     }
-    if (_popupRoot) platform::Tweens::Scale(*_popupRoot, 0.92f, 0.2f).SetEase(platform::Ease::InQuad).SetIgnoreTimeScale(true);
+    if (_popupRoot)
+        _popupScaleTween = platform::Tweens::Scale(*_popupRoot, 0.92f, 0.2f).SetEase(platform::Ease::InQuad).SetIgnoreTimeScale(true);
+    if (platform::ui::RectTransform* confirm = ConfirmRect())
+        _confirmMoveTween =
+            platform::Tweens::AnchorPosY(*confirm, kConfirmOutY, 0.2f).SetEase(platform::Ease::InQuad).SetIgnoreTimeScale(true);
     InvokeRealtime("Deactivate", 0.2f, [self = platform::Ref<ModifyNamePopup>(this)] {
         if (self) self->gameObject().SetActive(false);
     });

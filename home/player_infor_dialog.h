@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/dialog/dialog.h"
+#include "platform/anim/animator.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -62,6 +63,11 @@ public:
     platform::Color _canCfColor = platform::Color::white;
     platform::Color _cannotCfColor = platform::Color::gray;
     platform::Ref<platform::ui::Text> warningText;
+    // The three motions of the popup's last open or close.
+    platform::Tween _fadeTween, _confirmMoveTween, _popupScaleTween;
+    // The confirm button's anchored height: it rises from below as the popup opens and drops back
+    // part of the way as it closes.
+    static constexpr float kConfirmFromY = 166.3f, kConfirmInY = 46.3f, kConfirmOutY = 106.3f;
     float startY = -260, middleY = -225, endY = -170;
     float fadeInTime = 0.18f, holdTime = 0.2f, fadeOutTime = 0.35f;
 
@@ -77,6 +83,9 @@ public:
 
 private:
     void AnimateIn();
+    // Stops the popup's running motions and any tween on its group, confirm button and root.
+    void StopMotions();
+    platform::ui::RectTransform* ConfirmRect() const;
     std::vector<std::size_t> listeners_;
 };
 
@@ -96,6 +105,9 @@ public:
     platform::Ref<platform::ui::Slider> _expSlider;
     platform::Ref<platform::ui::Text> _levelText;
     platform::Ref<ModifyNamePopup> _modifyNamePopup;
+    // Plays kHideState as the dialog closes.
+    platform::Ref<platform::Animator> _animator;
+    static constexpr const char* kHideState = "HideInforPopup";
 
     PlayerInforDialog() = default;
     PlayerInforDialog(const PlayerInforDialog& other);

@@ -172,8 +172,10 @@ platform::Routine SplashManager::StartLoading() {
     if (ads) ads->PreloadAdsManually();
     if (isAgeConsentActive) {
         auto isShowDone = std::make_shared<bool>(false);
-        if (kit->ShowAgeGate(_popupAgeConsentPath, [isShowDone] { *isShowDone = true; })) {
+        if (kit->CreateAgeGate(_popupAgeConsentPath)) {
+            // The medium rectangle goes up first, the popup over it.
             if (ads) ads->ShowMRec(kMRecPlacement, splashMRecAdName);
+            kit->ShowAgeGate([isShowDone] { *isShowDone = true; });
             while (!*isShowDone) co_yield platform::NextFrame{};
             if (ads) ads->HideMRec(splashMRecAdName);
             kit->HideAgeGate();
@@ -198,6 +200,7 @@ platform::Routine SplashManager::StartLoading() {
     stage_ = 9;
     const int duration = static_cast<int>(platform::Time::RealtimeSinceStartup() - timeStartLoading);
     if (kit) kit->LogEvent(kEndEvent, "duration", duration);
+    PlayLoadSceneAnim();
     co_yield platform::WaitForSeconds{kEndWait};
 
     // 10. Done.
@@ -207,7 +210,13 @@ platform::Routine SplashManager::StartLoading() {
     platform::Destroy(&gameObject());
 }
 
+void SplashManager::PlayLoadSceneAnim() {
+    if (!LoadSceneAnim || LoadSceneAnim->States().empty()) return;
+    LoadSceneAnim->Play(LoadSceneAnim->States().front().name);
+}
+
 void SplashManager::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(LoadSceneAnim);
     map.Remap(canvasScaler);
     map.Remap(progressSlider);
     map.Remap(txtLoading);

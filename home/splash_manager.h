@@ -22,10 +22,11 @@
 //   6. splash ad load  0.05: when an ad is due and advertising started, its unit is loaded and
 //      the stage ends when it is ready or after 5 s (game time)
 //   7. age gate: the other formats' preload starts; with the gate on and its template found, the
-//      medium rectangle shows under the popup until the player answers
+//      popup is made, the medium rectangle shown, then the popup over it until the player answers
 //   8. splash ad: when one was due it shows (placement "splash_loading") and the stage waits for
 //      it to end, at most 5 s of real time (the full 5 s when none was ready)
-//   9. "splash_loading_end" with the whole seconds since stage 1, then 0.85 s (game time)
+//   9. "splash_loading_end" with the whole seconds since stage 1, LoadSceneAnim played, then
+//      0.85 s (game time)
 //  10. return-to-app ads allowed, the reward queue opened (its first entry shows), object destroyed
 #pragma once
 
@@ -33,6 +34,7 @@
 
 #include "home/i_splash_ads.h"
 #include "home/i_splash_kit.h"
+#include "platform/anim/animation.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -65,6 +67,8 @@ public:
     // The bar's fill: its right anchor is the progress (0..1).
     platform::Ref<platform::ui::RectTransform> progressSlider;
     platform::Ref<platform::ui::Text> txtLoading;
+    // Played once (its first clip) when loading ends, over the 0.85 s before the splash goes.
+    platform::Ref<platform::Animation> LoadSceneAnim;
     // Resource path of the age-gate popup; empty: no age gate.
     std::string _popupAgeConsentPath;
     ISplashAds* ads = nullptr;
@@ -93,6 +97,7 @@ private:
     // Waits while `waiting` holds and the step's time is under its limit, moving the bar.
     platform::Routine WaitStep(Step step, bool unscaled, std::function<bool()> waiting);
     void EndStep(Step step);
+    void PlayLoadSceneAnim();
     void SetBar(float value);
     void ShowDots(int dots);
 

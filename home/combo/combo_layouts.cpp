@@ -45,6 +45,16 @@ ComboIconPack* Lot(platform::Transform* parent, const std::string& name, const s
     return lot;
 }
 
+// "Ends in" over the countdown badge, in the offer popup's band; the badge's text.
+Text* RemainBadge(RectTransform* window) {
+    Text* ends = Label(window, "Ends in", "caption", TextAnchor::MiddleCenter, "EndsIn");
+    PlaceAt(RectOf(ends), {0, PromoLayouts::kBandTop + 20}, {PromoLayouts::kWindowWidth, 30});
+    BadgeView remain = MakeBadge(window, "00:00:00", "muted", "Remain");
+    remain.rect->SetSizeDelta({180, 48});
+    PlaceAt(remain.rect, {(PromoLayouts::kWindowWidth - 180) / 2, PromoLayouts::kBandTop + 58});
+    return remain.label;
+}
+
 }  // namespace
 
 ComboDialog* BuildComboDialog(platform::Transform* parent) {
@@ -52,13 +62,20 @@ ComboDialog* BuildComboDialog(platform::Transform* parent) {
         parent, {"ComboDialog", "Daily Combo", "icon_pack_special", "", {}, "Buy"});
     auto* popup = PromoLayouts::AttachPromo<ComboDialog>(view, EPackId::Combo10);
     popup->_descriptionText = view.tagline;
-    RectTransform* window = view.frame.window;
-    Text* ends = Label(window, "Ends in", "caption", TextAnchor::MiddleCenter, "EndsIn");
-    PlaceAt(RectOf(ends), {0, PromoLayouts::kBandTop + 20}, {PromoLayouts::kWindowWidth, 30});
-    BadgeView remain = MakeBadge(window, "00:00:00", "muted", "Remain");
-    remain.rect->SetSizeDelta({180, 48});
-    PlaceAt(remain.rect, {(PromoLayouts::kWindowWidth - 180) / 2, PromoLayouts::kBandTop + 58});
-    popup->_remainText = remain.label;
+    popup->_remainText = RemainBadge(view.frame.window);
+    popup->gameObject().SetActive(false);
+    return popup;
+}
+
+ComboDialogOld* BuildComboDialogOld(platform::Transform* parent) {
+    PromoLayouts::OfferPopupView view = PromoLayouts::MakeOfferPopup(
+        parent, {"ComboDialogOld", "Daily Combo", "icon_pack_special", "", {}, "Get"});
+    auto* popup = view.frame.host->gameObject().AddComponent<ComboDialogOld>();
+    popup->_content = view.frame.window;
+    popup->_btnClose = view.frame.close.button;
+    popup->_btnBuy = view.buy.button;
+    popup->_descriptionText = view.tagline;
+    popup->_remainText = RemainBadge(view.frame.window);
     popup->gameObject().SetActive(false);
     return popup;
 }

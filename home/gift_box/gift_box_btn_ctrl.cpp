@@ -119,7 +119,14 @@ void GiftBoxBtnCtrl::ReceiveGift() {
 }
 
 bool GiftBoxBtnCtrl::CheckEnableGift(float& time) {
-    const GiftBoxSchedule::Availability availability = schedule.CheckEnableGift(LocalNow(), MatchCardLevel());
+    const platform::DateTime now = LocalNow();
+    // The floating button's countdown follows the badge's check: the day's first wait after a
+    // reset, the wait left while gifts remain.
+    if (schedule.DailyReset(now)) currTime = static_cast<float>(schedule.Wait(0));
+    const int32_t level = MatchCardLevel();
+    const GiftBoxSchedule::Availability availability = schedule.CheckEnableGift(now, level);
+    if (GiftBoxSchedule::CountReceive() < GiftBoxSchedule::kMaxGiftsPerDay && level > 0)
+        currTime = static_cast<float>(schedule.WaitLeft(now));
     time = availability.waitSeconds;
     return availability.ready;
 }

@@ -1,8 +1,10 @@
 #include "home/layouts/player_infor_layout.h"
 
+#include <memory>
 #include <string>
 
 #include "home/layouts/popup_frame.h"
+#include "platform/anim/animator.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/theme.h"
@@ -55,7 +57,11 @@ ModifyNamePopup* BuildRenamePopup(platform::Transform* parent) {
     input->textComponent = typed;
     popup->inputField = input;
     ButtonView confirm = MakeButton(root, "Rename  200 \xF0\x9F\x92\x8E", "primary", "Confirm");
-    PlaceAt(confirm.rect, {40, 186}, {360, Constant("button_height")});
+    // Anchored on the window's bottom edge: its opening and closing move it by anchored height.
+    confirm.rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    confirm.rect->SetPivot({0.5f, 0});
+    confirm.rect->SetSizeDelta({360, Constant("button_height")});
+    confirm.rect->SetAnchoredPosition({0, ModifyNamePopup::kConfirmInY});
     popup->_confirmBtn = confirm.button;
     popup->_confirmText = confirm.label;
     popup->_canCfColor = ThemeColor("text");
@@ -123,6 +129,18 @@ PlayerInforDialog* BuildPlayerInforDialog(platform::Transform* parent) {
     dialog->_cannotCfColor = ThemeColor("text_disabled");
 
     dialog->_modifyNamePopup = BuildRenamePopup(frame.host);
+
+    // Open: the window as laid out; "HideInforPopup": it shrinks away in the 0.2 s the dialog
+    // waits before it goes.
+    auto* animator = frame.host->gameObject().AddComponent<platform::Animator>();
+    animator->SetUpdateMode(platform::AnimatorUpdateMode::Unscaled);
+    auto open = std::make_shared<platform::AnimationClip>("ShowInforPopup", 0.2f);
+    open->SetScaleKeys("Window", {{0, platform::Vector3::one}});
+    animator->AddState("ShowInforPopup", 0.2f).motion = open;
+    auto hide = std::make_shared<platform::AnimationClip>(PlayerInforDialog::kHideState, 0.2f);
+    hide->SetScaleKeys("Window", {{0, platform::Vector3::one}, {0.2f, platform::Vector3(0.85f, 0.85f, 1)}});
+    animator->AddState(PlayerInforDialog::kHideState, 0.2f).motion = hide;
+    dialog->_animator = animator;
     frame.host->gameObject().SetActive(false);
     return dialog;
 }

@@ -1,7 +1,10 @@
 #include "home/layouts/splash_layout.h"
 
+#include <memory>
+
 #include "framework/ui/ui_factory.h"
 #include "home/layouts/ui_canvas.h"
+#include "platform/anim/animation.h"
 
 namespace HomeLayouts {
 
@@ -31,6 +34,13 @@ _Game::Scripts::Manager::SplashManager* BuildSplash() {
     splash->txtLoading->rectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
     splash->txtLoading->rectTransform().SetSizeDelta({120, 36});
     splash->txtLoading->rectTransform().SetAnchoredPosition({0, 130});
+
+    // Loading done: the title swells a little while the splash waits its last 0.85 s.
+    auto* animation = view.root->gameObject().AddComponent<platform::Animation>();
+    auto loaded = std::make_shared<platform::AnimationClip>("LoadSceneAnim", 0.5f);
+    loaded->SetScaleKeys("Title", {{0, platform::Vector3::one}, {0.5f, platform::Vector3(1.12f, 1.12f, 1)}});
+    animation->AddClip(loaded, loaded->name);
+    splash->LoadSceneAnim = animation;
     return splash;
 }
 

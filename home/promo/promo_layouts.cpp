@@ -185,6 +185,7 @@ void Register(platform::Templates& templates) {
     templates.Register("Dialog/FirstTimeTopUp", [] { return &BuildFirstTimeTopUp(nullptr)->gameObject(); });
     templates.Register("Dialog/URCardReward", [] { return &BuildURCardReward(nullptr)->gameObject(); });
     templates.Register("Dialog/ComboDialog", [] { return &ComboLayouts::BuildComboDialog(nullptr)->gameObject(); });
+    templates.Register("Dialog/ComboDialogOld", [] { return &ComboLayouts::BuildComboDialogOld(nullptr)->gameObject(); });
 }
 
 }  // namespace PromoLayouts

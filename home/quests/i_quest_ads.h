@@ -1,5 +1,6 @@
 // IQuestAds: the ads facade as the quest boards use it: the banner hidden and the medium rectangle
-// shown while the daily board is up, and the rewarded ad that buys an early new set. KitQuestAds
+// shown while the daily board is up, the rewarded ad that buys an early new set, and the older
+// quest dialog's banner. KitQuestAds
 // forwards to the services kit; tests use a fake.
 #pragma once
 
@@ -15,6 +16,7 @@ public:
 
     virtual ~IQuestAds() = default;
 
+    virtual void ShowBanner(std::string_view placement) = 0;
     virtual void HideBanner() = 0;
     virtual void ShowMRec(std::string_view placement) = 0;
     virtual void HideMRec() = 0;
@@ -28,6 +30,7 @@ class KitQuestAds final : public IQuestAds {
 public:
     static KitQuestAds& Shared();
 
+    void ShowBanner(std::string_view placement) override;
     void HideBanner() override;
     void ShowMRec(std::string_view placement) override;
     void HideMRec() override;

@@ -153,9 +153,11 @@ void ItemQuest::ClaimReward(bool /*refresh*/) {
     AudioManager::Instance()->PlayOneShot("ui_confirm");
 }
 
-void ItemQuest::GetReward() {
-    const int32_t amount = _questData.QuestReward;
-    switch (_questData.TypeReward) {
+void ItemQuest::GetReward() { Pay(_questData); }
+
+void ItemQuest::Pay(const QuestData& quest) {
+    const int32_t amount = quest.QuestReward;
+    switch (quest.TypeReward) {
         case RewardType::Gem:
             if (GemUI* gem = Tolm::DialogManager::Get<GemUI>()) gem->AddGem(amount, 0.0f, true);
             break;

@@ -69,6 +69,8 @@ public:
     void GotoQuest();
     // Pays the quest's reward into the HUD counters, stored at once.
     void GetReward();
+    // The same for any quest: gems, gold or spin tickets; other kinds pay nothing.
+    static void Pay(const QuestData& quest);
 
     int Index() const { return _index; }
     const QuestData& Quest() const { return _questData; }

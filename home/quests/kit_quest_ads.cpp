@@ -9,6 +9,7 @@ KitQuestAds& KitQuestAds::Shared() {
     return ads;
 }
 
+void KitQuestAds::ShowBanner(std::string_view placement) { AdsManager::ShowBanner(std::string(placement)); }
 void KitQuestAds::HideBanner() { AdsManager::HideBanner(); }
 void KitQuestAds::ShowMRec(std::string_view placement) { AdsManager::ShowMRec(std::string(placement)); }
 void KitQuestAds::HideMRec() { AdsManager::HideMRec(); }

@@ -9,7 +9,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
+#include "platform/ui/recyclable_scroll_rect.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace QuestLayouts {
@@ -184,6 +186,47 @@ DailyQuestDialog* BuildDailyQuestDialog(platform::Transform* parent) {
     return board;
 }
 
+QuestDialog* BuildQuestDialog(platform::Transform* parent) {
+    const Vector2 window{500, 700};
+    HomeLayouts::PopupFrame frame = HomeLayouts::MakePopup(parent, "QuestDialog", window, "Quests");
+    auto* dialog = frame.host->gameObject().AddComponent<QuestDialog>();
+    dialog->_buttonClose = frame.close.button;
+    const float inner = window.x - 2 * kPad, bottom = window.y - kPad - Constant("button_height");
+
+    RectTransform* view = Rect(frame.window, "Quests", {inner, bottom - 92 - kPad});
+    PlaceAt(view, {kPad, 92});
+    view->gameObject().AddComponent<platform::ui::Image>()->SetColor(platform::Color(0, 0, 0, 0));
+    auto* list = view->gameObject().AddComponent<platform::ui::RecyclableScrollRect>();
+    list->horizontal = false;
+    RectTransform* content = Rect(view, "Content", {0, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
+    content->SetSizeDelta({0, 0});
+    list->content = content;
+    Text* empty = Label(view, "No quests here yet", "body_muted", TextAnchor::MiddleCenter, "Empty");
+    Stretch(RectOf(empty));
+    auto* scroll = view->gameObject().AddComponent<ScrollQuest>();
+    scroll->_recyclableScrollRect = list;
+    dialog->_scrollQuest = scroll;
+
+    ButtonView claimAll = MakeButton(frame.window, "Claim all", "success", "ClaimAll");
+    PlaceAt(claimAll.rect, {kPad + 60, bottom}, {inner - 120, Constant("button_height")});
+    dialog->_buttonClaimAll = claimAll.button;
+    dialog->_imgClaimAll = Icon(claimAll.rect, "icon_gift", 36, "ClaimIcon");
+    PlaceAt(RectOf(dialog->_imgClaimAll.Get()), {14, (Constant("button_height") - 36) / 2});
+    dialog->_sprClaim = {platform::ui::SpriteLibrary::Get("icon_gift"), platform::ui::SpriteLibrary::Get("icon_check")};
+    // Over the window while the buttons are off: a claim in progress takes no other tap.
+    RectTransform* block = Rect(frame.window, "Block", {0, 0});
+    Stretch(block);
+    block->gameObject().AddComponent<platform::ui::Image>()->SetColor(platform::Color(0, 0, 0, 0));
+    dialog->_buttonBlock = &block->gameObject();
+    block->gameObject().SetActive(false);
+
+    frame.host->gameObject().SetActive(false);
+    return dialog;
+}
+
 NoelQuestDialog* BuildNoelQuestDialog(platform::Transform* parent) {
     return BuildBoard<NoelQuestDialog>(parent, "NoelQuestDialog", "Winter Event", ENotifyType::Noel,
                                        NoelQuestNotify::kSetSeconds);
@@ -192,6 +235,7 @@ NoelQuestDialog* BuildNoelQuestDialog(platform::Transform* parent) {
 void Register(platform::Templates& templates) {
     templates.Register("Dialog/DailyQuestDialog", [] { return &BuildDailyQuestDialog(nullptr)->gameObject(); });
     templates.Register("Dialog/NoelQuestDialog", [] { return &BuildNoelQuestDialog(nullptr)->gameObject(); });
+    templates.Register("Dialog/QuestDialog", [] { return &BuildQuestDialog(nullptr)->gameObject(); });
 }
 
 }  // namespace QuestLayouts

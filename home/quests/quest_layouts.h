@@ -5,6 +5,7 @@
 
 #include "home/quests/daily_quest_dialog.h"
 #include "home/quests/noel_quest_dialog.h"
+#include "home/quests/quest_dialog.h"
 #include "platform/templates.h"
 #include "platform/transform.h"
 
@@ -13,8 +14,10 @@ namespace QuestLayouts {
 // Each builds its board under `parent` (null: a root), hidden, with every reference wired.
 DailyQuestDialog* BuildDailyQuestDialog(platform::Transform* parent);
 NoelQuestDialog* BuildNoelQuestDialog(platform::Transform* parent);
+// The older quest dialog (opened by no screen; its list stays empty).
+QuestDialog* BuildQuestDialog(platform::Transform* parent);
 
-// Registers "Dialog/DailyQuestDialog" and "Dialog/NoelQuestDialog".
+// Registers "Dialog/DailyQuestDialog", "Dialog/NoelQuestDialog" and "Dialog/QuestDialog".
 void Register(platform::Templates& templates);
 
 }  // namespace QuestLayouts

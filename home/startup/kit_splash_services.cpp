@@ -17,15 +17,19 @@ bool KitSplashServices::AgeConsentSubmitted() const { return DataSdkManager::Use
 
 std::string KitSplashServices::SplashMRecAdName() const { return DataSdkManager::IaaSettings::SplashMRecAdName(); }
 
-bool KitSplashServices::ShowAgeGate(const std::string& templatePath, std::function<void()> onDismissed) {
+bool KitSplashServices::CreateAgeGate(const std::string& templatePath) {
     HideAgeGate();
     platform::Templates& templates = platform::Engine::Current().Templates();
     if (!templates.Has(templatePath)) return false;
     auto* popup = templates.Instantiate<PopupAgeConsent>(templatePath);
     if (popup == nullptr) return false;
+    popup->gameObject().SetActive(false);  // up only once shown
     ageGate_ = popup;
-    popup->Show(std::move(onDismissed));
     return true;
+}
+
+void KitSplashServices::ShowAgeGate(std::function<void()> onDismissed) {
+    if (PopupAgeConsent* popup = ageGate_.Get()) popup->Show(std::move(onDismissed));
 }
 
 void KitSplashServices::HideAgeGate() {

@@ -14,7 +14,8 @@ public:
     bool AgeConsentActiveRemotely() const override;
     bool AgeConsentSubmitted() const override;
     std::string SplashMRecAdName() const override;
-    bool ShowAgeGate(const std::string& templatePath, std::function<void()> onDismissed) override;
+    bool CreateAgeGate(const std::string& templatePath) override;
+    void ShowAgeGate(std::function<void()> onDismissed) override;
     void HideAgeGate() override;
     void PreloadPrefabResources() override;
     void LogEvent(std::string_view eventName, std::string_view paramName, int value) override;

@@ -165,7 +165,12 @@ platform::Routine AdsManager::CoInitialize() {
         co_yield platform::WaitForSeconds{kStep};
         waitTime -= kStep;
     }
-    // Judged now: an adapter that reports during the remote wait was still too late.
+    waitTime = 5;
+    while (!RemoteConfigManager::IsInitialized().has_value() && waitTime > 0) {
+        co_yield platform::WaitForSeconds{kStep};
+        waitTime -= kStep;
+    }
+    // Judged after the remote wait: an adapter that reports during it counts as in time.
     const bool allReported = reported();
     // "Initialised" counts failed adapters too; success has its own flag.
     bool succeeded = true;
@@ -175,11 +180,6 @@ platform::Routine AdsManager::CoInitialize() {
         if (network == nullptr) continue;
         anyNetwork = true;
         if (network->IsInitialized() != true) succeeded = false;
-    }
-    waitTime = 5;
-    while (!RemoteConfigManager::IsInitialized().has_value() && waitTime > 0) {
-        co_yield platform::WaitForSeconds{kStep};
-        waitTime -= kStep;
     }
     g_isInitialized = allReported;
     g_isStartSucceeded = anyNetwork && succeeded;

@@ -107,7 +107,7 @@ void FirebaseManager::Replay() {
     std::vector<QueuedEvent> copy;
     copy.swap(queuedEvents_);
     // After a failed start each goes straight back into the queue.
-    for (const QueuedEvent& event : copy) LogEvent(event.EventName, event.Params, event.IsParamHasNumber);
+    for (const QueuedEvent& event : copy) LogEvent(event.EventName, event.Params, /*isParamHasNumber=*/false);
 }
 
 void FirebaseManager::LogEvent(std::string_view eventName, const SdkParams& paramValues, bool isParamHasNumber) {
@@ -120,7 +120,7 @@ void FirebaseManager::LogEvent(std::string_view eventName, const SdkParams& para
             SdkLogger::LogWarning("FirebaseManager:LogEvent: QueuedEvents has reached the limit of 100");
             return;
         }
-        queuedEvents_.push_back(QueuedEvent{std::string(eventName), paramValues, isParamHasNumber});
+        queuedEvents_.push_back(QueuedEvent{std::string(eventName), paramValues});
         return;
     }
     if (DebugOn()) {

@@ -37,12 +37,10 @@ public:
     static constexpr std::size_t LimitQueuedEvents = 100;
     static constexpr std::size_t LimitLengthParamValue = 65;
 
-    // One event waiting for the start. The map is copied, and so is whether its numbers stay
-    // numeric, so a replayed event is sent as it would have been at once.
+    // One event waiting for the start (its map copied). Replayed, it carries every value as text.
     struct QueuedEvent {
         std::string EventName;
         SdkParams Params;
-        bool IsParamHasNumber = false;
     };
 
     // Raised once when the start attempt has ended (either way), then cleared.

@@ -19,7 +19,7 @@ void InternetCheckerObject::RemapReferences(const platform::CloneMap& map) {
 
 platform::GameObject* BuildInternetCheckerPopup() {
     platform::Engine::ConstructionScope scope(platform::Engine::Current());  // Awake sees the wiring
-    platform::ui::RectTransform* root = KitUi::OverlayCanvas("InternetCheckerPopup", 510);
+    platform::ui::RectTransform* root = KitUi::OverlayCanvas("InternetCheckerPopup");
     KitUi::Dimmer(root);
     auto* panel = KitUi::Panel(root, "popup", {440, 330});
     KitUi::Label(&panel->transform(), "No internet connection", "title", {400, 56}, {0, 110});

@@ -181,7 +181,7 @@ void OptionSelectConsent::RemapReferences(const platform::CloneMap& map) {
 
 OptionSelectConsent* BuildOptionSelectConsent(const std::vector<std::string>& options, const std::string& countdownFormat) {
     platform::Engine::ConstructionScope scope(platform::Engine::Current());  // Awake sees the wiring
-    platform::ui::RectTransform* root = KitUi::OverlayCanvas("OptionSelectConsent", 530);
+    platform::ui::RectTransform* root = KitUi::OverlayCanvas("OptionSelectConsent");
     KitUi::Dimmer(root);
     platform::ui::RectTransform* box = KitUi::Rect(root, "BoxContent", {0, 0});
     box->SetAnchors({0.06f, 0.2f}, {0.94f, 0.8f});

@@ -157,7 +157,7 @@ void PopupRating::RemapReferences(const platform::CloneMap& map) {
 
 PopupRating* BuildPopupRating(PopupRating::Type type) {
     platform::Engine::ConstructionScope scope(platform::Engine::Current());  // Awake sees the wiring
-    platform::ui::RectTransform* root = KitUi::OverlayCanvas("PopupRating", 520);
+    platform::ui::RectTransform* root = KitUi::OverlayCanvas("PopupRating");
     KitUi::Dimmer(root);
     const bool stars = type == PopupRating::Type::Star;
     auto* panelBox = KitUi::Panel(root, "popup", {460, stars ? 480.f : 330.f});

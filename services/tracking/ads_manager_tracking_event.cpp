@@ -122,8 +122,8 @@ int AdsManagerTrackingEvent::RoundTime(float time) {
 
 bool AdsManagerTrackingEvent::IsInvalidRevenue(double revenue, std::string_view countryCode) {
     std::string country = CleanCountry(countryCode);
-    // NaN and infinity fail the first test too: no sink ever receives them.
-    return !(std::isfinite(revenue) && revenue > 0) || (revenue > 0.9 && (country == "CN" || country == "CHN"));
+    // Exactly 0 passes; NaN and infinity fail the first test too: no sink ever receives them.
+    return !(std::isfinite(revenue) && revenue >= 0) || (revenue > 0.9 && (country == "CN" || country == "CHN"));
 }
 
 void AdsManagerTrackingEvent::OnPaid(const AdData& ad, const AdPaid& paid) {

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/theme.h"
+#include "services/ui/overlay_canvas.h"
 
 namespace KitUi {
 
@@ -19,7 +20,13 @@ platform::ui::RectTransform* OverlayCanvas(std::string name, int order) {
     canvas->sortingOrder = order;
     auto* scaler = root->gameObject().AddComponent<platform::ui::CanvasScaler>();
     scaler->referenceResolution = {540.f, 960.f};
-    scaler->matchWidthOrHeight = 1.f;
+    scaler->matchWidthOrHeight = ::OverlayCanvas::Match();
+    return root;
+}
+
+platform::ui::RectTransform* OverlayCanvas(std::string name) {
+    RectTransform* root = OverlayCanvas(std::move(name), ::OverlayCanvas::Order());
+    root->gameObject().AddComponent<::OverlayCanvas>()->_canvasUI = root->gameObject().GetComponent<platform::ui::Canvas>();
     return root;
 }
 

@@ -4,7 +4,7 @@
 // framework's widget factory; these take their looks from the same theme (platform/ui/theme.h)
 // and name the same styles, so kit popups look like the game's.
 //
-//   platform::ui::RectTransform* root = KitUi::OverlayCanvas("InternetCheckerPopup", 500);
+//   platform::ui::RectTransform* root = KitUi::OverlayCanvas("InternetCheckerPopup");
 //   auto* panel = KitUi::Panel(root, "popup");
 //   KitUi::ButtonView close = KitUi::MakeButton(panel, "Close", "secondary");
 
@@ -20,8 +20,11 @@
 namespace KitUi {
 
 // A screen-space canvas drawn above the game's (sorting order `order`), 540 x 960 reference
-// units, matching height: the root of a kit popup.
+// units, matching the side OverlayCanvas::Match gives for the device.
 platform::ui::RectTransform* OverlayCanvas(std::string name, int order);
+// The same carrying an OverlayCanvas: the kit's setting OVERLAY_CANVAS_ORDER is its order. The
+// root of a kit popup.
+platform::ui::RectTransform* OverlayCanvas(std::string name);
 // A child rectangle with centred anchors, `size` large, its centre `offset` from the parent's.
 platform::ui::RectTransform* Rect(platform::Transform* parent, std::string name, platform::Vector2 size,
                                   platform::Vector2 offset = {});

@@ -17,6 +17,7 @@
 #include "services/widgets/ad_break.h"
 #include "services/widgets/banner_background.h"
 #include "services/widgets/banner_collapsiable.h"
+#include "services/ui/overlay_canvas.h"
 #include "services/widgets/house_ad_view.h"
 #include "services/widgets/popup_age_consent.h"
 #include "services/widgets/splash_loading_lite.h"
@@ -25,9 +26,7 @@ using platform::ui::RectTransform;
 
 namespace {
 
-int OverlayOrder() {
-    return DataSdkManager::Instance() != nullptr ? DataSdkManager::IaaSettings::OverlayCanvasOrder() : 500;
-}
+int OverlayOrder() { return OverlayCanvas::Order(); }
 
 }  // namespace
 

@@ -11,6 +11,11 @@
 #include "battle/game_battle_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/dialog/notification_dialog.h"
+#include "cards/card_screen_services.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/render/screen.h"
+#include "platform/ui/grid_layout_group.h"
 #include "tournament_fixture.h"
 
 namespace {
@@ -73,6 +78,31 @@ TEST_F(DeckBuilderScreenTest, TheShowSettlesTheDeckListsTheInventoryOnceAndStart
     builder->Hide();
     Open();
     EXPECT_EQ(shell.tutorials, 1) << "the hand is for the first visit only";
+}
+
+TEST_F(DeckBuilderScreenTest, TilesTakeTheReferenceSizesScaledAndATallScreenGrowsTheGridCell) {
+    // 1080-wide reference sizes on this 540-wide canvas: half of each.
+    Own(0, 8);
+    SaveDeck(2);
+    ModifyCardDialog* builder = Open();
+    auto sizeOf = [](const platform::Component& c) { return c.gameObject().GetComponent<platform::ui::RectTransform>()->Size(); };
+    EXPECT_EQ(sizeOf(*builder->_listCardInfoUIEquipped[0]), platform::Vector2(92.5f, 137.5f));
+    EXPECT_EQ(sizeOf(*builder->_listCardInfoUIInventory[0]), platform::Vector2(92.5f, 137.5f)) << "1080 x 1920 is not tall";
+
+    struct Case {
+        int width, height;
+        platform::Vector2 cell;
+    } cases[] = {{1080, 2160, {95, 145}}, {1080, 2100, {92.5f, 137.5f}}, {1080, 3239, {95, 145}}, {540, 960, {92.5f, 137.5f}}};
+    for (const Case& c : cases) {
+        platform::Screen::SetSize(c.width, c.height);
+        auto* made = scene.engine.Templates().Instantiate<ModifyCardDialog>("Dialog/ModifyCardDialog");
+        ASSERT_NE(made, nullptr);
+        made->gameObject().SetActive(true);  // the dialog wakes
+        EXPECT_EQ(made->_boardCardsInventory->gameObject().GetComponent<platform::ui::GridLayoutGroup>()->cellSize, c.cell)
+            << c.width << " x " << c.height;
+        platform::Destroy(&made->gameObject());
+    }
+    platform::Screen::SetSize(1080, 1920);
 }
 
 TEST_F(DeckBuilderScreenTest, EquipSwapAndUnequipThroughTheTilesAndThePopup) {
@@ -215,6 +245,52 @@ TEST_F(DeckBuilderScreenTest, ATileTapOnlyLooksScreensUp) {
     ui.Tap(tile->gameObject());
     EXPECT_FALSE(Popup()->_btnEquip->gameObject().ActiveSelf()) << "the recruit screen shows no Equip";
     EXPECT_EQ(tournament::FindDialog<ModifyCardDialog>(), nullptr);
+}
+
+// The shell's UI camera, for the popup's projection switch.
+class UiCamera final : public ICardCamera {
+public:
+    void SetCameraToMain() override {}
+    void TweenCameraToMain() override {}
+    void SetCameraLocalPositionOrigin(platform::Vector3, platform::Vector3) override {}
+    platform::Transform* PointSpawnCardPack() override { return nullptr; }
+    platform::Camera* CamUI() override { return camera; }
+    platform::Camera* camera = nullptr;
+};
+
+TEST_F(DeckBuilderScreenTest, ThePopupDrawsInPerspectiveWhileUpAndShowsTheEffectOfTheCardsRarity) {
+    Own(0, 6);
+    SaveDeck(2);
+    UiCamera rig;
+    rig.camera = platform::GameObject::Create("UICamera")->AddComponent<platform::Camera>();
+    rig.camera->orthographic = true;
+    CardScreenServices::Instance()->camera = &rig;
+    ModifyCardDialog* builder = Open();
+
+    for (int rarity : {3, 0}) {
+        ItemCardInforUI* tile = builder->_listCardInfoUIInventory[0].Get();
+        tile->CardData()->Rarity = rarity;
+        ui.Tap(tile->gameObject());
+        ASSERT_TRUE(PopupShown());
+        EXPECT_FALSE(rig.camera->orthographic) << "perspective while the popup is up";
+        const int shown = tile->CardData()->GetRarityFinal();
+        ASSERT_EQ(Popup()->_vfxShowUpInCollection.size(), 6u);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Popup()->_vfxShowUpInCollection[static_cast<size_t>(i)]->ActiveSelf(), i == shown) << "effect " << i;
+        ui.Tap(Popup()->_btnClose->gameObject());
+        EXPECT_TRUE(rig.camera->orthographic) << "every button switches back";
+    }
+    // Equip and Unequip switch back too.
+    ui.Tap(builder->_listCardInfoUIInventory[0]->gameObject());
+    ui.Tap(Popup()->_btnEquip->gameObject());
+    EXPECT_TRUE(rig.camera->orthographic);
+    builder->ResetSwapCard();
+    ui.Tap(builder->_listCardInfoUIEquipped[0]->gameObject());
+    ASSERT_TRUE(Popup()->_btnUnEquip->gameObject().ActiveSelf());
+    EXPECT_FALSE(rig.camera->orthographic);
+    ui.Tap(Popup()->_btnUnEquip->gameObject());
+    EXPECT_TRUE(rig.camera->orthographic);
+    CardScreenServices::Instance()->camera = nullptr;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/fake_clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/prefs.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -246,6 +247,14 @@ TEST_F(DataManagerTest, ShowModelSavesAtOnce) {
 
 TEST_F(DataManagerTest, HomeOffersArePacedWithinARun) {
     DataManager* data = Start();
+    // The pacing's last time starts at 0: a run's first 30 s, the 30th included, open no offer.
+    while (platform::Time::RealtimeSinceStartup() < 30.0f) {
+        EXPECT_FALSE(data->IsCanShowHomePack()) << platform::Time::RealtimeSinceStartup();
+        engine_.Step(0.5);
+    }
+    ASSERT_FLOAT_EQ(platform::Time::RealtimeSinceStartup(), 30.0f);
+    EXPECT_FALSE(data->IsCanShowHomePack()) << "at exactly 30 s";
+    engine_.Step(0.5);
     EXPECT_TRUE(data->IsCanShowHomePack());
     data->UpdateShowHomePackValue();
     for (int second = 0; second < 30; ++second) {

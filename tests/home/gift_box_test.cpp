@@ -74,6 +74,30 @@ TEST_F(GiftBoxTest, FromMemorizeLevelTwoTheFirstGiftWaitsFiveMinutesOnceThenTheB
     EXPECT_FALSE(Active(floating));
 }
 
+TEST_F(GiftBoxTest, TheHubBadgesCheckSetsTheFloatingButtonsCountdown) {
+    GiftBoxBtnCtrl::SetShown(true);
+    auto* floating = engine.FindObjectOfType<GiftBoxBtnCtrl>();
+    ASSERT_NE(floating, nullptr);
+    miniGames->SetMatchCardLevel(1);
+    GiftBoxSchedule::SetCountReceive(1);
+    GiftBoxSchedule::SetTimeAdsReward(GiftBoxSchedule::SecondOfDay(Clock().LocalNow()));
+    Clock().Advance(platform::TimeSpan::FromSeconds(100));
+    floating->currTime = -5;
+    float wait = -1;
+    EXPECT_FALSE(floating->CheckEnableGift(wait));
+    const float left = static_cast<float>(floating->schedule.listTime[1] - 100);
+    EXPECT_FLOAT_EQ(wait, left);
+    EXPECT_FLOAT_EQ(floating->currTime, left) << "the wait left, written by the badge's check";
+
+    // A new day, before the match game is played: the reset's first wait.
+    floating->schedule.listTime[0] = 60;
+    miniGames->SetMatchCardLevel(0);
+    Clock().AdvanceDays(1);
+    floating->CheckEnableGift(wait);
+    EXPECT_FLOAT_EQ(floating->currTime, 60.0f);
+    EXPECT_EQ(GiftBoxSchedule::CountReceive(), 0);
+}
+
 TEST_F(GiftBoxTest, APickCountsOnceOpensAllThreeAndNoThanksKeepsOnlyThePickedBox) {
     GiftBoxPanel* panel = OpenPanel();
     EXPECT_EQ(ads.mrec, GiftBoxPanel::kPlacement);

@@ -10,6 +10,7 @@
 #include "home_fixture.h"
 #include "platform/input/input.h"
 #include "platform/prefs.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -105,6 +106,39 @@ TEST_F(PlayerInforDialogTest, FewerThan200GemsKeepTheConfirmOff) {
     ModifyNamePopup* popup = dialog->_modifyNamePopup.Get();
     Type(*popup->inputField, "Someone");
     EXPECT_FALSE(popup->_confirmBtn->Interactable());
+}
+
+TEST_F(PlayerInforDialogTest, TheRenameConfirmRisesIntoPlaceAndDropsBackOnClose) {
+    ResData::SetGem(500);
+    PlayerInforDialog* dialog = Open();
+    ModifyNamePopup* popup = dialog->_modifyNamePopup.Get();
+    auto confirmY = [popup] { return popup->_confirmBtn->gameObject().GetComponent<platform::ui::RectTransform>()->AnchoredPosition().y; };
+    platform::Time::SetTimeScale(0.0f);  // the motions run on real time
+    ui.Tap(dialog->_modifyNameBtn->gameObject());
+    EXPECT_FLOAT_EQ(ModifyNamePopup::kConfirmFromY, 166.3f);
+    EXPECT_GT(confirmY(), 100.0f) << "on its way down from 166.3";
+    Run(0.5);
+    EXPECT_FLOAT_EQ(confirmY(), 46.3f);
+    ui.Tap(popup->_closeBtn->gameObject());
+    Run(0.5);
+    EXPECT_FLOAT_EQ(confirmY(), 106.3f);
+    EXPECT_FALSE(popup->gameObject().ActiveSelf());
+    platform::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(PlayerInforDialogTest, ClosingPlaysTheHideStateForAFifthOfASecondBeforeTheDialogGoes) {
+    PlayerInforDialog* dialog = Open();
+    ui.Tap(dialog->_closeBtn->gameObject());
+    EXPECT_EQ(dialog->_animator->CurrentStateName(), "HideInforPopup");
+    Run(0.1);
+    EXPECT_TRUE(dialog->gameObject().ActiveSelf());
+    Run(0.2);
+    EXPECT_FALSE(dialog->gameObject().ActiveSelf());
+
+    // The next visit opens from the default state.
+    Open();
+    EXPECT_EQ(dialog->_animator->CurrentStateName(), "ShowInforPopup");
+    EXPECT_FLOAT_EQ(dialog->transform().Find("Window")->LocalScale().x, 1.0f);
 }
 
 }  // namespace

@@ -4,7 +4,15 @@
 // first top-up reward and the ultimate card each sell what they show.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 #include "home/combo/combo_dialog.h"
+#include "home/combo/combo_dialog_old.h"
+#include "home/global_manager.h"
+#include "home/leader_board_dialog.h"
+#include "home/special_deal_dialog.h"
 #include "home/combo/combo_layouts.h"
 #include "home/combo/daily_combo_selector.h"
 #include "home/promo/button_promo.h"
@@ -20,6 +28,9 @@ namespace {
 
 using PromoChain::Entry;
 using _Games::KorScripts::Combo::DailyComboSelector;
+
+// Dialogs with no behaviour of their own, opened by no screen.
+static_assert(std::is_base_of_v<Tolm::Dialog, LeaderBoardDialog> && std::is_base_of_v<Tolm::Dialog, SpecialDealDialog>);
 
 class PromoPopupsTest : public PromoFixture {
 protected:
@@ -176,6 +187,47 @@ TEST_F(PromoPopupsTest, TheSpecialComboOpensOnItsDayAndBuyingItGrantsItsPacks) {
     EXPECT_TRUE(DailyComboSelector::IsBuyPackToday());
     EXPECT_FALSE(combos->ShowDialog()) << "a taken combo is not offered again that day";
     EXPECT_FALSE(popup->gameObject().ActiveSelf());
+}
+
+TEST_F(PromoPopupsTest, TheEarlierComboPopupSlidesInAndGrantsTodaysComboStraightIntoTheRewardQueue) {
+    combos->Init();
+    std::vector<PurchaseRewardItem> shown;
+    GlobalManager::Instance()->Queue().SetPresenter([&](const RewardQueue::Shown& entry, std::function<void()>) {
+        shown.push_back(entry.item);
+        return true;
+    });
+    platform::Time::SetTimeScale(0.0f);  // the slide runs on real time
+    ComboDialogOld* popup = Tolm::DialogManager::Show<ComboDialogOld>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(popup->_content->LocalPosition().y, ComboDialogOld::kContentFromY);
+    Run(ComboDialogOld::kSlideSeconds + 0.1);
+    EXPECT_FLOAT_EQ(popup->_content->LocalPosition().y, ComboDialogOld::kContentY);
+    platform::Time::SetTimeScale(1.0f);
+    const std::string before = popup->_remainText->GetText();
+    Run(2);
+    EXPECT_NE(popup->_remainText->GetText(), before) << "the countdown runs";
+
+    ui.Tap(popup->_btnBuy->gameObject());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rewardList, ComboDialogOld::Rewards(combos->GetCurrentCombo()));
+    EXPECT_FALSE(shown[0].isSavedData) << "granted when the reward popup closes";
+    EXPECT_FLOAT_EQ(shown[0].delay, 1.0f);
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_TRUE(DailyComboSelector::IsBuyPackToday());
+    EXPECT_FALSE(popup->gameObject().ActiveSelf());
+}
+
+TEST_F(PromoPopupsTest, TheEarlierComboPopupsLotsAddUpByPackKind) {
+    using _Games::KorScripts::Combo::ComboItem;
+    struct Case {
+        ComboItem combo;
+        RewardBundle packs;
+    } cases[] = {
+        {{EPackId::Combo1, {{ECardRarity::Rare, 3}, {ECardRarity::Epic, 1}}, 1}, {{RewardType::PackRare, 3}, {RewardType::PackEpic, 1}}},
+        {{EPackId::Combo2, {{ECardRarity::Epic, 2}, {ECardRarity::Epic, 1}}, 1}, {{RewardType::PackEpic, 3}}},
+        {{EPackId::Combo3, {{static_cast<ECardRarity>(9), 2}, {ECardRarity::Common, 1}}, 1}, {{RewardType::PackCommon, 3}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ComboDialogOld::Rewards(c.combo), c.packs);
 }
 
 TEST_F(PromoPopupsTest, TheFirstTopUpRewardNeedsAPurchaseAndIsClaimedOnce) {

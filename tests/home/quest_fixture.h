@@ -19,6 +19,7 @@ public:
     bool earned = true;
     std::vector<std::string> calls;
 
+    void ShowBanner(std::string_view placement) override { calls.push_back("ShowBanner " + std::string(placement)); }
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowMRec(std::string_view placement) override { calls.push_back("ShowMRec " + std::string(placement)); }
     void HideMRec() override { calls.push_back("HideMRec"); }

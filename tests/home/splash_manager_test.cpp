@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/data_manager.h"
 #include "home/global_manager.h"
+#include "platform/anim/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -70,11 +72,15 @@ public:
     bool AgeConsentActiveRemotely() const override { return ageGateRemote; }
     bool AgeConsentSubmitted() const override { return ageGateAnswered; }
     std::string SplashMRecAdName() const override { return "mrec_splash"; }
-    bool ShowAgeGate(const std::string& path, std::function<void()> onDismissed) override {
+    bool CreateAgeGate(const std::string& path) override {
         if (path != "Popup/PopupAgeConsent") return false;
+        if (calls) calls->push_back("create gate");
+        return true;
+    }
+    void ShowAgeGate(std::function<void()> onDismissed) override {
+        if (calls) calls->push_back("show gate");
         gateShown = true;
         dismiss = std::move(onDismissed);
-        return true;
     }
     void HideAgeGate() override { gateShown = false; }
     void PreloadPrefabResources() override { ++overlays; }
@@ -87,6 +93,7 @@ public:
     bool ageGateAnswered = false;
     bool gateShown = false;
     std::function<void()> dismiss;
+    std::vector<std::string>* calls = nullptr;  // shared with the ads, in call order
     int overlays = 0;
     std::vector<std::string> events;
 };
@@ -183,10 +190,12 @@ TEST_F(SplashManagerTest, AgeGateWithoutItsMediumRectangleSkipsTheWaitButStillSh
     splash->_popupAgeConsentPath = "Popup/PopupAgeConsent";
     Step(2);
     EXPECT_FLOAT_EQ(splash->Progress(), 0.35f);  // no unit: no 3 s wait
+    kit.calls = &ads.calls;
     StepUntilStage(7);
     Step();
     EXPECT_TRUE(kit.gateShown);
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"preload", "show mrec splash_ad mrec_splash"}));
+    // The popup is made, the medium rectangle goes up, then the popup over it.
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"preload", "create gate", "show mrec splash_ad mrec_splash", "show gate"}));
     Step(30);
     EXPECT_EQ(splash->Stage(), 7);  // until the player answers
     kit.dismiss();
@@ -294,7 +303,13 @@ TEST_F(SplashManagerTest, TheEndLogsWholeSecondsAndOpensTheRewardQueueOnlyThen) 
     // A reward queued during the splash waits.
     GlobalManager::ShowRewardClaimPopup({{RewardType::Gem, 1}}, "", {}, "Early");
     EXPECT_EQ(GlobalManager::Instance()->Queue().WaitingCount(), 1u);
+    auto* animation = splash->gameObject().AddComponent<platform::Animation>();
+    animation->AddClip(std::make_shared<platform::AnimationClip>("Loaded", 0.5f), "Loaded");
+    splash->LoadSceneAnim = animation;
+    StepUntilStage(6);
+    EXPECT_FALSE(animation->IsPlaying("Loaded"));
     StepUntilStage(9);
+    EXPECT_TRUE(animation->IsPlaying("Loaded")) << "played as loading ends";
     ASSERT_EQ(kit.events.size(), 1u);
     // 4 s + the load + 3 s fill + a few frames: 7.x seconds, logged as 7.
     EXPECT_EQ(kit.events[0], "splash_loading_end duration=7");

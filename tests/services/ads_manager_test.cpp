@@ -44,11 +44,20 @@ TEST_F(AdsManagerStartTest, AllAdaptersReportInTime) {
     EXPECT_TRUE(AdsManager::IsStartSucceeded());
 }
 
-TEST_F(AdsManagerStartTest, TheMediationServiceIsLate) {
+TEST_F(AdsManagerStartTest, AMediationServiceLateForTheAdapterWaitCountsWhenItAnswersDuringTheRemoteWait) {
+    // The adapter wait gives up at 10 s; remote configuration never answers here, so its wait runs
+    // to 15 s, and the facade is judged after it: the answer at 12 s is in time.
     EXPECT_NEAR(StartWith(12.0), 15.0, 0.25);
+    EXPECT_EQ(AdsManager::IsInitialized(), true);
+    EXPECT_TRUE(AdsManager::IsStartSucceeded());
+}
+
+TEST_F(AdsManagerStartTest, TheMediationServiceIsLate) {
+    EXPECT_NEAR(StartWith(16.0), 15.0, 0.25);
     EXPECT_EQ(AdsManager::IsInitialized(), false);
     EXPECT_FALSE(AdsManager::IsStartSucceeded());
     // The late adapter still starts, and then loads work although the facade said false.
+    RunUntil([this] { return max->IsInitialized().has_value(); }, 5);
     EXPECT_EQ(max->IsInitialized(), true);
     AdsManager::LoadInterstitial();
     Frame();

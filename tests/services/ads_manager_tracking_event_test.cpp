@@ -133,7 +133,7 @@ TEST_F(AdsManagerTrackingEventTest, RevenueIsFannedOutUnlessInvalid) {
         {"1.2 from CHN", 1.2, "CHN", false},
         {"1.2 from US", 1.2, "US", true},
         {"0.5 from CN", 0.5, "CN", true},
-        {"exactly 0", 0.0, "", false},
+        {"exactly 0", 0.0, "", true},
         {"negative from US", -0.1, "US", false},
         {"NaN", std::numeric_limits<double>::quiet_NaN(), "US", false},
         {"infinity", std::numeric_limits<double>::infinity(), "US", false},

@@ -47,11 +47,11 @@ TEST_F(FirebaseManagerTest, EventsQueuedBeforeTheStartAreSentInOrderOnceReady) {
     ASSERT_EQ(analyticsService_->EventNames(), (std::vector<std::string>{"first", "second", "ad_impression", "third"}));
     EXPECT_EQ(ParamText(events[0], "level"), "3");
     EXPECT_EQ(ParamText(events[0], "won"), "True");
-    // A replayed event keeps the number form it was logged with.
-    EXPECT_EQ(ParamText(events[1], "score"), "int:12");
-    EXPECT_EQ(ParamText(events[1], "ratio"), "real:0.500000");
+    // Replayed events carry every value as text, numbers logged as numbers too.
+    EXPECT_EQ(ParamText(events[1], "score"), "12");
+    EXPECT_EQ(ParamText(events[1], "ratio"), "0.5");
     EXPECT_EQ(ParamText(events[2], "ad_platform"), "AppLovin");
-    EXPECT_EQ(ParamText(events[2], "value"), "real:0.250000");
+    EXPECT_EQ(ParamText(events[2], "value"), "0.25");
     EXPECT_EQ(events[3].parameters.size(), 0u);
     EXPECT_EQ(sink->QueuedCount(), 0u);
     EXPECT_EQ(analyticsService_->RejectedCount(), 0);

@@ -91,4 +91,10 @@ GALLERY_PAGE("80-quests-bonus", [](gallery::PageContext& page) {
     Tolm::DialogManager::Show<DailyQuestDialog>();
 }, 90);
 
+// The older quest dialog, opened by no screen: its list stays empty.
+GALLERY_PAGE("80-quests-older", [](gallery::PageContext& page) {
+    HubWithQuests(page);
+    Tolm::DialogManager::Show<QuestDialog>();
+}, 30);
+
 }  // namespace

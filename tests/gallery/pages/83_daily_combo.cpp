@@ -62,7 +62,24 @@ void ComboTile(gallery::PageContext& page) {
     tile->OnOpenPack();
 }
 
+// The earlier combo popup (opened by no screen), slid into place.
+void ComboPopupOld(gallery::PageContext& page) {
+    {
+        platform::Engine::ConstructionScope scope(page.engine);
+        gallery::MakePlayerStores();
+    }
+    Combos(page, 1);
+    PromoLayouts::Register(page.engine.Templates());
+    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
+    manager->canvas = page.root;
+    manager->parrentAllDialog = &page.root->transform();
+    manager->parrentPromoPopup = &page.root->transform();
+    Tolm::Ui::Background(page.root);
+    Tolm::DialogManager::Show<ComboDialogOld>();
+}
+
 GALLERY_PAGE("83-daily-combo", ComboPopup, 10);
+GALLERY_PAGE("83-daily-combo-old", ComboPopupOld, 60);
 GALLERY_PAGE("83-daily-combo-tile", ComboTile, 10);
 
 }  // namespace
