@@ -1,5 +1,7 @@
 #include "home/layouts/popup_frame.h"
 
+#include "services/widgets/mrec_room.h"
+
 namespace HomeLayouts {
 
 using namespace Tolm::Ui;
@@ -22,6 +24,16 @@ PopupFrame MakePopup(platform::Transform* parent, const std::string& name, platf
     frame.close = MakeButton(frame.window, "X", "danger", "Close");
     PlaceAt(frame.close.rect, {windowSize.x - 56, -8}, {64, 64});
     return frame;
+}
+
+void KeepClearOfMRec(const PopupFrame& frame) {
+    RectTransform* room = Rect(frame.host, "MRecRoom", {0, 0});
+    Stretch(room);
+    room->SetSiblingIndex(frame.window->GetSiblingIndex());
+    frame.window->SetParent(room, false);
+    auto* keep = room->gameObject().AddComponent<MRecRoom>();
+    keep->room = room;
+    keep->window = frame.window;
 }
 
 }  // namespace HomeLayouts
