@@ -26,14 +26,6 @@ PopupFrame MakePopup(platform::Transform* parent, const std::string& name, platf
     return frame;
 }
 
-void KeepClearOfMRec(const PopupFrame& frame) {
-    RectTransform* room = Rect(frame.host, "MRecRoom", {0, 0});
-    Stretch(room);
-    room->SetSiblingIndex(frame.window->GetSiblingIndex());
-    frame.window->SetParent(room, false);
-    auto* keep = room->gameObject().AddComponent<MRecRoom>();
-    keep->room = room;
-    keep->window = frame.window;
-}
+void KeepClearOfMRec(const PopupFrame& frame) { MRecRoom::Around(*frame.window); }
 
 }  // namespace HomeLayouts

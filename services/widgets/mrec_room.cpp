@@ -16,6 +16,19 @@ MRecRoom::Fit MRecRoom::FitAbove(float roomHeight, float windowHeight, float adT
     return {scale, foot + scale * windowHeight / 2 - centre};
 }
 
+MRecRoom* MRecRoom::Around(platform::ui::RectTransform& window) {
+    platform::ui::RectTransform* room = platform::ui::RectTransform::Create("MRecRoom", window.Parent());
+    room->SetAnchors({0, 0}, {1, 1});
+    room->SetSizeDelta({0, 0});
+    room->SetAnchoredPosition({0, 0});
+    room->SetSiblingIndex(window.GetSiblingIndex());
+    window.SetParent(room, false);
+    auto* keep = room->gameObject().AddComponent<MRecRoom>();
+    keep->room = room;
+    keep->window = &window;
+    return keep;
+}
+
 void MRecRoom::LateUpdate() {
     if (!room || !window) return;
     const platform::ui::RectTransform* screen = room->ParentRect();

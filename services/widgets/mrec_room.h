@@ -9,10 +9,7 @@
 // in meanwhile); the room itself takes no taps. Checked every frame, late, so a medium rectangle
 // asked for in a frame is cleared in it.
 //
-//     RectTransform* room = ...;  // stretched over the dialog, the window its child
-//     auto* keep = room->gameObject().AddComponent<MRecRoom>();
-//     keep->room = room;
-//     keep->window = window;
+//     MRecRoom::Around(*window);  // the window moves into a room stretched over its parent
 
 #include "platform/clone_map.h"
 #include "platform/component.h"
@@ -27,6 +24,10 @@ public:
 
     MRecRoom() = default;
     MRecRoom(const MRecRoom& other) = default;
+
+    // Puts `window` into a new room stretched over its parent, in the window's place among its
+    // siblings (what was drawn over it still is), and keeps it clear of the ad.
+    static MRecRoom* Around(platform::ui::RectTransform& window);
 
     void LateUpdate() override;
     void RemapReferences(const platform::CloneMap& map) override {
