@@ -356,13 +356,19 @@ FillCardCtrl* BuildCollectionRoom() {
             slot->SetActive(false);
         }
     }
-    // The stands of the class models, two rows of six above the shelves.
+    // The stands of the class models, two rows of six above the shelves. A stand's own parts come
+    // first (FillCardCtrl::kStandParts of them); the placed model is the next child.
     for (int k = 0; k < kCardClassCount; ++k) {
         const float x = -37.5f + static_cast<float>(k % 6) * 15.0f;
         const float y = k < 6 ? 34.0f : 47.0f;
         GameObject* stand = Child(c, "Stand " + ClassName(k), {x, y, 0});
-        Quad(&stand->transform(), "Pedestal", {8, 1.2f}, {0, -0.6f, 0.2f}, Flat(ThemeColor("panel_light")), -3);
-        room->listUltimate.emplace_back(&stand->transform());
+        platform::Transform* s = &stand->transform();
+        Quad(s, "Backlight", {9, 9}, {0, 3.5f, 0.4f}, Flat(ThemeColor("panel_dark", 0.6f)), -4);
+        Quad(s, "Plinth", {9, 0.6f}, {0, -1.4f, 0.3f}, Flat(ThemeColor("panel_dark")), -3);
+        Quad(s, "Pedestal", {8, 1.2f}, {0, -0.6f, 0.2f}, Flat(ThemeColor("panel_light")), -3);
+        WorldRenderer* mark = Quad(s, "ClassMark", {1, 1}, {0, -0.6f, 0.1f}, Flat({1, 1, 1, 0.8f}), -2);
+        mark->sprite = platform::ui::SpriteLibrary::Get("Cards/Class/" + ClassName(k));
+        room->listUltimate.emplace_back(s);
         room->listUltimatePath.push_back(ModelAddress(k));
     }
     GameObject* landing = Child(c, "LandingEffect");

@@ -14,6 +14,7 @@
 #include "cards/model_preview.h"
 #include "cards/show_card_dialog.h"
 #include "cards/tab_ctrl.h"
+#include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/templates.h"
 #include "platform/tween/transform_tweens.h"
@@ -210,6 +211,11 @@ void FillCardCtrl::FillToShelf(platform::Transform& tf, std::shared_ptr<CardData
     std::vector<platform::Ref<CardFill>>& group = Group(rarity);
     std::size_t shown = 0;
     while (shown < group.size() && group[shown] && group[shown]->gameObject().ActiveSelf()) ++shown;
+    // Cards still on their way have their slots already: Fill All sends a pack's cards at once,
+    // and each must land on a slot of its own, not all on the first hidden one.
+    const auto groupIndex = static_cast<std::size_t>(rarity);
+    int32_t* landing = groupIndex < landing_.size() ? &landing_[groupIndex] : nullptr;
+    if (landing) shown += static_cast<std::size_t>(*landing);
     CardFill* slot = group.empty() ? nullptr : group[std::min(shown, group.size() - 1)].Get();
     platform::Tweens::Scale(tf, tf.LocalScale() * 3.0f, 1.0f);
     platform::Tweens::Rotate(tf, {-70, 180, 0}, 0.2f).SetDelay(0.75f);
@@ -226,8 +232,13 @@ void FillCardCtrl::FillToShelf(platform::Transform& tf, std::shared_ptr<CardData
         return;
     }
     platform::Ref<CardFill> target(slot);
+    if (landing) ++*landing;
     platform::Tweens::Jump(tf, slot->transform().Position(), kJumpPower, 1, kJumpSeconds)
         .SetEase(platform::Ease::InQuart)
+        .OnKill([self, groupIndex] {
+            // Landed or stopped on the way: either way the slot is no longer waiting for it.
+            if (self) --self->landing_[groupIndex];
+        })
         .OnComplete([self, card, target, cardData, ac, release] {
             if (target) {
                 target->FillData(cardData);
@@ -245,6 +256,13 @@ void FillCardCtrl::ActiveModelUR(const CardDataSO& cardData) {
     if (std::find(listIdUltimate.begin(), listIdUltimate.end(), k) != listIdUltimate.end()) return;
     listIdUltimate.push_back(k);
     PlaceModel(k, true);
+}
+
+void FillCardCtrl::RemoveModels() {
+    for (const auto& stand : listUltimate) {
+        if (!stand || stand->ChildCount() <= kStandParts) continue;
+        platform::Engine::Current().Templates().ReleaseInstance(&stand->GetChild(kStandParts).gameObject());
+    }
 }
 
 bool FillCardCtrl::IsPointerOverUI() { return cards_internal::WorldRay::IsPointerOverUI(); }

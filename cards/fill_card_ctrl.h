@@ -13,6 +13,7 @@
 // (shelves, stands, title and arrows) is built by CardTemplates::BuildCollectionRoom.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,11 @@ public:
     void FillToShelf(platform::Transform& tf, std::shared_ptr<CardDataSO> cardData, std::function<void()> ac);
     // Places the class model of a granted Ultimate card at once.
     void ActiveModelUR(const CardDataSO& cardData);
+    // Releases the placed model of every stand: a stand's own parts are its first kStandParts
+    // children, so a model is the next. Nothing calls it yet; the stands' indexes stay in
+    // listIdUltimate, so the models come back only with the next start.
+    void RemoveModels();
+    static constexpr std::size_t kStandParts = 4;
     static bool IsPointerOverUI();
     void SelectCollection(bool isNext);
     // The shelf group of a rarity 0..4 (empty for others).
@@ -85,5 +91,6 @@ private:
 
     bool isActiveRoom_ = false;
     int loading_ = 0;
+    std::array<int32_t, 5> landing_{};  // cards on their way to each shelf group
     std::vector<platform::Ref<CardFill>> none_;
 };

@@ -4,6 +4,7 @@
 #include "minigames/faild_minigame_dialog.h"
 #include "minigames/internal/screen_parts.h"
 #include "minigames/mini_game_templates.h"
+#include "services/widgets/mrec_room.h"
 
 namespace MiniGameTemplates {
 
@@ -15,6 +16,7 @@ platform::GameObject* BuildFaildMinigameDialog() {
     auto* dialog = root->gameObject().AddComponent<FaildMinigameDialog>();
     Backdrop(root, /*blocksPointer=*/true);
     RectTransform* popup = Popup(root, {460, 480}, "TRY AGAIN");
+    MRecRoom::Around(*popup);  // the dialog shows a medium rectangle under it
     platform::ui::Text* note = Tolm::Ui::Label(popup, "Coins for trying", "body_muted");
     note->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 110});
     dialog->_txtGold = CoinRow(popup, 20);

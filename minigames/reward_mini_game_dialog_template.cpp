@@ -4,6 +4,7 @@
 #include "minigames/internal/screen_parts.h"
 #include "minigames/mini_game_templates.h"
 #include "minigames/reward_mini_game_dialog.h"
+#include "services/widgets/mrec_room.h"
 
 namespace MiniGameTemplates {
 
@@ -15,6 +16,7 @@ platform::GameObject* BuildRewardMiniGameDialog() {
     auto* dialog = root->gameObject().AddComponent<RewardMiniGameDialog>();
     Backdrop(root, /*blocksPointer=*/true);
     RectTransform* popup = Popup(root, {460, 640}, "YOU WIN!");
+    MRecRoom::Around(*popup);  // the dialog shows a medium rectangle under it
     dialog->starActive = StarRow(popup, 3, 170, 84);
     // Its jingle, each star's chime and the reward panel's, from data/audio.
     dialog->sfxWin = platform::AudioClip::Make("minigame_win", 0.8f);

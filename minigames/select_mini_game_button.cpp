@@ -10,6 +10,7 @@
 #include "minigames/game_collection_manager.h"
 #include "minigames/hub_unlock_rule.h"
 #include "minigames/i_mini_game_analytics.h"
+#include "minigames/mini_game_display_name.h"
 #include "minigames/mini_game_dialog.h"
 #include "minigames/mini_game_services.h"
 #include "platform/prefs.h"
@@ -55,7 +56,7 @@ void SelectMiniGameButton::OnEnable() { RefreshTexts(); }
 
 void SelectMiniGameButton::SetGame(EMiniGame game, int32_t index) {
     _game = game;
-    if (_txtNameGame) _txtNameGame->SetText(std::to_string(index + 1) + "." + GameName(game));
+    if (_txtNameGame) _txtNameGame->SetText(std::to_string(index + 1) + ". " + std::string(MiniGameDisplayName(game)));
     SetLockAnimation(false);
     const auto& icons = DataMiniGameManager::Instance()->iconMiniGame;
     const auto slot = static_cast<size_t>(game);

@@ -1,7 +1,7 @@
 // SelectMiniGameButton: one game's button in the mini-game hub: its name, level and points, its
 // lock, a one-time unlock animation, and on click the choice logged and the game loaded.
 //
-//   button->SetGame(EMiniGame::SortPuzzle, 2);   // label "3.SortPuzzle", icon of the game
+//   button->SetGame(EMiniGame::SortPuzzle, 2);   // label "3. Sort Cards", icon of the game
 //   button->UpdateUnlock();                      // on every show of the hub
 //
 // UpdateUnlock, in order: isUnlock by HubUnlockRule; the tutorial hand and the border hidden;
@@ -70,7 +70,7 @@ public:
     void OnEnable() override;
 
     EMiniGame Game() const { return _game; }
-    // The game, its label ("<index + 1>.<name>"), the lock animation off, the game's icon.
+    // The game, its label ("<index + 1>. <display name>"), the lock animation off, the game's icon.
     virtual void SetGame(EMiniGame game, int32_t index);
     virtual void UpdateUnlock();
     virtual void OnClickMiniGame();

@@ -43,10 +43,11 @@ IngameCardBoxDialog* BuildIngameCardBoxDialog(platform::Transform* parent) {
     box->_btnFillAllCard = fillAll.button;
 
     // The two button groups, placed by the screen at design positions (x 0.5).
-    // The groups' design positions are measured from a point a little below the screen's foot, so
-    // the fan of revealed cards fits between them and the fill-all button.
+    // The groups' design positions are measured from a point below the screen's foot, so the fan
+    // of revealed cards fits between them and the fill-all button, also while a banner's room
+    // shrinks the screens towards the top (the fan, in the world, stays where it is).
     RectTransform* buttons = Rect(root, "Buttons", {0, 0});
-    AnchorAt(buttons, {0.5f, 0}, {0, -40}, {0, 0});
+    AnchorAt(buttons, {0.5f, 0}, {0, -80}, {0, 0});
     RectTransform* storeGroup = Rect(buttons, "CardStoreGroup", {220, Constant("button_height")});
     AnchorAt(storeGroup, {0.5f, 0.5f}, IngameCardBoxDialog::kPlayPosition * 0.5f * platform::Vector2(-1, 1),
              {220, Constant("button_height")});

@@ -44,6 +44,7 @@ BoxItem* BuildBox(platform::Transform* window, int index, float x, float y) {
 
 GiftBoxPanel* BuildGiftBoxPanel(platform::Transform* parent) {
     HomeLayouts::PopupFrame frame = HomeLayouts::MakePopup(parent, "GiftBoxPanel", kWindow, "Gift Box");
+    HomeLayouts::KeepClearOfMRec(frame);  // the panel shows its medium rectangle under it
     auto* panel = frame.host->gameObject().AddComponent<GiftBoxPanel>();
     panel->m_CloseBtn = frame.close.button;
     // A tap on the dimmed background closes the panel as the close button does.

@@ -51,14 +51,30 @@ Feature FeatureButton(platform::Transform* parent, const std::string& icon, cons
     return f;
 }
 
-// A countdown badge in the corner of a feature button: the time left, then a dot. `sample` sizes
-// the time's badge.
+// Where a countdown pill goes on its feature button: at most `maxWidth` wide (a longer time is
+// set smaller), and its right edge `rightEdge` from the button's left (centred when 0).
+struct PillPlace {
+    float maxWidth = 0;
+    float rightEdge = 0;
+};
+constexpr float kPillHeight = 28;
+
+// A countdown badge of a feature button: the time left straddles the button's foot, under its
+// icon and caption, within its place; then a dot in the button's corner. `sample` sizes the pill.
 template <class Badge = TimeNotify>
-Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds, const char* sample = "00:00:00") {
-    // The time left sits on the button's top edge; the dot takes the corner once it is up.
-    const float width = feature.view.rect->SizeDelta().x;
+Badge* AddBadge(Feature& feature, ENotifyType kind, int seconds, PillPlace place, const char* sample = "00:00:00") {
+    const platform::Vector2 button = feature.view.rect->SizeDelta();
     BadgeView countdown = MakeBadge(feature.view.rect, sample, "muted", "Countdown");
-    PlaceAt(countdown.rect, {(width - countdown.rect->Size().x) / 2, -14});
+    float width = countdown.rect->SizeDelta().x;
+    if (width > place.maxWidth) {
+        // The pill's margins stay; the text shrinks with the room left for it.
+        const float margins = width - countdown.label->PreferredWidth();
+        const float ratio = (place.maxWidth - margins) / (width - margins);
+        countdown.label->SetFontSize(static_cast<int>(static_cast<float>(countdown.label->FontSize()) * ratio));
+        width = place.maxWidth;
+    }
+    const float x = place.rightEdge > 0 ? place.rightEdge - width : (button.x - width) / 2;
+    PlaceAt(countdown.rect, {x, button.y - kPillHeight / 2}, {width, kPillHeight});
     BadgeView dot = MakeBadge(feature.badgeCorner, "!", "gold", "Dot");
     PlaceAt(dot.rect, {-12, -10});
     dot.rect->gameObject().SetActive(false);
@@ -201,16 +217,19 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnSpin = spin.view.button;
     hub->_btnGiftBox = gift.view.button;
     hub->_btnEventNoel = event.view.button;
-    auto* giftBadge = AddBadge<GiftBoxNotify>(gift, ENotifyType::GiftBox, 3600);
+    // Each pill keeps to its button's column, clear of its neighbours' pills.
+    const PillPlace column{featureSize + gap - 6};
+    auto* giftBadge = AddBadge<GiftBoxNotify>(gift, ENotifyType::GiftBox, 3600, column);
     giftBadge->_button = gift.view.button;
     hub->_timeNotifies.emplace_back(giftBadge);
-    hub->_timeNotifies.emplace_back(AddBadge<DailyQuestNotify>(quests, ENotifyType::Daily, DailyQuestNotify::kSetSeconds));
-    auto* seasonal = AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, "00:00:00:00");
-    // Its countdown runs to days: on the button's foot it clears the neighbouring badges.
-    auto* seasonalTime = static_cast<RectTransform*>(seasonal->countdownText->transform().Parent());
-    PlaceAt(seasonalTime, {featureSize - seasonalTime->Size().x, featureSize + 22 - 14});
-    hub->_timeNotifies.emplace_back(seasonal);
-    auto* spinBadge = AddBadge<SpinNotify>(spin, ENotifyType::Spin, 0);
+    hub->_timeNotifies.emplace_back(
+        AddBadge<DailyQuestNotify>(quests, ENotifyType::Daily, DailyQuestNotify::kSetSeconds, column));
+    // Its countdown runs to days: it also takes the screen's margin beside the row's last button.
+    const float margin = 24 - 4;
+    const PillPlace last{column.maxWidth / 2 + featureSize / 2 + margin, featureSize + margin};
+    hub->_timeNotifies.emplace_back(
+        AddBadge<NoelQuestNotify>(event, ENotifyType::Noel, NoelQuestNotify::kSetSeconds, last, "00:00:00:00"));
+    auto* spinBadge = AddBadge<SpinNotify>(spin, ENotifyType::Spin, 0, column);
     spinBadge->hubBadge = true;
     hub->_timeNotifies.emplace_back(spinBadge);
 
@@ -240,7 +259,8 @@ HomeUI* BuildHomeUI(platform::Transform* parent) {
     hub->_btnShop = shop.view.button;
     hub->_btnListCardCollection = collection.view.button;
     hub->_btnGacha = gacha.view.button;
-    hub->_timeNotifies.emplace_back(AddBadge<GachaNotify>(gacha, ENotifyType::Gacha, GachaNotify::kDefaultSetSeconds));
+    hub->_timeNotifies.emplace_back(
+        AddBadge<GachaNotify>(gacha, ENotifyType::Gacha, GachaNotify::kDefaultSetSeconds, PillPlace{wide + gap2 - 6}));
     hub->_btnRank = rank.view.button;
 
     // Hints and blockers over everything.

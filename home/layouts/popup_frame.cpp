@@ -1,5 +1,7 @@
 #include "home/layouts/popup_frame.h"
 
+#include "services/widgets/mrec_room.h"
+
 namespace HomeLayouts {
 
 using namespace Tolm::Ui;
@@ -23,5 +25,7 @@ PopupFrame MakePopup(platform::Transform* parent, const std::string& name, platf
     PlaceAt(frame.close.rect, {windowSize.x - 56, -8}, {64, 64});
     return frame;
 }
+
+void KeepClearOfMRec(const PopupFrame& frame) { MRecRoom::Around(*frame.window); }
 
 }  // namespace HomeLayouts

@@ -21,4 +21,8 @@ struct PopupFrame {
 
 PopupFrame MakePopup(platform::Transform* parent, const std::string& name, platform::Vector2 windowSize, const std::string& title);
 
+// For a popup that shows a medium-rectangle ad: its window moves into a room over the host that
+// keeps it clear of the ad (MRecRoom); the dim layer stays over the whole screen.
+void KeepClearOfMRec(const PopupFrame& frame);
+
 }  // namespace HomeLayouts

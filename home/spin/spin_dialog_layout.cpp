@@ -15,11 +15,13 @@ namespace {
 
 using namespace Tolm::Ui;
 
-constexpr platform::Vector2 kWindow{500, 840};
-constexpr float kWheelSize = 400;
-constexpr float kWheelTop = 120;
-constexpr float kCellRadius = 128;  // slot cells' distance from the wheel's centre
-constexpr float kCellSize = 96;
+// Compact enough that, kept clear of the medium rectangle under it, it stays legible.
+constexpr platform::Vector2 kWindow{500, 696};
+constexpr float kWheelSize = 340;
+constexpr float kWheelTop = 104;
+constexpr float kCellRadius = 109;  // slot cells' distance from the wheel's centre
+constexpr float kCellSize = 84;
+constexpr float kSlotIcon = 48;
 
 platform::Color ThemeColor(std::string_view name) { return platform::Color(platform::ui::Theme::Current().GetColor(name)); }
 
@@ -43,10 +45,10 @@ void BuildSlots(SpinDialog& dialog, RectTransform* wheel, const SO_SpinData& spi
         const platform::Vector2 at{-std::sin(radians) * kCellRadius, std::cos(radians) * kCellRadius};
         RectTransform* cell = Turned(wheel, "Slot" + std::to_string(i), {kCellSize, kCellSize}, at, degrees);
         auto* slot = cell->gameObject().AddComponent<SpinSlotCell>();
-        slot->icon = Icon(cell, spin.rewards[static_cast<std::size_t>(i)].ResIcon, 52);
-        PlaceAt(RectOf(slot->icon.Get()), {(kCellSize - 52) / 2, 6});
+        slot->icon = Icon(cell, spin.rewards[static_cast<std::size_t>(i)].ResIcon, kSlotIcon);
+        PlaceAt(RectOf(slot->icon.Get()), {(kCellSize - kSlotIcon) / 2, 4});
         slot->amount = Label(cell, "", "number", TextAnchor::MiddleCenter, "Amount");
-        PlaceAt(RectOf(slot->amount.Get()), {0, 58}, {kCellSize, 34});
+        PlaceAt(RectOf(slot->amount.Get()), {0, kSlotIcon + 2}, {kCellSize, 32});
         dialog.DataRewards.emplace_back(slot);
 
         // The peg between this slot and the next: a spoke from the hub to the rim.
@@ -66,6 +68,7 @@ void BuildSlots(SpinDialog& dialog, RectTransform* wheel, const SO_SpinData& spi
 
 SpinDialog* BuildSpinDialog(platform::Transform* parent, const SO_SpinData& spin) {
     HomeLayouts::PopupFrame frame = HomeLayouts::MakePopup(parent, "SpinDialog", kWindow, "Lucky Spin");
+    HomeLayouts::KeepClearOfMRec(frame);  // the wheel shows the "spin" medium rectangle under it
     auto* dialog = frame.host->gameObject().AddComponent<SpinDialog>();
     dialog->btnClose = frame.close.button;
     dialog->_promoParent = frame.window;
@@ -89,20 +92,20 @@ SpinDialog* BuildSpinDialog(platform::Transform* parent, const SO_SpinData& spin
     RectOf(hub)->SetSizeDelta({64, 64});
     Icon(RectOf(hub), "icon_star", 36);
     Text* needleMark = Label(frame.window, "\xE2\x96\xBC", "title", TextAnchor::MiddleCenter, "Needle");  // a down triangle
-    PlaceAt(RectOf(needleMark), {(kWindow.x - 60) / 2, kWheelTop - 34}, {60, 56});
+    PlaceAt(RectOf(needleMark), {(kWindow.x - 60) / 2, kWheelTop - 30}, {60, 52});
     dialog->needle = needleMark->gameObject().AddComponent<Needle>();
 
     // The final card: the bar of spins towards it and the claim button.
-    const float barY = kWheelTop + kWheelSize + 30;
+    const float barY = kWheelTop + kWheelSize + 12;
     Text* finalCaption = Label(frame.window, "Spin 50 times for a special card", "caption", TextAnchor::MiddleLeft, "FinalCaption");
     PlaceAt(RectOf(finalCaption), {30, barY}, {320, 30});
     ProgressBarView bar = MakeProgressBar(frame.window, 0, "gold", "FinalProgress");
-    PlaceAt(bar.rect, {30, barY + 34}, {310, 34});
+    PlaceAt(bar.rect, {30, barY + 34}, {310, 32});
     dialog->txtCountSpin = bar.label;
     dialog->imgFill = bar.fill;
     ButtonView claim = MakeButton(frame.window, "", "secondary", "FinalReward");
     claim.label->gameObject().SetActive(false);
-    PlaceAt(claim.rect, {360, barY - 6}, {110, 80});
+    PlaceAt(claim.rect, {360, barY - 4}, {110, 74});
     Icon(claim.rect, "icon_card_legendary", 48);
     dialog->btnGetFinalReward = claim.button;
     StyleBoxGraphic* detail = Panel(frame.window, "light", "FinalDetail");
@@ -113,7 +116,7 @@ SpinDialog* BuildSpinDialog(platform::Transform* parent, const SO_SpinData& spin
     dialog->_objDetailRewardFinal = &detail->gameObject();
 
     // The spin buttons share one place: the free one, or the ad one with the time to the next.
-    const float buttonsY = barY + 100;
+    const float buttonsY = barY + 80;
     const float buttonWidth = 300, buttonX = (kWindow.x - buttonWidth) / 2;
     ButtonView free = MakeButton(frame.window, "Spin", "primary", "FreeSpin");
     PlaceAt(free.rect, {buttonX, buttonsY}, {buttonWidth, Constant("button_height")});
@@ -122,12 +125,12 @@ SpinDialog* BuildSpinDialog(platform::Transform* parent, const SO_SpinData& spin
     PlaceAt(ad.rect, {buttonX, buttonsY}, {buttonWidth, Constant("button_height")});
     dialog->btnSpinAds = ad.button;
     Text* nextCaption = Label(ad.rect, "Free spin in", "caption", TextAnchor::MiddleRight, "NextFreeCaption");
-    PlaceAt(RectOf(nextCaption), {-40, Constant("button_height") + 8}, {200, 30});
+    PlaceAt(RectOf(nextCaption), {-40, Constant("button_height") + 4}, {200, 30});
     Text* next = Label(ad.rect, "00:00:00", "gold", TextAnchor::MiddleLeft, "NextFree");
-    PlaceAt(RectOf(next), {168, Constant("button_height") + 8}, {160, 30});
+    PlaceAt(RectOf(next), {168, Constant("button_height") + 4}, {160, 30});
     dialog->timeNotify->countdownText = next;
     Text* spinning = Label(frame.window, "Good luck!", "heading", TextAnchor::MiddleCenter, "Spinning");
-    PlaceAt(RectOf(spinning), {0, kWindow.y - 76}, {kWindow.x, 44});
+    PlaceAt(RectOf(spinning), {0, kWindow.y - 54}, {kWindow.x, 42});
     spinning->gameObject().SetActive(false);
     dialog->objSpining = &spinning->gameObject();
 

@@ -140,6 +140,8 @@ public:
     AbstractOpenAd* GetOpenAdByName(std::string_view adName) const;
     AbstractBanner* GetBannerByName(std::string_view adName) const;  // banners only, never MREC
     AbstractBanner* GetMRecByName(std::string_view adName) const;
+    // The medium-rectangle units, in settings order.
+    const std::vector<std::unique_ptr<AbstractBanner>>& MRecUnits() const { return _mrecAdList; }
     AbstractInterstitial* GetInterstitialByName(std::string_view adName) const;
     AbstractRewarded* GetRewardedByName(std::string_view adName) const;
     // The first unit whose configured unit id equals `adUnitId`.

@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -141,6 +142,11 @@ public:
     static void UpdateAdViewMRec(const Vexlo::Data::AdViewOptions& options);
     static void UpdateAdViewMRec(std::string_view adName, const Vexlo::Data::AdViewOptions& options);
     static void ResetAdViewMRec(std::string_view adName = {});
+    // Where the medium rectangles a show request is in force for lie (their views may still be
+    // loading): the smallest screen rectangle holding them all, in pixels from the bottom-left
+    // corner. None without a banner network or while none is asked for (also with banners
+    // removed, which refuses every request).
+    static std::optional<platform::Rect> GetShownMRecAreaInPx();
     static void HideAllBanner();
     static void HideAllMrec();
     static void HideAllBannerMrec();

@@ -76,6 +76,25 @@ void AdsManager::ResetAdViewMRec(std::string_view adName) {
 void AdsManager::HideAllBanner() {
     if (auto* n = Banners()) n->HideAllBanner();
 }
+std::optional<platform::Rect> AdsManager::GetShownMRecAreaInPx() {
+    AbstractNetworkManager* network = Banners();
+    if (network == nullptr) return std::nullopt;
+    const float screenHeight = static_cast<float>(platform::ScreenMetrics::Height());
+    const float w = static_cast<float>(SdkScreenUtils::ConvertDpToPixel(Vexlo::Data::AdSizeConst::MediumRectangle.Width));
+    const float h = static_cast<float>(SdkScreenUtils::ConvertDpToPixel(Vexlo::Data::AdSizeConst::MediumRectangle.Height));
+    std::optional<platform::Rect> area;
+    for (const auto& unit : network->MRecUnits()) {
+        if (!unit || !unit->IsShowing) continue;
+        // The unit's corner counts from the top edge; the area's from the bottom.
+        const platform::Vector2 corner = unit->GetMRecCustomPosition();
+        const platform::Rect one(corner.x, screenHeight - corner.y - h, w, h);
+        area = area ? platform::Rect::MinMaxRect(std::min(area->xMin(), one.xMin()), std::min(area->yMin(), one.yMin()),
+                                                 std::max(area->xMax(), one.xMax()), std::max(area->yMax(), one.yMax()))
+                    : one;
+    }
+    return area;
+}
+
 void AdsManager::HideAllMrec() {
     BannerCollapsibleDeactive();
     if (auto* n = Banners()) n->HideAllMrec();

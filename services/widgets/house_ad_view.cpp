@@ -11,6 +11,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/ads/max_network_manager.h"
+#include "platform/services/screen_metrics.h"
+#include "services/data/ad_size_const.h"
+#include "services/utils/sdk_screen_utils.h"
 #include "services/widgets/banner_background.h"
 
 using platform::AdMediationService;
@@ -59,11 +62,11 @@ void HouseAdView::Refresh(AdMediationService& service) {
         }
     }
     bool banner = false;
-    bool mrec = false;
+    std::optional<AdMediationService::View> mrec;
     for (const AdMediationService::View& view : service.Views()) {
         if (!view.visible || !view.loaded) continue;
         if (view.format == AdMediationService::Format::Banner) banner = true;
-        else mrec = true;
+        else if (!mrec) mrec = view;
     }
     if (_bannerStrip != nullptr) {
         _bannerStrip->gameObject().SetActive(banner);
@@ -76,5 +79,35 @@ void HouseAdView::Refresh(AdMediationService& service) {
         }
     }
     if (_bannerText != nullptr && banner) _bannerText->SetText(kFeatures[0].title);
-    if (_mrecBox != nullptr) _mrecBox->gameObject().SetActive(mrec);
+    if (_mrecBox != nullptr) {
+        _mrecBox->gameObject().SetActive(mrec.has_value());
+        if (mrec) PlaceMRec(*mrec);
+    }
+}
+
+// Where a device draws the view: its anchor on the screen's grid, or its point in dp from the
+// safe area's top-left corner; 300 x 250 dp in either case.
+void HouseAdView::PlaceMRec(const platform::AdMediationService::View& view) {
+    const auto* canvas = _mrecBox->GetComponentInParent<platform::ui::Canvas>();
+    const float scale = canvas != nullptr && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    auto units = [scale](float dp) { return static_cast<float>(SdkScreenUtils::ConvertDpToPixel(dp)) / scale; };
+    const platform::Vector2 size{units(Vexlo::Data::AdSizeConst::MediumRectangle.Width),
+                                 units(Vexlo::Data::AdSizeConst::MediumRectangle.Height)};
+    platform::Vector2 anchor{0, 1};
+    platform::Vector2 at{0, 0};
+    using Position = platform::AdMediationService::Position;
+    if (view.position) {
+        const int column = static_cast<int>(*view.position) % 3;  // left, centre, right
+        const int row = static_cast<int>(*view.position) / 3;     // top, middle, bottom
+        anchor = {0.5f * static_cast<float>(column), 1.0f - 0.5f * static_cast<float>(row)};
+        static_assert(static_cast<int>(Position::BottomRight) == 8, "the grid runs row by row from the top left");
+    } else {
+        const platform::Rect safe = platform::ScreenMetrics::SafeArea();
+        const float top = static_cast<float>(platform::ScreenMetrics::Height()) - (safe.y + safe.height);
+        at = {units(static_cast<float>(view.x)) + safe.x / scale, -units(static_cast<float>(view.y)) - top / scale};
+    }
+    if (_mrecBox->AnchorMin() != anchor || _mrecBox->AnchorMax() != anchor) _mrecBox->SetAnchors(anchor, anchor);
+    if (_mrecBox->Pivot() != anchor) _mrecBox->SetPivot(anchor);
+    if (_mrecBox->SizeDelta() != size) _mrecBox->SetSizeDelta(size);
+    if (_mrecBox->AnchoredPosition() != at) _mrecBox->SetAnchoredPosition(at);
 }

@@ -2,7 +2,8 @@
 // HouseAdView: how the game shows the ads of its mediation stand-in in the window, since no ad
 // is fetched: a full-screen ad is the game's own house ad (a card advertising one of its
 // features, with a countdown and then a close button), a banner a strip at the bottom and a
-// medium rectangle a box above it. It only reads what the service says is on screen and tells
+// medium rectangle a box where a device draws its view (300 x 250 dp at the view's anchor or
+// point). It only reads what the service says is on screen and tells
 // the service what the player did (a tap on the card's button is a click, the close button a
 // close).
 //
@@ -11,10 +12,8 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/services/ad_mediation_service.h"
 
-namespace platform {
-class AdMediationService;
-}
 namespace platform::ui {
 class Button;
 class RectTransform;
@@ -51,6 +50,7 @@ protected:
 
 private:
     void Refresh(platform::AdMediationService& service);
+    void PlaceMRec(const platform::AdMediationService::View& view);
 };
 
 // The house ad's layout on its own overlay canvas (above the game's screens).

@@ -111,7 +111,7 @@ HouseAdView* BuildHouseAdView() {
     view->_bannerStrip = strip;
     view->_bannerText = KitUi::Label(strip, "", "body", {480, 40}, {0, 0}, "BannerText");
 
-    RectTransform* mrec = KitUi::Rect(root, "MRecBox", {300, 250}, {0, -280});
+    RectTransform* mrec = KitUi::Rect(root, "MRecBox", {300, 250});  // placed and sized as its view by the house ad
     mrec->gameObject().AddComponent<platform::ui::StyleBoxGraphic>()->SetStyle("panel", "light");
     KitUi::Label(mrec, "Mini-games: play for stars", "heading", {260, 120}, {0, 0});
     view->_mrecBox = mrec;

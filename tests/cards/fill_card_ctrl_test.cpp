@@ -68,6 +68,28 @@ TEST_F(CollectionRoomTest, MoreOwnedCardsThanSlotsFillEverySlotAndANewCardLandsO
     EXPECT_EQ(room->Group(3).back()->shown->ID, "100");
 }
 
+TEST_F(CollectionRoomTest, CardsOfOneRaritySentTogetherEachTakeTheirOwnSlot) {
+    // Fill All sends the pack's cards at once: each is given a slot before any has landed.
+    ShowRoom();
+    ASSERT_EQ(ShownSlots(1), 0);
+    int arrived = 0;
+    for (const char* id : {"4", "5", "6"}) {
+        ASSERT_TRUE(cards->AddCardUnlock(cards->GetCardDataByID(id)));
+        auto fly = platform::GameObject::Create(std::string("Flying") + id);
+        room->FillToShelf(fly->transform(), cards->GetCardDataByID(id), [&] { ++arrived; });
+    }
+    Run(1.5);
+    EXPECT_EQ(arrived, 3);
+    EXPECT_EQ(ShownSlots(1), 3) << "three owned Rare cards, three Rare slots";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(room->Group(1)[static_cast<std::size_t>(i)]->shown);
+        EXPECT_EQ(room->Group(1)[static_cast<std::size_t>(i)]->shown->ID, std::to_string(4 + i));
+    }
+    // The room filled again later shows the same count.
+    ShowRoom();
+    EXPECT_EQ(ShownSlots(1), 3);
+}
+
 TEST_F(CollectionRoomTest, ClassModelsStandForTheirStoredFlagsAndAnUltimateCardBringsItsOwn) {
     DataManager::SetShowModel(4, 1);
     ShowRoom();
@@ -92,6 +114,27 @@ TEST_F(CollectionRoomTest, ClassModelsStandForTheirStoredFlagsAndAnUltimateCardB
     EXPECT_EQ(arrived, 2);
     EXPECT_EQ(DataManager::GetShowModel(7), 1);
     EXPECT_TRUE(room->listUltimate[7]->GetComponentInChildren<ModelPreview>(true));
+}
+
+TEST_F(CollectionRoomTest, RemovingTheModelsReleasesWhatStandsOnEachStandAndKeepsTheStands) {
+    DataManager::SetShowModel(2, 1);
+    DataManager::SetShowModel(9, 1);
+    ShowRoom();
+    Step(3);
+    ASSERT_EQ(room->listUltimate[2]->ChildCount(), FillCardCtrl::kStandParts + 1);
+    ASSERT_EQ(room->listUltimate[9]->ChildCount(), FillCardCtrl::kStandParts + 1);
+    ASSERT_TRUE(room->listUltimate[2]->GetChild(FillCardCtrl::kStandParts).gameObject().GetComponent<ModelPreview>());
+    EXPECT_EQ(room->listUltimate[0]->ChildCount(), FillCardCtrl::kStandParts);
+
+    room->RemoveModels();
+    Step();
+    for (const auto& stand : room->listUltimate) {
+        EXPECT_EQ(stand->ChildCount(), FillCardCtrl::kStandParts) << stand->gameObject().Name();
+        EXPECT_FALSE(stand->GetComponentInChildren<ModelPreview>(true));
+    }
+    room->RemoveModels();  // nothing left to release
+    Step();
+    EXPECT_EQ(room->listUltimate[2]->ChildCount(), FillCardCtrl::kStandParts);
 }
 
 TEST_F(CollectionRoomTest, TappingAShelfOpensTheAlbumAtItsRarity) {

@@ -1,10 +1,11 @@
-// The card box screen through its layout: the play button by the number of plays, the first play,
-// the rating prompt after fill-all, and its show and hide events.
+// The card box screen through its layout: the play button by the number of plays and clear of the
+// fanned cards, the first play, the rating prompt after fill-all, and its show and hide events.
 #include "cards/ingame_card_box_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "card_screen_fixture.h"
+#include "platform/services/screen_metrics.h"
 
 namespace {
 
@@ -48,6 +49,42 @@ TEST_F(CardBoxTest, ThePlayButtonFollowsTheNumberOfMiniGamePlays) {
     }
     EXPECT_EQ(data->CountPlayMiniGame(), 2) << "only the very first tap counts a play";
     EXPECT_EQ(analytics.Named("card_open_screen_click").back().Param("ui_name"), "minigame");
+}
+
+TEST_F(CardBoxTest, TheWaysOnLieBelowTheFannedCardsAlsoWhileABannerShrinksTheScreens) {
+    // A banner's room scales the screens about the middle and lifts them by half the banner's
+    // height; the fan, in the world, stays. The phone banner: 50 dp.
+    const float height = static_cast<float>(platform::ScreenMetrics::Height());
+    const float banner = 50 * platform::ScreenMetrics::Dpi() / 160;
+    const float scale = (height - banner) / height;
+    auto lifted = [&](float y) { return height / 2 + (y - height / 2) * scale + banner / 2; };
+    auto top = [](const platform::Component& c) {
+        return static_cast<const platform::ui::RectTransform&>(c.transform()).GetWorldCorners()[1].y;
+    };
+    for (int plays : {0, 3}) {
+        SCOPED_TRACE(plays);
+        data->SetCountPlayMiniGame(plays);
+        opening->SpawnPacksCard(std::vector<ECardRarity>{ECardRarity::Common}, {});
+        TearPack();
+        SwipeAll();
+        ASSERT_TRUE(RunUntil([this] { return CardBox()->_btnFillAllCard->gameObject().ActiveInHierarchy(); }, 3.0));
+        Step(30);  // the fan settles
+        float fanFoot = height;
+        int cardsSeen = 0;
+        for (const auto& card : opening->listCardPromoOpenByPack) {
+            if (!card || !card->labelPanel || !card->labelPanel->gameObject().ActiveInHierarchy()) continue;
+            for (const auto& corner : card->labelPanel->GetWorldCorners()) fanFoot = std::min(fanFoot, corner.y);
+            ++cardsSeen;
+        }
+        ASSERT_EQ(cardsSeen, 4);
+        IngameCardBoxDialog* box = CardBox();
+        float buttonsTop = top(*box->_btnSelectMiniGame);
+        if (box->_btnBuyBack->gameObject().ActiveInHierarchy()) buttonsTop = std::max(buttonsTop, top(*box->_btnBuyBack));
+        EXPECT_LT(buttonsTop, fanFoot);
+        EXPECT_LT(lifted(buttonsTop), fanFoot) << "with the banner";
+        ui.Tap(box->_btnFillAllCard->gameObject());
+        Run(2.5);
+    }
 }
 
 TEST_F(CardBoxTest, TheShowEventCarriesThePackIdAndTheHideEventItsDuration) {

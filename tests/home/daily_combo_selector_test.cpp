@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "home/combo/combo_table.h"
+#include "home/combo/combo_text.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/prefs.h"
@@ -207,6 +208,17 @@ TEST_F(DailyComboSelectorTest, TheShippedComboTableLoadsAndBadRowsNameTheirLine)
         ASSERT_FALSE(loaded.ok());
         EXPECT_NE(loaded.error().message.find(c.message), std::string::npos) << loaded.error().message;
     }
+}
+
+TEST(ComboTextTest, TheDescriptionNamesTheRaritiesAsTheRestOfTheGameDoes) {
+    ComboItem combo{EPackId::Combo1, {{ECardRarity::Rare, 5}, {ECardRarity::Epic, 1}}, 1};
+    EXPECT_EQ(ComboText::Description(combo),
+              "Buy <color=#E8E444>5</color> Rare packs, get <color=#E8E444>1</color> free Epic pack");
+    combo.cardComboConfig = {{ECardRarity::Legendary, 1}, {ECardRarity::Ultimate, 2}};
+    EXPECT_EQ(ComboText::Description(combo),
+              "Buy <color=#E8E444>1</color> Legendary pack, get <color=#E8E444>2</color> free Ultimate packs");
+    combo.cardComboConfig.pop_back();
+    EXPECT_EQ(ComboText::Description(combo), "");
 }
 
 }  // namespace

@@ -131,12 +131,15 @@ TEST_F(MiniGameHubTest, ButtonsShowTheirGameLevelAndPoints) {
     data->SetCountWinPVP(4);
     ShowHub();
     SelectMiniGameButton* sort = hub->_selectMiniGameButtons[2].Get();
-    EXPECT_EQ(sort->_txtNameGame->GetText(), "3.SortPuzzle");
+    EXPECT_EQ(sort->_txtNameGame->GetText(), "3. Sort Cards");
     EXPECT_EQ(sort->txtLevel->GetText(), "7");
     EXPECT_EQ(sort->txtPoint->GetText(), "42");
     EXPECT_EQ(sort->_txtSTT1->GetText(), "6");
-    EXPECT_EQ(hub->_selectMiniGameButtons[0]->_txtNameGame->GetText(), "1.JigsawPuzzles");
-    EXPECT_EQ(hub->_btnSelectMiniGame->_txtNameGame->GetText(), "5.CardEvolution");
+    EXPECT_EQ(hub->_selectMiniGameButtons[0]->_txtNameGame->GetText(), "1. Combine Cards");
+    EXPECT_EQ(hub->_btnSelectMiniGame->_txtNameGame->GetText(), "5. Card Evolution");
+    // The player reads the games' names, never their stored keys.
+    EXPECT_EQ(hub->_selectMiniGameButtons[1]->_txtNameGame->GetText(), "2. Match Cards");
+    EXPECT_EQ(hub->_selectMiniGameButtons[3]->_txtNameGame->GetText(), "4. Memorize Cards");
     EXPECT_EQ(hub->_btnSelectMiniGame->_txtSTT1->GetText(), "2");
     EXPECT_EQ(hub->_selectPvpButtons->_txtSTT1->GetText(), "4");
 }
