@@ -14,3 +14,11 @@ foreach(case assets_nowhere missing_catalogue empty_catalogue bad_catalogue_row 
   add_test(NAME app.start_up_refuses_${case}
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/bad_tables.sh $<TARGET_FILE:cardgame> ${PROJECT_SOURCE_DIR} ${case})
 endforeach()
+# The data folder and the terminal: a settings file that is not a regular file, a second copy on
+# a folder in use and a --font that is no font each stop start-up with one line; information
+# lines go to the data folder's log file unless asked for on the terminal.
+foreach(case settings_fifo second_copy not_a_font terminal)
+  add_test(NAME app.data_folder_${case}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/data_folder_guards.sh $<TARGET_FILE:cardgame> ${PROJECT_SOURCE_DIR} ${case})
+  set_tests_properties(app.data_folder_${case} PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()
