@@ -255,6 +255,12 @@ const std::vector<Field<SdkSettings>>& SettingsFields() {
 
 platform::Result<SdkSettings> SdkSettings::FromJsonText(std::string_view text, std::string_view sourceName) {
     std::string source(sourceName);
+    if (text.size() > kMaxTextBytes) {
+        return platform::Error{platform::ErrorCode::Parse, source + ": " + std::to_string(text.size()) +
+                                                               " bytes, more than the " +
+                                                               std::to_string(kMaxTextBytes / 1024) +
+                                                               " KB a kit settings file may hold"};
+    }
     platform::Result<Json> json = platform::ParseJson(text);
     if (!json) return platform::Error{platform::ErrorCode::Parse, source + ": " + json.error().message};
     SdkSettings settings;
