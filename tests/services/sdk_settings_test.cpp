@@ -126,9 +126,9 @@ TEST(SdkSettingsTest, BadFilesAreRefusedWholeWithOneErrorNamingFileAndKey) {
         {R"({"BANNER_COVER_COLOR": [1e39, 0, 0, 1]})", "BANNER_COVER_COLOR: channel 0: the number 1e+39 is out of range"},
         {R"({"BANNER_COLL_BG_COLOR": [0, 0, 0, -1e39]})", "BANNER_COLL_BG_COLOR: channel 3"},
         // Texts that are not UTF-8: a lone byte, an overlong form, an encoded surrogate, an escaped lone surrogate.
-        {"{\"BANNER_COLL_AD_NAME\": \"ad\xff\"}", "UTF-8"},
-        {"{\"SPLASH_INTERS_NAME\": \"\xc0\xaf\"}", "UTF-8"},
-        {"{\"ADBREAK_AD_INTER_NAME\": \"\xed\xa0\x80\"}", "UTF-8"},
+        {"{\"BANNER_COLL_AD_NAME\": \"ad\xff\"}", "BANNER_COLL_AD_NAME: the text is not valid UTF-8 (byte 28)"},
+        {"{\"SDK_AUTO_INIT\": true, \"SPLASH_INTERS_NAME\" : \"\xc0\xaf\"}", "SPLASH_INTERS_NAME: the text is not valid UTF-8"},
+        {"{\"ADBREAK_AD_INTER_NAME\": \"\xed\xa0\x80\"}", "ADBREAK_AD_INTER_NAME: the text is not valid UTF-8"},
         {R"({"BANNER_COLL_AD_NAME": "\udc00"})", "surrogate"},
     };
     for (const Case& c : cases) {
