@@ -35,8 +35,10 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 int32_t DataManager::GetInt(std::string_view key, int32_t defaultValue) {
-    // Every value here is a count, a day, a flag or an index, none below 0 but a "none yet" default.
-    return Tolm::Save::GetIntInRange(key, defaultValue, std::min(defaultValue, 0), std::numeric_limits<int32_t>::max());
+    // Every value here is a count, a day, a flag or an index, none below 0 but a "none yet" default;
+    // only the tournament's losses minus wins is signed.
+    const int32_t min = key == "CountLosePvp" ? std::numeric_limits<int32_t>::min() : std::min(defaultValue, 0);
+    return Tolm::Save::GetIntInRange(key, defaultValue, min, std::numeric_limits<int32_t>::max());
 }
 
 void DataManager::SetInt(std::string_view key, int32_t value) {
