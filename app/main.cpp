@@ -16,10 +16,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/start_game.h"
@@ -39,7 +44,10 @@
 #include "platform/ui/theme.h"
 #include "platform/audio/audio_system.h"
 #include "platform/data_folder.h"
+#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/run_log.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_audio_backend.h"
@@ -63,7 +71,19 @@ struct Options {
     bool checkData = false;
     std::string screenshot;
     std::string font = platform::sdl::RenderOptions().fontPath;
+    bool logInfo = false;
 };
+
+// Whether the file starts as a TrueType or OpenType font (or a collection of them) does.
+bool LooksLikeFont(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;  // a FIFO would block the read
+    std::ifstream in(path, std::ios::binary);
+    char tag[4] = {};
+    if (!in.read(tag, sizeof tag)) return false;
+    const std::string_view start(tag, sizeof tag);
+    return start == std::string_view("\0\1\0\0", 4) || start == "true" || start == "OTTO" || start == "ttcf";
+}
 
 // Reads every shipped table the way start-up does and reports the first problem of each.
 int CheckData() {
@@ -172,7 +192,15 @@ int main(int argc, char** argv) {
     app.add_flag("--check-data", options.checkData, "check every shipped data table and exit");
     app.add_option("--screenshot", options.screenshot,
                    "draw offscreen (no display needed) and write frame N of --frames as a PNG to FILE");
-    app.add_option("--font", options.font, "TrueType font of the UI")->check(CLI::ExistingFile);
+    app.add_option("--font", options.font, "TrueType font of the UI")
+        ->check(CLI::ExistingFile)
+        ->check(CLI::Validator(
+            [](std::string& path) {
+                return LooksLikeFont(path) ? std::string() : "File is not a TrueType or OpenType font: " + path;
+            },
+            "FONT"));
+    app.add_flag("--log-info", options.logInfo,
+                 "show the log's information lines on the terminal too (also CARDGAME_LOG_INFO=1)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -192,11 +220,31 @@ int main(int argc, char** argv) {
     GameStartUp game(std::move(*tables));  // outlives the engine and its scenes
 
     if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
+    const std::filesystem::path dataFolder = platform::DataFolder::Path();
+    // Two copies on one folder would overwrite each other's progress: the second is refused.
+    auto folderLock = platform::DataFolderLock::Acquire(dataFolder);
+    if (!folderLock) {
+        std::cerr << "cardgame: " << folderLock.error().message << "\n";
+        return 1;
+    }
+    const std::filesystem::path settingsPath = dataFolder / platform::SqliteSettingsStore::kFileName;
+    if (const platform::Status usable = platform::SqliteSettingsStore::CheckFile(settingsPath); !usable) {
+        std::cerr << "cardgame: " << usable.error().message << "; move it away to start\n";
+        return 1;
+    }
+    // Information lines go to the data folder's log file; warnings and errors to the terminal too.
+    const char* infoEnv = std::getenv("CARDGAME_LOG_INFO");
+    const bool infoToTerminal = options.logInfo || (infoEnv && *infoEnv && std::string_view(infoEnv) != "0");
+    const std::unique_ptr<platform::RunLogSink> runLog = platform::RunLogSink::Open(dataFolder, infoToTerminal);
+    struct SinkInstalled {
+        explicit SinkInstalled(platform::LogSink* sink) { platform::Log::SetSink(sink); }
+        ~SinkInstalled() { platform::Log::SetSink(nullptr); }
+    } sinkInstalled(runLog.get());
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     platform::Engine::Options engineOptions;
-    engineOptions.settings = platform::SqliteSettingsStore::OpenInDataFolder();
+    engineOptions.settings = std::make_unique<platform::SqliteSettingsStore>(settingsPath);
     engineOptions.seed = options.seed.value_or(0);
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));

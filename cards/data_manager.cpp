@@ -1,12 +1,15 @@
 #include "cards/data_manager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
 #include "cards/e_mini_game.h"
 #include "cards/i_battle_start_up.h"
+#include "framework/save/stored_int.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/engine.h"
@@ -32,7 +35,10 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 int32_t DataManager::GetInt(std::string_view key, int32_t defaultValue) {
-    return platform::Prefs::GetInt(key, defaultValue);
+    // Every value here is a count, a day, a flag or an index, none below 0 but a "none yet" default;
+    // only the tournament's losses minus wins is signed.
+    const int32_t min = key == "CountLosePvp" ? std::numeric_limits<int32_t>::min() : std::min(defaultValue, 0);
+    return Tolm::Save::GetIntInRange(key, defaultValue, min, std::numeric_limits<int32_t>::max());
 }
 
 void DataManager::SetInt(std::string_view key, int32_t value) {
@@ -73,8 +79,8 @@ bool DataManager::RunDailyResetIfNewDay() {
 void DataManager::RunDailyReset(int32_t todayDayOfMonth) {
     if (Day() == todayDayOfMonth) return;
     SetDay(todayDayOfMonth);
-    SetLoginDay(LoginDay() + 1);
-    if (CurrentDailyDay() > 0) SetCurrentDailyDay(CurrentDailyDay() + 1);
+    SetLoginDay(Tolm::Save::SaturatingAdd(LoginDay(), 1));
+    if (CurrentDailyDay() > 0) SetCurrentDailyDay(Tolm::Save::SaturatingAdd(CurrentDailyDay(), 1));
     SetCountSpinAvaiable(1);
     ResetEventQuest(Const::Event::Daily);
 }
@@ -146,7 +152,8 @@ int32_t DataManager::GetEventTotalTaskComplete(std::string_view eventName) const
 }
 
 void DataManager::SetEventTotalTaskComplete(std::string_view eventName) {
-    SetInt(Key(eventName, Const::Event::TotalTaskComplete), GetEventTotalTaskComplete(eventName) + 1);
+    SetInt(Key(eventName, Const::Event::TotalTaskComplete),
+           Tolm::Save::SaturatingAdd(GetEventTotalTaskComplete(eventName), 1));
 }
 
 void DataManager::ResetEventTotalTaskComplete(std::string_view eventName) {
@@ -158,7 +165,8 @@ int32_t DataManager::GetEventTaskProgress(std::string_view taskId, std::string_v
 }
 
 void DataManager::SetEventTaskProgress(std::string_view taskId, std::string_view eventName) {
-    SetInt(Key(eventName, Const::Event::TaskProgress, taskId), GetEventTaskProgress(taskId, eventName) + 1);
+    SetInt(Key(eventName, Const::Event::TaskProgress, taskId),
+           Tolm::Save::SaturatingAdd(GetEventTaskProgress(taskId, eventName), 1));
 }
 
 void DataManager::ResetEventTaskProgress(std::string_view eventName) {
@@ -184,7 +192,7 @@ void DataManager::SetTaskRewardClaimed(std::string_view taskId, std::string_view
 }
 
 void DataManager::ResetEventQuest(std::string_view eventName) {
-    SetQuestDay(QuestDay() + 1);
+    SetQuestDay(Tolm::Save::SaturatingAdd(QuestDay(), 1));
     ResetListEventTaskComplete(eventName);
     ResetEventTotalTaskComplete(eventName);
     ResetEventTaskProgress(eventName);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cards/const.h"
+#include "framework/save/stored_int.h"
 #include "platform/prefs.h"
 
 namespace {
@@ -15,12 +16,6 @@ using platform::Prefs;
 
 bool GetBool(std::string_view key) { return Prefs::GetInt(key, 0) == 1; }
 void SetBool(std::string_view key, bool value) { Prefs::SetInt(key, value ? 1 : 0); }
-
-int32_t SaturatingAdd(int32_t total, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(total) + amount;
-    return sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                     : static_cast<int32_t>(sum);
-}
 
 // One currency: its balance key, default and spent-total key.
 struct Currency {
@@ -32,11 +27,15 @@ constexpr Currency kGold{"Gold", 10, "GoldConsumed"};
 constexpr Currency kGem{"Gem", 0, "GemConsumed"};
 constexpr Currency kTicket{"Ticket", 1, "TicketConsumed"};
 
-int32_t Balance(const Currency& c) { return Prefs::GetInt(c.key, c.defaultValue); }
+constexpr int32_t kMaxStored = std::numeric_limits<int32_t>::max();
+
+int32_t Balance(const Currency& c) { return Tolm::Save::GetIntInRange(c.key, c.defaultValue, 0, kMaxStored); }
 
 void SetBalance(const Currency& c, int32_t value) {
     const CurrencyRule::Change change = CurrencyRule::SetBalance(Balance(c), value);
-    if (change.spent > 0) Prefs::SetInt(c.consumedKey, SaturatingAdd(Prefs::GetInt(c.consumedKey, 0), change.spent));
+    if (change.spent > 0) {
+        Tolm::Save::AddIntInRange(c.consumedKey, change.spent, 0, 0, kMaxStored);
+    }
     Prefs::SetInt(c.key, change.stored);
     Prefs::Save();
 }

@@ -25,6 +25,20 @@ struct StoredRewards {
 };
 PLATFORM_JSON_RECORD(StoredRewards, items)
 
+// A kept entry's numbers are read within what any sender queues, so a damaged store cannot overflow
+// the popup's counters or wait for ever: currencies up to what the gold display (x10) can show,
+// units rolled one by one (packs, boxes, cards) up to a few hundred, the popup's wait up to a minute.
+constexpr int32_t kMaxKeptCurrency = 100'000'000;
+constexpr int32_t kMaxKeptUnits = 500;
+constexpr float kMaxKeptDelay = 60.0f;
+
+int32_t KeptAmount(RewardType type, int32_t amount) {
+    const bool currency = type == RewardType::Gold || type == RewardType::Gem || type == RewardType::SpinTicket;
+    return std::clamp(amount, 0, currency ? kMaxKeptCurrency : kMaxKeptUnits);
+}
+
+float KeptDelay(float delay) { return delay >= 0.0f ? std::min(delay, kMaxKeptDelay) : 0.0f; }
+
 }  // namespace
 
 std::vector<PendingRewardStore::Entry> PendingRewardStore::Load() const {
@@ -35,7 +49,7 @@ std::vector<PendingRewardStore::Entry> PendingRewardStore::Load() const {
         Entry entry;
         entry.id = item.id;
         entry.title = item.title;
-        entry.delay = item.delay;
+        entry.delay = KeptDelay(item.delay);
         entry.counted = item.counted;
         for (const auto& [kind, amount] : item.rewards) {
             if (std::optional<RewardType> type = RewardKinds::FromInt(kind)) {
@@ -45,6 +59,9 @@ std::vector<PendingRewardStore::Entry> PendingRewardStore::Load() const {
                                        " is skipped");
             }
         }
+        RewardBundle kept;
+        for (const auto& [type, amount] : entry.rewards) kept.Set(type, KeptAmount(type, amount));
+        entry.rewards = std::move(kept);
         entries.push_back(std::move(entry));
     }
     return entries;

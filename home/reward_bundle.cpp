@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/save/stored_int.h"
+
 RewardBundle::RewardBundle(std::initializer_list<Entry> entries) {
     for (const auto& [type, amount] : entries) Add(type, amount);
 }
@@ -16,7 +18,7 @@ std::optional<int32_t> RewardBundle::Get(RewardType type) const {
 void RewardBundle::Add(RewardType type, int32_t amount) {
     for (auto& [entry, held] : entries_) {
         if (entry == type) {
-            held += amount;
+            held = Tolm::Save::SaturatingAdd(held, amount);
             return;
         }
     }
@@ -38,5 +40,5 @@ void RewardBundle::Remove(RewardType type) {
 }
 
 void RewardBundle::MultiplyAll(int32_t factor) {
-    for (auto& entry : entries_) entry.second *= factor;
+    for (auto& entry : entries_) entry.second = Tolm::Save::SaturatingMultiply(entry.second, factor);
 }

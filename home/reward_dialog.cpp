@@ -10,6 +10,7 @@
 #include "home/gold_ui.h"
 #include "home/reward_grant.h"
 #include "home/ticket_ui.h"
+#include "framework/save/stored_int.h"
 #include "platform/clone_map.h"
 
 namespace {
@@ -41,7 +42,8 @@ void RewardDialog::ShowData(const RewardBundle& rewardList, const std::string& t
         std::size_t index = 0;
         for (const auto& [type, amount] : rewardList) {
             if (index >= _rewardItems.size()) break;
-            const int32_t shown = type == RewardType::Gold ? amount * ResData::MulNumVisualGold : amount;
+            const int32_t shown =
+                type == RewardType::Gold ? Tolm::Save::SaturatingMultiply(amount, ResData::MulNumVisualGold) : amount;
             if (RewardItem* cell = _rewardItems[index++].Get()) cell->Show(type, shown);
         }
     }
@@ -107,21 +109,21 @@ platform::Routine RewardDialog::SaveDataFlow(RewardBundle rewards, float delay, 
         if (counters) {
             Tolm::DialogManager::Show<GemUI>(false)->AddGem(gem, kCounterDelay, true);
         } else {
-            ResData::SetGem(ResData::Gem() + gem);
+            ResData::SetGem(Tolm::Save::SaturatingAdd(ResData::Gem(), gem));
         }
     }
     if (gold > 0) {
         if (counters) {
             Tolm::DialogManager::Show<GoldUI>(false)->AddGold(gold, kCounterDelay, {}, true);
         } else {
-            ResData::SetGold(ResData::Gold() + gold);
+            ResData::SetGold(Tolm::Save::SaturatingAdd(ResData::Gold(), gold));
         }
     }
     if (tickets > 0) {
         if (counters) {
             Tolm::DialogManager::Get<TicketUI>()->AddTicket(tickets, kCounterDelay, {}, true);
         } else {
-            ResData::SetTicket(ResData::Ticket() + tickets);
+            ResData::SetTicket(Tolm::Save::SaturatingAdd(ResData::Ticket(), tickets));
         }
     }
     // Every pack and every box unit is rolled now, in bundle order, before anything opens.

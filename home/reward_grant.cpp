@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cards/res_data.h"
+#include "framework/save/stored_int.h"
 #include "platform/engine.h"
 #include "services/data/data_sdk_manager.h"
 
@@ -70,7 +71,7 @@ CardPackSaved RewardGrant::RollSubscriptionPack(CardDataManager& cards) {
         std::optional<CardResult> drawn = cards.GetRandomCardUnlockSOByIndex(slot, static_cast<int32_t>(ECardRarity::Epic));
         if (drawn) Collect(cards, pack, drawn->BaseData);
     }
-    ResData::SetSubscriptionNumPackOpened(ResData::SubscriptionNumPackOpened() + 1);
+    ResData::SetSubscriptionNumPackOpened(Tolm::Save::SaturatingAdd(ResData::SubscriptionNumPackOpened(), 1));
     return pack;
 }
 
@@ -87,10 +88,10 @@ std::vector<CardPackSaved> RewardGrant::SaveDataRewards(const RewardBundle& rewa
                 DataSdkManager::SetRemoveAd(true);
                 break;
             case RewardType::Gem:
-                ResData::SetGem(std::max(0, ResData::Gem() + amount));
+                ResData::SetGem(std::max(0, Tolm::Save::SaturatingAdd(ResData::Gem(), amount)));
                 break;
             case RewardType::Gold:
-                ResData::SetGold(std::max(0, ResData::Gold() + amount));
+                ResData::SetGold(std::max(0, Tolm::Save::SaturatingAdd(ResData::Gold(), amount)));
                 break;
             case RewardType::CardVipPack:
                 packs.push_back(RollVipPack(cards));

@@ -3,16 +3,26 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace platform {
+namespace {
+
+// The longest span converted, about 146 years: a wait of any length (a damaged stored delay of
+// 1e30 s) stays a wait that never ends in practice, and the clock plus it cannot overflow.
+constexpr std::int64_t kMaxTicks = std::numeric_limits<std::int64_t>::max() / 2;
+
+}  // namespace
 
 std::int64_t FrameTime::ToTicks(double seconds) {
     if (!(seconds > 0.0)) return 0;  // negative and NaN
+    if (seconds >= static_cast<double>(kMaxTicks / kTicksPerSecond)) return kMaxTicks;
     return static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
 }
 
 std::int64_t FrameTime::FromFloatSeconds(float seconds) {
     if (!(seconds > 0.0f)) return 0;
+    if (static_cast<double>(seconds) >= static_cast<double>(kMaxTicks / kTicksPerSecond)) return kMaxTicks;
     constexpr std::int64_t kTicksPerMicrosecond = kTicksPerSecond / 1'000'000;
     return std::llround(static_cast<double>(seconds) * 1e6) * kTicksPerMicrosecond;
 }

@@ -84,6 +84,10 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+  if (Status usable = CheckFile(path_); !usable) {
+    Log::Error(usable.error().message + "; settings are kept in memory only for this run");
+    return;
+  }
   std::error_code existsError;
   const bool existed = std::filesystem::exists(path_, existsError);
   std::string reason;
@@ -117,6 +121,27 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : path_(std
   }
 }
 
+Status SqliteSettingsStore::CheckFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found || std::filesystem::is_regular_file(status)) {
+    return Status::Ok();
+  }
+  const char* kind = "not a regular file";
+  switch (status.type()) {
+    case std::filesystem::file_type::fifo: kind = "a FIFO, not a regular file"; break;
+    case std::filesystem::file_type::directory: kind = "a folder, not a regular file"; break;
+    case std::filesystem::file_type::socket: kind = "a socket, not a regular file"; break;
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: kind = "a device, not a regular file"; break;
+    default: break;
+  }
+  if (error && status.type() == std::filesystem::file_type::none) {
+    return Error{ErrorCode::Io, "Stored settings at " + path.string() + " cannot be looked at (" + error.message() + ")"};
+  }
+  return Error{ErrorCode::Io, "Stored settings at " + path.string() + " are " + kind};
+}
+
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenInDataFolder() {
   return std::make_unique<SqliteSettingsStore>(DataFolder::Path() / kFileName);
 }
@@ -147,8 +172,9 @@ SqliteSettingsStore::OpenOutcome SqliteSettingsStore::TryOpen(std::string& reaso
   };
   if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   sqlite3_extended_result_codes(db_, 1);
-  // Another instance holding the lock briefly is waited for, not taken for corruption.
-  sqlite3_busy_timeout(db_, 1000);
+  // At start another process holding the lock briefly is waited for, not taken for corruption;
+  // a retry during play never waits (the frame goes on and the next retry comes later).
+  sqlite3_busy_timeout(db_, load ? 1000 : 0);
 
   // The first statement reads the header: garbage shows up here as "file is not a database".
   sqlite3_stmt* statement = nullptr;
@@ -232,6 +258,7 @@ SqliteSettingsStore::OpenOutcome SqliteSettingsStore::TryOpen(std::string& reaso
     return fail(rc, sqlite3_errmsg(db_));
   }
   if (load) LoadValues(std::move(values));
+  sqlite3_busy_timeout(db_, 0);  // commits never wait for a lock; see Persist
   return OpenOutcome::Ok;
 }
 

@@ -26,9 +26,13 @@
 //     again, writing them once it opens. One error line says so. When the values cannot be read
 //     at all, the store runs on empty settings in memory only and never writes to that file
 //     this run (writing a fresh start over the player's settings would lose them).
+// A path that is there but not a regular file (CheckFile) is never opened: memory only, one line.
 // When there is no file and none can be created (no writable folder) the store keeps working
 // in memory only, logged once. A write that fails during play (a full disk) keeps every change
-// pending and retries at every commit (SettingsStore). The game never crashes on its settings.
+// pending and retries at every commit (SettingsStore). Only opening waits (up to a second) for a
+// lock held by another process; a commit, or a retry of the open, never waits: it fails at once,
+// keeps its changes pending for the next frame's commit, and only the first failure is logged, so
+// a lock held elsewhere never slows the frames. The game never crashes on its settings.
 
 #include <filesystem>
 #include <memory>
@@ -48,6 +52,10 @@ class SqliteSettingsStore final : public SettingsStore {
 
   // Opens (or creates) the database at `path`; never fails, see the header comment.
   explicit SqliteSettingsStore(std::filesystem::path path);
+  // Whether `path` can hold the database: missing (it is created) or a regular file. Anything
+  // else (a FIFO, a folder, a device) is refused without being opened, since opening a FIFO
+  // blocks for ever; the store then runs in memory only and the app refuses to start on it.
+  static Status CheckFile(const std::filesystem::path& path);
   // Opens DataFolder::Path() / kFileName.
   static std::unique_ptr<SqliteSettingsStore> OpenInDataFolder();
   // Commits what is pending, then closes the database.

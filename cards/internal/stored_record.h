@@ -41,10 +41,15 @@ inline std::optional<std::string> StoredItemProblem(const ItemPackShopData& item
     return StoredItemProblem(static_cast<int32_t>(item.RarityCard()), item.NumberStar(), 0);
 }
 
+// No stored list comes near this many items (the whole catalogue is a few hundred cards); the
+// items past it are damage and are dropped like items out of range, so every later read is short.
+inline constexpr std::size_t kMaxStoredListItems = 10'000;
+
 // ReadStoredRecord for a record holding one list (`list` names the member), without the items
-// whose rarity or star is out of range. When any is dropped, the text as it was is kept aside
-// like an unreadable one, the list is stored again without them, and one log line names the
-// list, how many went and the first problem; so a later read finds a clean list and says nothing.
+// whose rarity or star is out of range, and without the items past kMaxStoredListItems. When any
+// is dropped, the text as it was is kept aside like an unreadable one, the list is stored again
+// without them, and one log line names the list, how many went and the first problem; so a later
+// read finds a clean list and says nothing.
 template <class Record, class Item>
 std::optional<Record> ReadStoredList(std::string_view key, std::vector<Item> Record::*list) {
     std::optional<Record> record = ReadStoredRecord<Record>(key);
@@ -53,6 +58,12 @@ std::optional<Record> ReadStoredList(std::string_view key, std::vector<Item> Rec
     std::size_t dropped = 0;
     std::string first;
     std::vector<Item> kept;
+    if (items.size() > kMaxStoredListItems) {
+        dropped = items.size() - kMaxStoredListItems;
+        first = "the list holds " + std::to_string(items.size()) + " items, more than the " +
+                std::to_string(kMaxStoredListItems) + " a stored list can";
+        items.resize(kMaxStoredListItems);
+    }
     kept.reserve(items.size());
     for (Item& item : items) {
         if (std::optional<std::string> problem = StoredItemProblem(item)) {

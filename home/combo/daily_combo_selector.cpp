@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
+#include "framework/save/stored_int.h"
 #include "home/promo/show_cooldown.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -50,7 +52,9 @@ Cycle LoadCycle(int32_t count, int32_t specialComboId, int32_t forceSpecialDay) 
     Cycle cycle;
     cycle.shown = DailyComboSelector::GetShownIds();
     std::erase_if(cycle.shown, [count](int32_t id) { return id >= count; });
-    cycle.day = Prefs::GetInt(DailyComboSelector::KEY_CYCLE_DAY, 0);
+    // One below the int range, so the day after it still counts.
+    cycle.day =
+        Tolm::Save::GetIntInRange(DailyComboSelector::KEY_CYCLE_DAY, 0, 0, std::numeric_limits<int32_t>::max() - 1);
     if (static_cast<int32_t>(cycle.shown.size()) >= count) {
         cycle.shown.clear();
         cycle.day = 0;

@@ -1,7 +1,9 @@
 #include "home/gacha/gacha_data.h"
 
+#include <limits>
 #include <stdexcept>
 
+#include "framework/save/stored_int.h"
 #include "platform/prefs.h"
 
 namespace {
@@ -17,7 +19,9 @@ std::string PointKey(int cardIndex, const char* suffix) {
 std::string GachaData::ValueKey(int cardIndex) { return PointKey(cardIndex, "value"); }
 std::string GachaData::RecruitedKey(int cardIndex) { return PointKey(cardIndex, "recruited"); }
 
-int GachaData::RecruitCount() { return platform::Prefs::GetInt("RecruitCount", 0); }
+int GachaData::RecruitCount() {
+    return Tolm::Save::GetIntInRange("RecruitCount", 0, 0, std::numeric_limits<int>::max());
+}
 void GachaData::SetRecruitCount(int value) { platform::Prefs::SetInt("RecruitCount", value); }
 
 void GachaData::Recruit(int cardIndex, bool recruited) {

@@ -14,6 +14,7 @@
 #include "home/gem_ui.h"
 #include "home/global_manager.h"
 #include "home/ticket_ui.h"
+#include "framework/save/stored_int.h"
 #include "platform/engine.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
@@ -53,7 +54,7 @@ void GachaDialog::OnRecruit() {
     lastTile_ = tile;
     lastCommit_ = {};
     GachaData::Recruit(tile, true);
-    GachaData::SetRecruitCount(GachaData::RecruitCount() + 1);
+    GachaData::SetRecruitCount(Tolm::Save::SaturatingAdd(GachaData::RecruitCount(), 1));
     DataManager* data = DataManager::Instance();
     data->SetEventTaskProgress(Const::Event::Task_Gacha, Const::Event::Daily);
     if (card && data->cardData) {

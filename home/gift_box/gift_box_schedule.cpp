@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/save/stored_int.h"
 #include "platform/prefs.h"
 
-int32_t GiftBoxSchedule::CountReceive() { return platform::Prefs::GetInt("count_watch_ads", 0); }
+int32_t GiftBoxSchedule::CountReceive() {
+    return Tolm::Save::GetIntInRange("count_watch_ads", 0, 0, kMaxGiftsPerDay);
+}
 void GiftBoxSchedule::SetCountReceive(int32_t value) { platform::Prefs::SetInt("count_watch_ads", value); }
-int32_t GiftBoxSchedule::TimeAdsReward() { return platform::Prefs::GetInt("time_adsReward", 0); }
+int32_t GiftBoxSchedule::TimeAdsReward() {
+    return Tolm::Save::GetIntInRange("time_adsReward", 0, 0, kSecondsPerDay - 1);
+}
 void GiftBoxSchedule::SetTimeAdsReward(int32_t value) { platform::Prefs::SetInt("time_adsReward", value); }
 int32_t GiftBoxSchedule::DaySaveGiftBox() { return platform::Prefs::GetInt("day_save_gift_box", 0); }
 void GiftBoxSchedule::SetDaySaveGiftBox(int32_t value) { platform::Prefs::SetInt("day_save_gift_box", value); }
@@ -64,8 +69,7 @@ GiftBoxSchedule::Availability GiftBoxSchedule::CheckEnableGift(platform::DateTim
 }
 
 float GiftBoxSchedule::ReceiveGift(platform::DateTime local) const {
-    const int32_t count = CountReceive() + 1;
-    SetCountReceive(count);
+    const int32_t count = Tolm::Save::AddIntInRange("count_watch_ads", 1, 0, 0, kMaxGiftsPerDay);
     SetTimeAdsReward(SecondOfDay(local));
     return static_cast<float>(count >= kMaxGiftsPerDay ? SecondsToMidnight(local) : Wait(count));
 }

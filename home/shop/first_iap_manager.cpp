@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "framework/save/stored_int.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -16,9 +17,9 @@ const platform::Clock& Clock() { return platform::Engine::Current().Clock(); }
 
 bool FirstIAPManager::IsBuyFirstIAP() { return Prefs::GetInt(kKeyBought, 0) == 1; }
 void FirstIAPManager::SetIsBuyFirstIAP(bool value) { Prefs::SetInt(kKeyBought, value ? 1 : 0); }
-int FirstIAPManager::CollectNumber() { return Prefs::GetInt(kKeyAllowance, 0); }
+int FirstIAPManager::CollectNumber() { return Tolm::Save::GetIntInRange(kKeyAllowance, 0, 0, kRewardCount); }
 void FirstIAPManager::SetCollectNumber(int value) { Prefs::SetInt(kKeyAllowance, std::clamp(value, 0, kRewardCount)); }
-int FirstIAPManager::GetCollectedItemCount() { return Prefs::GetInt(kKeyCollected, 0); }
+int FirstIAPManager::GetCollectedItemCount() { return Tolm::Save::GetIntInRange(kKeyCollected, 0, 0, kRewardCount); }
 
 void FirstIAPManager::OnBuyFirstIAP() {
     if (IsBuyFirstIAP()) return;
@@ -56,7 +57,7 @@ bool FirstIAPManager::CanCollect() {
 void FirstIAPManager::CollectFirstIAPItem() {
     RefreshCollectState();
     if (!CanCollect()) return;
-    Prefs::SetInt(kKeyCollected, std::min(GetCollectedItemCount() + 1, kRewardCount));
+    Tolm::Save::AddIntInRange(kKeyCollected, 1, 0, 0, kRewardCount);
     SetCollectNumber(std::max(CollectNumber() - 1, 0));
     Prefs::Save();
 }

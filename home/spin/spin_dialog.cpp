@@ -13,6 +13,7 @@
 #include "home/reward_bundle.h"
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_rules.h"
+#include "framework/save/stored_int.h"
 #include "minigames/i_mini_game_ads.h"
 #include "minigames/mini_game_services.h"
 #include "platform/engine.h"
@@ -162,7 +163,7 @@ void SpinDialog::TurnWheel() {
     data->SetEventTaskProgress(Const::Event::Task_Spin, Const::Event::Noel);
     PlaySound("spin_wheel");
     data->SetCountSpinAvaiable(0);
-    data->SetCountSpinUsed(data->CountSpinUsed() + 1);
+    data->SetCountSpinUsed(Tolm::Save::SaturatingAdd(data->CountSpinUsed(), 1));
     UpdateSpineUse();
 
     SetActive(objBlockOnSpining, true);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include <utf8.h>
+
 #include "platform/asset_root.h"
 #include "platform/json.h"
 
@@ -115,6 +117,25 @@ std::optional<std::string> ReadValue(const Json& json, Vexlo::Data::AdShowStatus
 std::optional<std::string> ReadValue(const Json& json, Vexlo::Data::AdUnitType& out) { return ReadEnum(json, out); }
 std::optional<std::string> ReadValue(const Json& json, Vexlo::Data::AdUnitSize& out) { return ReadEnum(json, out); }
 std::optional<std::string> ReadValue(const Json& json, Vexlo::Data::AdUnitPosition& out) { return ReadEnum(json, out); }
+
+// Where the first byte that is not UTF-8 stands: the member whose value holds it (the last
+// "name": before it) and its offset, so the refusal names the key as for any other bad value.
+std::optional<std::string> InvalidUtf8(std::string_view text) {
+    const auto bad = utf8::find_invalid(text.begin(), text.end());
+    if (bad == text.end()) return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(bad - text.begin());
+    std::string key = "(before any key)";
+    for (std::size_t colon = text.rfind(':', at); colon != std::string_view::npos && colon > 0;
+         colon = text.rfind(':', colon - 1)) {
+        const std::size_t close = text.find_last_not_of(" \t\r\n", colon - 1);
+        if (close == std::string_view::npos || close == 0 || text[close] != '"') continue;
+        const std::size_t open = text.rfind('"', close - 1);
+        if (open == std::string_view::npos) break;
+        key = std::string(text.substr(open + 1, close - open - 1));
+        break;
+    }
+    return key + ": the text is not valid UTF-8 (byte " + std::to_string(at + 1) + ")";
+}
 
 template <class Record, class T>
 Field<Record> Make(const char* name, T Record::*member) {
@@ -255,6 +276,15 @@ const std::vector<Field<SdkSettings>>& SettingsFields() {
 
 platform::Result<SdkSettings> SdkSettings::FromJsonText(std::string_view text, std::string_view sourceName) {
     std::string source(sourceName);
+    if (text.size() > kMaxTextBytes) {
+        return platform::Error{platform::ErrorCode::Parse, source + ": " + std::to_string(text.size()) +
+                                                               " bytes, more than the " +
+                                                               std::to_string(kMaxTextBytes / 1024) +
+                                                               " KB a kit settings file may hold"};
+    }
+    if (std::optional<std::string> error = InvalidUtf8(text)) {
+        return platform::Error{platform::ErrorCode::Parse, source + ": " + *error};
+    }
     platform::Result<Json> json = platform::ParseJson(text);
     if (!json) return platform::Error{platform::ErrorCode::Parse, source + ": " + json.error().message};
     SdkSettings settings;

@@ -13,6 +13,7 @@
 // Enumerations are written by name ("AppLovin", "ShowOk") or by number; colours as [r, g, b, a];
 // lists of texts as arrays; ad units as arrays of objects with the AdUnitConfig field names.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,6 +28,8 @@
 struct SdkSettings {
     // Where the shipped file lives, from the game's root folder.
     static constexpr const char* kDefaultPath = "data/services/sdk_settings.json";
+    // A bigger text is refused before it is parsed: the shipped file is a few KB.
+    static constexpr std::size_t kMaxTextBytes = 256u * 1024u;
 
     // Start-up.
     bool SDK_AUTO_INIT = true;

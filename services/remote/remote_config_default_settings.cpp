@@ -18,6 +18,10 @@ platform::Error ParseError(const std::string& message) { return platform::Error{
 platform::Result<RemoteConfigDefaultSettings> RemoteConfigDefaultSettings::FromJsonText(std::string_view text,
                                                                                         std::string_view sourceName) {
     std::string source(sourceName);
+    if (text.size() > kMaxTextBytes) {
+        return ParseError(source + ": " + std::to_string(text.size()) + " bytes, more than the " +
+                          std::to_string(kMaxTextBytes / 1024) + " KB a remote defaults file may hold");
+    }
     platform::Result<Json> json = platform::ParseJson(text);
     if (!json) return ParseError(source + ": " + json.error().message);
     if (!json->is_object()) return ParseError(source + ": expected an object");

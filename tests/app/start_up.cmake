@@ -17,5 +17,13 @@ endforeach()
 # A headless run starts the kit's social advertising and second attribution sinks.
 add_test(NAME app.kit_sinks_start
   COMMAND cardgame --headless --frames 300 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-kit-sinks)
-set_tests_properties(app.kit_sinks_start PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+set_tests_properties(app.kit_sinks_start PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;CARDGAME_LOG_INFO=1"
   PASS_REGULAR_EXPRESSION "FacebookManager: Initializing.*TiktokManager: Initializing")
+# The data folder and the terminal: a settings file that is not a regular file, a second copy on
+# a folder in use and a --font that is no font each stop start-up with one line; information
+# lines go to the data folder's log file unless asked for on the terminal.
+foreach(case settings_fifo second_copy not_a_font terminal)
+  add_test(NAME app.data_folder_${case}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/data_folder_guards.sh $<TARGET_FILE:cardgame> ${PROJECT_SOURCE_DIR} ${case})
+  set_tests_properties(app.data_folder_${case} PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()

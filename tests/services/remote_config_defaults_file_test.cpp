@@ -95,3 +95,23 @@ TEST(RemoteConfigDefaultsFileTest, KitKeyConstantsHaveRowsAndSettingBackedKeysHa
 }
 
 }  // namespace
+
+namespace {
+
+// 200,000 rows (about 10 MB) would be kept and handed to the service at every start: refused
+// unread, with one line naming the file and the cap, in --check-data and at start alike.
+TEST(RemoteConfigDefaultsFileTest, AFileFarBiggerThanAnyDefaultsIsRefusedUnread) {
+    std::string text = R"({"remoteDefaults": [)";
+    for (int row = 0; row < 200'000; ++row) {
+        if (row > 0) text += ',';
+        text += R"({"key": "key_)" + std::to_string(row) + R"(", "type": "Long", "value": "3"})";
+    }
+    text += "]}";
+    auto loaded = RemoteConfigDefaultSettings::FromJsonText(text, "remote_config_defaults.json");
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().message.rfind("remote_config_defaults.json: ", 0), 0u) << loaded.error().message;
+    EXPECT_NE(loaded.error().message.find("more than the 256 KB a remote defaults file may hold"), std::string::npos)
+        << loaded.error().message;
+}
+
+}  // namespace

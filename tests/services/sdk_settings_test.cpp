@@ -123,6 +123,13 @@ TEST(SdkSettingsTest, BadFilesAreRefusedWholeWithOneErrorNamingFileAndKey) {
         {R"({"BANNER_COVER_COLOR": [0, 1e39, 0, 1]})", "BANNER_COVER_COLOR: channel 1: the number 1e+39 is out of range"},
         {R"({"APPLOVIN_AD_UNIT": [{"X": 1e300}]})", "APPLOVIN_AD_UNIT: [0].X: the number 1e+300 is out of range"},
         {R"({"BANNER_COLL_TIME_SHOW": 1e400})", "kit.json"},
+        {R"({"BANNER_COVER_COLOR": [1e39, 0, 0, 1]})", "BANNER_COVER_COLOR: channel 0: the number 1e+39 is out of range"},
+        {R"({"BANNER_COLL_BG_COLOR": [0, 0, 0, -1e39]})", "BANNER_COLL_BG_COLOR: channel 3"},
+        // Texts that are not UTF-8: a lone byte, an overlong form, an encoded surrogate, an escaped lone surrogate.
+        {"{\"BANNER_COLL_AD_NAME\": \"ad\xff\"}", "BANNER_COLL_AD_NAME: the text is not valid UTF-8 (byte 28)"},
+        {"{\"SDK_AUTO_INIT\": true, \"SPLASH_INTERS_NAME\" : \"\xc0\xaf\"}", "SPLASH_INTERS_NAME: the text is not valid UTF-8"},
+        {"{\"ADBREAK_AD_INTER_NAME\": \"\xed\xa0\x80\"}", "ADBREAK_AD_INTER_NAME: the text is not valid UTF-8"},
+        {R"({"BANNER_COLL_AD_NAME": "\udc00"})", "surrogate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,6 +137,15 @@ TEST(SdkSettingsTest, BadFilesAreRefusedWholeWithOneErrorNamingFileAndKey) {
         EXPECT_EQ(message.rfind("kit.json: ", 0), 0u) << message;
         EXPECT_NE(message.find(c.mustMention), std::string::npos) << message;
     }
+}
+
+TEST(SdkSettingsTest, ATextFarBiggerThanAnyKitSettingsIsRefusedUnread) {
+    std::string text = R"({"APPLOVIN_AD_UNIT": [)";
+    while (text.size() <= SdkSettings::kMaxTextBytes) text += R"({"Name": "unit"},)";
+    text += R"({"Name": "last"}]})";
+    const std::string message = ErrorOf(text);
+    EXPECT_EQ(message.rfind("kit.json: ", 0), 0u) << message;
+    EXPECT_NE(message.find("bytes, more than the 256 KB a kit settings file may hold"), std::string::npos) << message;
 }
 
 TEST(SdkSettingsTest, MissingFileIsNotFound) {
