@@ -17,7 +17,9 @@ void BackMenuPanel::Active() { platform::Time::SetTimeScale(0.0f); }
 void BackMenuPanel::Ok() {
     platform::Time::SetTimeScale(1.0f);
     GameBattleManager* manager = GameBattleManager::Instance();
-    if (manager->gameBattle && manager->IsBattleRunning()) {
+    // Between a win or a loss and its report (0.5 s) the result is already decided: a surrender
+    // then would report a second, opposite result.
+    if (manager->gameBattle && manager->IsBattleRunning() && !manager->gameBattle->IsOver()) {
         manager->gameBattle->Surrender();
         manager->LoseBattle();
     }

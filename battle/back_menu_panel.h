@@ -2,7 +2,8 @@
 // once). The HUD's pause button shows it and stops game time (time scale 0); both actions set the
 // time scale back to 1, whatever speed was chosen before.
 //
-// Surrender only acts on a running battle (the battle manager has one whose result is not taken):
+// Surrender only acts on an undecided battle (the battle manager has one whose result is not taken
+// and that has not reached Win or Lose):
 // the battle gives up (GameBattle::Surrender: Lose, the timer and its pending calls stopped) and
 // the manager reports the loss. Without a battle the panel only closes.
 #pragma once

@@ -1,5 +1,6 @@
 #include "battle/game_battle_manager.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "battle/i_battle_loading_overlay.h"
 #include "battle/ingame_pvp_dialog.h"
 #include "battle/kit_battle_analytics.h"
+#include "battle/modify_card_dialog.h"
 #include "battle/opponent_rule.h"
 #include "battle/tournament_rule.h"
 #include "battle/victory_pvp_dialog.h"
@@ -113,9 +115,16 @@ void GameBattleManager::LoadFailed() {
     platform::Log::Error(std::string("GameBattleManager: the battle object could not be made from '") + kBattleAddress +
                          "'");
     auto tell = [] {
-        const bool canToast = Tolm::DialogManager::Instance() &&
-                              platform::Engine::Current().Templates().Has(Tolm::DialogManager::kNotificationPath);
-        if (canToast) Tolm::DialogManager::ShowNotification(kLoadFailedMessage);
+        Tolm::DialogManager* dialogs = Tolm::DialogManager::Instance();
+        if (!dialogs) return;
+        const platform::Templates& templates = platform::Engine::Current().Templates();
+        // Back to the deck builder: the battle HUD has no battle to show.
+        const bool deckBuilder =
+            std::any_of(dialogs->Dialogs.begin(), dialogs->Dialogs.end(),
+                        [](const platform::Ref<Tolm::Dialog>& d) { return dynamic_cast<ModifyCardDialog*>(d.Get()); }) ||
+            templates.Has(std::string(Tolm::DialogManager::kDialogFolder) + platform::ShortTypeName<ModifyCardDialog>());
+        if (deckBuilder) Tolm::DialogManager::Show<ModifyCardDialog>(true);
+        if (templates.Has(Tolm::DialogManager::kNotificationPath)) Tolm::DialogManager::ShowNotification(kLoadFailedMessage);
     };
     if (shell.overlay) {
         shell.overlay->HideLoading(tell);

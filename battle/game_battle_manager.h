@@ -15,8 +15,9 @@
 // The road of one battle: CreateBattle sets the time scale to 1, shows the loading overlay, notes
 // the start, logs "pvp_start", instantiates the battle object asynchronously, links it and starts
 // it (GameBattle::Init), hides the overlay and shows the "pvp" banner. When the battle object
-// cannot be made the overlay is hidden, the player is told ("The battle could not be loaded. Please
-// try again.") and no battle is counted. One result per battle: the first WinBattle or LoseBattle
+// cannot be made the overlay is hidden, the player is back on the deck builder (the empty battle
+// HUD hidden) and told ("The battle could not be loaded. Please try again.") and no battle is
+// counted. One result per battle: the first WinBattle or LoseBattle
 // counts, later ones (a time-out after the end, a second check) do nothing; a result without a
 // created battle does nothing either.
 //

@@ -136,10 +136,10 @@ void CardDataManager::CheckAndSaveRemovedCard() {
     if (!dataCardStatsSO) return;  // no catalogue asset: nothing is known to be withdrawn
     const DataCardStatsSO& catalogue = *dataCardStatsSO;
 
-    // Shelf items carry no collection of their own; they are matched with the current
-    // collection index, so withdrawn shelf items are listed with that index.
+    // Shelf items carry no collection of their own: they belong to the current one, named as the
+    // withdrawn-card table names every collection (from 1; ThemeSelected counts from 0).
     std::vector<ItemPackShopData> bought = GetListCardBoughtItemShop();
-    const int32_t theme = Store().ThemeSelected();
+    const int32_t theme = Store().ThemeSelected() + 1;
     bool shelfChanged = false;
     for (size_t i = bought.size(); i-- > 0;) {
         if (catalogue.IsCardRemoved(std::to_string(bought[i].IDCard()), theme)) {

@@ -25,12 +25,15 @@ void IngameCardBoxDialog::Log(const std::string& uiName) {
     cards_internal::LogEvent("card_open_screen_click", {{"ui_name", uiName}});
 }
 
-void IngameCardBoxDialog::LateUpdate() {
+void IngameCardBoxDialog::LateUpdate() { FollowTheOpening(); }
+
+void IngameCardBoxDialog::FollowTheOpening() {
     const CardManager* opening = CardManager::Find();
     const bool free = !opening || !opening->IsBusy();
     for (platform::Ref<platform::ui::Button>* button : {&_btnBuyBack, &_btnSelectMiniGame, &_btnBack}) {
         if (*button && (*button)->Interactable() != free) (*button)->SetInteractable(free);
     }
+    SetActive(_pointerCatcher, !free);
 }
 
 void IngameCardBoxDialog::Awake() {
@@ -80,6 +83,7 @@ void IngameCardBoxDialog::Show(Action onShow) {
     if (txtGame) txtGame->SetText(plays < 2 ? "BATTLE" : "Play Game");
     shell.ShowGiftBoxButton(true);
     CardScreenServices::Ads().ShowBanner("ingame_card_box");
+    FollowTheOpening();
 }
 
 void IngameCardBoxDialog::Hide(Action onHide) {
@@ -191,4 +195,5 @@ void IngameCardBoxDialog::RemapReferences(const platform::CloneMap& map) {
     for (auto& group : _buttons) map.Remap(group);
     map.Remap(_handTut);
     map.Remap(txtGame);
+    map.Remap(_pointerCatcher);
 }

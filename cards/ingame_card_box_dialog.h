@@ -46,6 +46,10 @@ public:
     std::array<platform::Ref<platform::GameObject>, 2> _buttons;  // [0] card store, [1] play
     platform::Ref<platform::GameObject> _handTut;
     platform::Ref<platform::ui::Text> txtGame;
+    // A clear full-screen pointer target, up only while the pack opening is busy: then a tap on
+    // the room behind must not open the album. Otherwise taps where the screen shows nothing
+    // reach the room's shelves.
+    platform::Ref<platform::GameObject> _pointerCatcher;
     // Scales the design's anchored positions (1080 x 1920) to this layout's units.
     float designScale = 0.5f;
 
@@ -73,13 +77,15 @@ public:
 
     void Awake() override;
     // While the pack opening is busy (a pack or its cards on screen), the ways off this screen
-    // wait: leaving would leave the pack in the world with its request unfinished.
+    // wait (the buttons and the room's shelves behind): leaving would leave the pack in the world
+    // with its request unfinished.
     void LateUpdate() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
     static void Log(const std::string& uiName);
     void PlacePlay(platform::Vector2 designPosition, float scale);
+    void FollowTheOpening();
 
     std::string _packId;
     bool bound_ = false;

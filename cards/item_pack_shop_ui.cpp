@@ -119,6 +119,7 @@ void ItemPackShopUI::Log(const char* eventName, const std::string& type, const s
 }
 
 void ItemPackShopUI::OnBuyButtonClick() {
+    if (adPending_) return;  // its rewarded request is open: a second tap would ask for a second ad
     if (CardStoreDialog* store = cards_internal::ExistingDialog<CardStoreDialog>()) store->isClickBuyedPack = true;
     ICardAds& ads = CardScreenServices::Ads();
     const std::string type = isSpecial ? "free" : isShowWithAds ? (ads.IsRemoveReward() ? "no_ads" : "ads") : "gold";
@@ -131,9 +132,11 @@ void ItemPackShopUI::OnBuyButtonClick() {
         return;
     }
     if (isShowWithAds) {
+        adPending_ = true;
         const platform::Ref<ItemPackShopUI> self(this);
         ads.ShowRewarded("card_store_buy_pack", true, [self, type](Vexlo::Data::AdShowStatus status, bool earned) {
             if (!self) return;
+            self->adPending_ = false;
             if (status == Vexlo::Data::AdShowStatus::ShowOk && earned) {
                 self->Log("card_store_buy_pack_success", type);
                 DataManager* data = DataManager::Instance();

@@ -84,4 +84,5 @@ private:
 
     int32_t _levelUnlock = 0;
     bool bound_ = false;
+    bool adPending_ = false;  // a rewarded request of the buy button is open
 };

@@ -22,7 +22,10 @@ CardDataManager* Catalogue() {
 
 }  // namespace
 
-int32_t WatchAdsPanel::GetCountWatchAdsUnlock(const std::string& id) { return platform::Prefs::GetInt(kWatchedKey + id, 0); }
+// Clamped to what any card can need: a damaged count would otherwise overflow the gem price.
+int32_t WatchAdsPanel::GetCountWatchAdsUnlock(const std::string& id) {
+    return std::clamp(platform::Prefs::GetInt(kWatchedKey + id, 0), 0, kMostAdsNeeded);
+}
 
 void WatchAdsPanel::SetCountWatchAdsUnlock(const std::string& id, int32_t value) {
     platform::Prefs::SetInt(kWatchedKey + id, value);
@@ -30,12 +33,14 @@ void WatchAdsPanel::SetCountWatchAdsUnlock(const std::string& id, int32_t value)
 
 int32_t WatchAdsPanel::GetRequire(int32_t rarity) {
     static constexpr std::array<int32_t, 6> kAds{1, 1, 1, 2, 3, 0};
+    static_assert(*std::max_element(kAds.begin(), kAds.end()) == kMostAdsNeeded);
     return rarity >= 0 && rarity < 6 ? kAds[static_cast<std::size_t>(rarity)] : 0;
 }
 
 int32_t WatchAdsPanel::GemPrice(int32_t rarity, int32_t required, int32_t watched) {
     if (required <= 0 || rarity < 0 || rarity >= static_cast<int32_t>(kRequireGems.size())) return 0;
-    return std::max(0, kRequireGems[static_cast<std::size_t>(rarity)] * (required - watched) / required);
+    const int64_t left = required - std::clamp(watched, 0, required);
+    return static_cast<int32_t>(kRequireGems[static_cast<std::size_t>(rarity)] * left / required);
 }
 
 void WatchAdsPanel::Awake() {
@@ -87,8 +92,11 @@ void WatchAdsPanel::SetInfo(std::shared_ptr<CardDataSO> cardData, EmptyCard* emp
 }
 
 void WatchAdsPanel::GetFreeAds() {
+    if (adPending_) return;  // one request at a time: a second tap would ask for a second ad
+    adPending_ = true;
     const platform::Ref<WatchAdsPanel> self(this);
     CardScreenServices::Ads().ShowRewarded("watch_ads_panel", true, [self](Vexlo::Data::AdShowStatus status, bool earned) {
+        if (self) self->adPending_ = false;
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !earned) {
             CardScreenServices::Shell().ShowNotiRewardAd(status);
             return;

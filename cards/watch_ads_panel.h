@@ -30,6 +30,7 @@ class WatchAdsPanel : public platform::Component {
 public:
     static constexpr const char* kNotEnoughGems = "You have not enough gems";
     static constexpr std::array<int32_t, 5> kRequireGems{150, 300, 450, 600, 750};
+    static constexpr int32_t kMostAdsNeeded = 3;  // Legendary
 
     // ---- template data ----
     platform::Ref<CardDetail> _itemCardInforUI;
@@ -47,6 +48,7 @@ public:
     WatchAdsPanel() = default;
     WatchAdsPanel(const WatchAdsPanel& other) = default;
 
+    // The stored count, clamped to 0..kMostAdsNeeded.
     static int32_t GetCountWatchAdsUnlock(const std::string& id);
     static void SetCountWatchAdsUnlock(const std::string& id, int32_t value);
     // Ads needed by final rarity (1, 1, 1, 2, 3, 0).
@@ -56,6 +58,7 @@ public:
     static int32_t GemPrice(int32_t rarity, int32_t required, int32_t watched);
 
     void SetInfo(std::shared_ptr<CardDataSO> cardData, EmptyCard* emptyTf, bool isLimitAds);
+    // The ad button: a rewarded ad; taps while its request is open are ignored.
     void GetFreeAds();
     void UnLockWithGem();
     void OnGoShop();
@@ -69,4 +72,5 @@ private:
     platform::Routine AdUnlockStep();
     void Unlock();
     bool bound_ = false;
+    bool adPending_ = false;  // a rewarded request of the ad button is open
 };

@@ -49,11 +49,17 @@ inline constexpr std::size_t kMaxStoredListItems = 10'000;
 // whose rarity or star is out of range, and without the items past kMaxStoredListItems. When any
 // is dropped, the text as it was is kept aside like an unreadable one, the list is stored again
 // without them, and one log line names the list, how many went and the first problem; so a later
-// read finds a clean list and says nothing.
+// read finds a clean list and says nothing. An unreadable text, once kept aside, is replaced by
+// the empty list for the same reason (some lists are read on every use, not once a run).
 template <class Record, class Item>
 std::optional<Record> ReadStoredList(std::string_view key, std::vector<Item> Record::*list) {
-    std::optional<Record> record = ReadStoredRecord<Record>(key);
+    bool unreadable = false;
+    std::optional<Record> record = ReadStoredRecord<Record>(key, &unreadable);
     if (!record) return record;
+    if (unreadable) {
+        platform::Prefs::SetString(key, platform::ToJsonText(*record));
+        return record;
+    }
     std::vector<Item>& items = (*record).*list;
     std::size_t dropped = 0;
     std::string first;

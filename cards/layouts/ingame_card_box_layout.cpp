@@ -1,6 +1,7 @@
 // The card box screen: no backdrop (the pack, the cards and the room show through), a clear
-// pointer catcher, the shelf box under the HUD, the swipe hint and the fill-all button above the
-// fan of revealed cards, the card-store and play buttons, and the bottom bar with the way home.
+// pointer catcher while the pack opening is busy, the shelf box under the HUD, the swipe hint and
+// the fill-all button above the fan of revealed cards, the card-store and play buttons, and the
+// bottom bar with the way home.
 #include "cards/layouts/card_layouts.h"
 #include "cards/layouts/layout_parts.h"
 #include "platform/ui/image.h"
@@ -11,8 +12,10 @@ using namespace Parts;
 
 IngameCardBoxDialog* BuildIngameCardBoxDialog(platform::Transform* parent) {
     RectTransform* root = ScreenRoot(parent, "IngameCardBoxDialog", false);
-    PointerCatcher(root);
+    RectTransform* catcher = PointerCatcher(root);
     auto* box = root->gameObject().AddComponent<IngameCardBoxDialog>();
+    box->_pointerCatcher = &catcher->gameObject();
+    catcher->gameObject().SetActive(false);
 
     // The shelf box: what the room behind holds.
     StyleBoxGraphic* shelf = Panel(root, "dark", "CardShelfBox");

@@ -11,12 +11,13 @@ RectTransform* ScreenRoot(Transform* parent, const std::string& name, bool withB
     return root;
 }
 
-void PointerCatcher(RectTransform* root) {
+RectTransform* PointerCatcher(RectTransform* root) {
     RectTransform* rect = Rect(root, "PointerCatcher", {0, 0});
     Stretch(rect);
     auto* image = rect->gameObject().AddComponent<platform::ui::Image>();
     image->SetColor({0, 0, 0, 0});
     image->raycastTarget = true;
+    return rect;
 }
 
 Text* TitleBar(RectTransform* root, const std::string& text, float height) {

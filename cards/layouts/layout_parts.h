@@ -18,7 +18,7 @@ inline constexpr float kBottomBar = 96;
 // A 540 x 960 root stretched over its parent, with the screen backdrop when asked.
 RectTransform* ScreenRoot(Transform* parent, const std::string& name, bool withBackground);
 // A clear full-screen pointer target (it keeps taps off the 3D scene behind the screen).
-void PointerCatcher(RectTransform* root);
+RectTransform* PointerCatcher(RectTransform* root);
 // A title bar under the HUD band: a header panel with the label, `height` high.
 Text* TitleBar(RectTransform* root, const std::string& text, float height = 64);
 // A bar along the bottom edge, `kBottomBar` high.

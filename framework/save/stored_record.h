@@ -38,8 +38,10 @@ inline std::string KeepUnreadableText(std::string_view key, const std::string& t
     }
 }
 
+// `unreadable`, when given, is set to whether the text could not be read.
 template <class Record>
-std::optional<Record> ReadStoredRecord(std::string_view key) {
+std::optional<Record> ReadStoredRecord(std::string_view key, bool* unreadable = nullptr) {
+    if (unreadable) *unreadable = false;
     if (!platform::Prefs::HasKey(key)) return std::nullopt;
     const std::string text = platform::Prefs::GetString(key, "");
     platform::Result<Record> read =
@@ -49,6 +51,7 @@ std::optional<Record> ReadStoredRecord(std::string_view key) {
                                                            " bytes, more than a stored list can"})
             : platform::FromJsonText<Record>(text);
     if (read) return std::move(*read);
+    if (unreadable) *unreadable = true;
     const std::string aside = KeepUnreadableText(key, text);
     platform::Log::Error("the stored list '" + std::string(key) + "' cannot be read and starts empty; its text is kept under '" +
                          aside + "': " + read.error().message.substr(0, 200));

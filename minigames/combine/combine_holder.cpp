@@ -64,6 +64,7 @@ void CombineHolder::HandleSlotCombine(CardCombine* piece) {
     if (CardCombine* occupant = target->CardHold.Get(); occupant != nullptr && occupant != piece) {
         target->ClearCombine();
         ClearCombine(target->Index);
+        occupant->StopTween();  // the join moves it was making here are off
         if (SlotCombine* empty = GetSlotEmpty()) {
             empty->FillSlot(occupant, true);
         } else {

@@ -72,9 +72,14 @@ void SlotCombine::CheckCombine(SlotCombine& nearSlot) {
     nearSlot.CardHold->SetLayer(MiniGameWorldParts::kDefaultLayer);
     const platform::Vector3 mine = CardHold->transform().Position();
     const platform::Vector3 theirs = nearSlot.CardHold->transform().Position();
+    // The join is for these two pieces: by the time the move ends either slot may hold another
+    // piece (a drop on it pushes this one out), and then nothing is linked.
     platform::Ref<SlotCombine> self(this), other(&nearSlot);
-    CardHold->CombineAnim({posCombine.x, mine.y, posCombine.z}, [self, other] {
-        if (self && other) self->OnCombine(*other);
+    platform::Ref<CardCombine> myPiece = CardHold, theirPiece = nearSlot.CardHold;
+    CardHold->CombineAnim({posCombine.x, mine.y, posCombine.z}, [self, other, myPiece, theirPiece] {
+        if (!self || !other || !myPiece || !theirPiece) return;
+        if (self->CardHold.Get() != myPiece.Get() || other->CardHold.Get() != theirPiece.Get()) return;
+        self->OnCombine(*other);
     });
     nearSlot.CardHold->CombineAnim({nearSlot.posCombine.x, theirs.y, nearSlot.posCombine.z});
 }

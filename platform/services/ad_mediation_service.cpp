@@ -166,17 +166,30 @@ bool AdMediationService::IsReady(Format format, const std::string& adUnitId) con
 
 void AdMediationService::Show(Format format, const std::string& adUnitId) {
     std::lock_guard lock(mutex_);
+    // One full-screen ad at a time, as on a device: a show while one is on screen (or about to
+    // be) fails to display and leaves both the shown ad and the held one as they are.
+    if (shown_ || showsPending_ > 0) {
+        Event e;
+        e.kind = EventKind::DisplayFailed;
+        e.format = format;
+        e.info = Info(format, adUnitId);
+        e.errorMessage = "Another ad is already showing";
+        Emit(kNextPump, e);
+        return;
+    }
     auto it = held_.find({format, adUnitId});
     bool ready = it != held_.end() && (!lifetime_ || now_ - it->second.loadedAt < *lifetime_);
     AdInfo info = ready ? it->second.info : Info(format, adUnitId);
     if (it != held_.end()) held_.erase(it);
     ShowScript script = showScripts_[format];
     std::optional<std::string> error = ready ? script.displayError : std::optional<std::string>("Ad not ready");
+    ++showsPending_;
     worker_.Schedule(kNextPump, [this, format, info, script, error] {
         std::vector<Event> events;
         Listener listener;
         {
             std::lock_guard inner(mutex_);
+            --showsPending_;
             auto event = [&](EventKind kind) {
                 Event e;
                 e.kind = kind;

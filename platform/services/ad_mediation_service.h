@@ -134,7 +134,8 @@ public:
     void Load(Format format, const std::string& adUnitId);
     // Holds a displayable ad for the unit (loaded, not expired, not dropped, not shown yet).
     bool IsReady(Format format, const std::string& adUnitId) const;
-    // Shows the unit's ad (a display failure when none is ready). The shown ad is consumed.
+    // Shows the unit's ad (a display failure when none is ready, or while another full-screen ad
+    // is on screen). The shown ad is consumed.
     void Show(Format format, const std::string& adUnitId);
     // Views: a new view replaces the unit's old one; it loads after the format's latency.
     void CreateView(Format format, const std::string& adUnitId, Position position);
@@ -219,6 +220,7 @@ private:
     std::map<std::string, View> views_;
     std::uint64_t viewGeneration_ = 0;
     std::optional<ShownAd> shown_;
+    int showsPending_ = 0;  // shows asked for whose answer has not run yet
     float density_ = 0;
     std::string countryCode_ = "us";
     double now_ = 0;

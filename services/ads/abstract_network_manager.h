@@ -33,8 +33,10 @@
 // format for the rest of the run.
 //
 // Every full-screen show request ends in exactly one outcome, delivered to its completion and to
-// the format's OnDisplayCompletedEvent; a delayed interstitial counts as waiting (a second request
-// gets AdBusyShowing) and is tested for readiness again when its delay ends.
+// the format's OnDisplayCompletedEvent; a unit on screen or waiting for its show (a wait-to-show,
+// a delayed interstitial) is busy: another request for it ends at once with AdBusyShowing. A
+// delayed interstitial is tested for readiness again when its delay ends. A rewarded ad's close
+// starts one reward wait per show; a repeated close report changes nothing.
 //
 // Threads: the report operations may be called on any thread of the mediation service. They
 // carry their payload to the main thread (MainThreadExecutor), where the log line is written and

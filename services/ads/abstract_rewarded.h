@@ -16,6 +16,7 @@ class AbstractRewarded
     : public FullScreenAdUnit<std::function<void(Vexlo::Data::AdShowStatus, bool isRewardEarned)>> {
 public:
     std::atomic<bool> IsCanClaimReward{false};  // the reward of the running show was reported
+    bool IsWaitingRewardAfterClose = false;     // the close was reported; the reward is awaited
 
     float TimeExpiredSec() const override { return 3600; }
     float TimeOutLoadSec() const override { return 120; }
@@ -23,6 +24,7 @@ public:
     // The full-screen reset, and also the reward flag and the source name cleared.
     void Reset() override {
         IsCanClaimReward = false;
+        IsWaitingRewardAfterClose = false;
         AdSourceName.clear();
         FullScreenAdUnit::Reset();
     }

@@ -111,7 +111,7 @@ public:
     static void LoadRewarded(std::string_view adName = {});
     static AbstractRewarded* GetRewardedByName(std::string_view adName = {});
     // With the backup, any failure of the rewarded ad becomes an ungated interstitial whose
-    // success counts as the reward.
+    // success counts as the reward; not AdBusyShowing, whose unit has an ad on screen or coming.
     static void ShowRewarded(const std::string& placement, const std::string& adName, float timeWaitToLoading,
                              RewardedShowDone onAdShowDone, bool isUseInterBackup);
     static void ShowRewarded(const std::string& placement, RewardedShowDone onAdShowDone, bool isUseInterBackup);

@@ -146,7 +146,9 @@ void AdsManager::ShowRewarded(const std::string& placement, const std::string& a
     network->ShowRewarded(placement, adName, timeWaitToLoading,
                           [placement, isUseInterBackup, done = std::move(onAdShowDone)](AdShowStatus status,
                                                                                        bool earned) mutable {
-                              if (status != AdShowStatus::ShowOk && isUseInterBackup) {
+                              // A busy unit has an ad on screen (or on its way): no backup over it.
+                              if (status != AdShowStatus::ShowOk && status != AdShowStatus::AdBusyShowing &&
+                                  isUseInterBackup) {
                                   // The backup interstitial's success counts as the reward.
                                   ShowInterstitialImmediately(placement, std::string(),
                                                               [done = std::move(done)](AdShowStatus backup) {

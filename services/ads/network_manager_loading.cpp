@@ -393,7 +393,9 @@ struct NetworkManagerLifeCycle::Steps {
             Early(m, request, adName, AdShowStatus::AdUnitNotExists, std::move(done));
             return;
         }
-        if (ad->IsWaitingLoadToShow) {
+        // A unit already on screen is busy too: a second show would take over the running show's
+        // completion, and the first request would never hear its outcome.
+        if (ad->IsWaitingLoadToShow || ad->Status == AdStatus::Showing) {
             Early(m, kIsOpenAd<U> ? request : ad->AdData(), ad->Config.Name, AdShowStatus::AdBusyShowing,
                   std::move(done));
             return;
@@ -484,12 +486,18 @@ struct NetworkManagerLifeCycle::Steps {
         if (ad.Config.IsReloadAfterShow) Load(m, ad);
     }
 
-    // A rewarded ad's reward report may come just after its close: wait up to 0.5 s for it.
+    // A rewarded ad's reward report may come just after its close: wait up to 0.5 s for it. One
+    // wait per show: a repeated close report during it is ignored.
     static platform::Routine CoWaitToRewardEarned(M* m, U* ad, std::uint64_t generation) {
+        ad->IsWaitingRewardAfterClose = true;
+        const float shownAt = ad->ShowingTime;
         for (int step = 0; step < 10 && !ad->IsCanClaimReward; ++step) {
             co_yield platform::WaitForSecondsRealtime{0.05f};
             if (!m->IsLive(ad, generation)) co_return;
         }
+        // The show may have ended meanwhile (a display failure), and a new one begun.
+        if (ad->Status != AdStatus::Showing || ad->ShowingTime != shownAt) co_return;
+        ad->IsWaitingRewardAfterClose = false;
         Events::OnClosedEvent.Raise(ad->AdData());
         CloseAndReload(*m, *ad, AdShowStatus::ShowOk);
     }
@@ -517,7 +525,7 @@ struct NetworkManagerLifeCycle::Steps {
                 Events::OnDisplayFailedEvent.Raise(ad.AdData(), report.errMessage);
                 CloseAndReload(m, ad, AdShowStatus::ShowFailed);
             } else if constexpr (kIsRewarded<U>) {
-                m.StartRoutine(CoWaitToRewardEarned(&m, &ad, m.Generation()));
+                if (!ad.IsWaitingRewardAfterClose) m.StartRoutine(CoWaitToRewardEarned(&m, &ad, m.Generation()));
             } else {
                 Events::OnClosedEvent.Raise(ad.AdData());
                 CloseAndReload(m, ad, AdShowStatus::ShowOk);

@@ -34,7 +34,8 @@ void PopupRating::Awake() {
     if (_typePopup == Type::Star && _feedbackInput)
         feedbackInputHeight_ = _feedbackInput->gameObject().GetComponent<platform::ui::RectTransform>()->SizeDelta().y;
     ResetView();
-    if (auto* close = _closeButton.Get()) close->onClick.AddListener([this] { Hide(-1); });
+    // A close during the thanks after a submit still reports the rating given.
+    if (auto* close = _closeButton.Get()) close->onClick.AddListener([this] { Hide(submitted_ ? rateValue_ : -1); });
     if (_typePopup == Type::TwoButtons) {
         // The first button gives 1 star (a "not really" answer), the second 5.
         const auto rate = [this](int stars) {
@@ -71,6 +72,8 @@ void PopupRating::Show(std::function<void()> onShow) {
 }
 
 void PopupRating::Hide(int numStarRate) {
+    if (hidden_) return;  // once per showing: the close and the end of the thanks may both come
+    hidden_ = true;
     OnPopupHide.Raise(numStarRate);
     if (_isAutoHideAndDestroy) {
         gameObject().SetActive(false);
@@ -80,6 +83,8 @@ void PopupRating::Hide(int numStarRate) {
 
 void PopupRating::ResetView() {
     rateValue_ = 0;
+    submitted_ = false;
+    hidden_ = false;
     if (_typePopup == Type::TwoButtons) {
         for (auto* b : {_button4Star.Get(), _button5Star.Get()})
             if (b) b->SetInteractable(true);
@@ -127,6 +132,7 @@ void PopupRating::Submit() {
     IAnalyticsLogger::Params params{{"status", "star_" + std::to_string(rateValue_)}};
     if (rateValue_ <= 3 && _feedbackInput) params.emplace_back("message", TrimmedLower(_feedbackInput->GetText()));
     IAnalyticsLogger::Log("app_review_submit", params);
+    submitted_ = true;
     StartRoutine(SubmitRoutine(rateValue_ > 3));
 }
 

@@ -5,7 +5,8 @@
 // are reported to the analytics service only ("app_review_show", "app_review_submit" with
 // "status" = "star_<n>" and, for a low rating with a feedback field, "message" = the feedback
 // trimmed and in lower case). After the thanks (0.5 s of real time) it hides with the rating,
-// or with -1 when closed, and by default destroys itself.
+// or with -1 when closed before a submit (a close during the thanks hides at once with the
+// rating), and by default destroys itself. One hide event per showing.
 //
 // No screen of this game opens it (the game has its own rating dialog); a screen that wants it
 // builds it with BuildPopupRating and calls Show.
@@ -65,6 +66,8 @@ private:
     bool FeedbackShown() const;
 
     int rateValue_ = 0;
+    bool submitted_ = false;  // this showing's rating was submitted
+    bool hidden_ = false;     // this showing's hide event was raised
     float feedbackInputHeight_ = 0;
 };
 

@@ -7,6 +7,8 @@
 
 #include "battle/back_menu_panel.h"
 #include "battle/ingame_pvp_dialog.h"
+#include "battle/modify_card_dialog.h"
+#include "battle/tournament_screen_templates.h"
 #include "battle_shell_fakes.h"
 #include "cards/const.h"
 #include "platform/capturing_log_sink.h"
@@ -21,6 +23,13 @@ class GameBattleManagerTest : public ShellFixture {
 protected:
     GameBattleManager& Manager() { return *scene_.manager; }
     DataManager& Data() { return *scene_.data; }
+    // The registered dialog of type T, without making one.
+    template <class T>
+    T* Existing() const {
+        for (const auto& dialog : scene_.dialogs->Dialogs)
+            if (auto* found = dynamic_cast<T*>(dialog.Get())) return found;
+        return nullptr;
+    }
     // Creates a battle with `deck` and steps until it stands in its initial choice.
     void CreateToChoice(const std::vector<headless_battle::CardPtr>& deck) {
         scene_.Fight(deck);
@@ -48,6 +57,7 @@ TEST_F(GameBattleManagerTest, CreateBattleLoadsTheBattleObjectLinksItAndStartsIt
 }
 
 TEST_F(GameBattleManagerTest, AFailedLoadHidesTheOverlayTellsThePlayerAndCountsNoBattle) {
+    TournamentScreenTemplates::Register(engine_.Templates());
     engine_.Templates().Register(GameBattleManager::kBattleAddress, []() -> platform::GameObject* { return nullptr; });
     {
         platform::CapturingLogSink log;
@@ -62,6 +72,11 @@ TEST_F(GameBattleManagerTest, AFailedLoadHidesTheOverlayTellsThePlayerAndCountsN
     auto* toast = dynamic_cast<Tolm::NotificationDialog*>(scene_.dialogs->currentDialog.Get());
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->messageLabel->GetText(), GameBattleManager::kLoadFailedMessage);
+    // Back on the deck builder, not on an empty battle HUD.
+    ModifyCardDialog* deckBuilder = Existing<ModifyCardDialog>();
+    ASSERT_NE(deckBuilder, nullptr);
+    EXPECT_TRUE(deckBuilder->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Existing<IngamePVPDialog>()->gameObject().ActiveInHierarchy());
     Manager().LoseBattle();  // a late result of the battle that never was
     EXPECT_EQ(Data().CountPlayPVP(), 0);
     EXPECT_EQ(Data().CountTimePlayBattlePVP(), 1);
@@ -134,6 +149,31 @@ TEST_F(GameBattleManagerTest, SurrenderFromThePausePanelOnlyWithARunningBattle) 
         << "no second result";
     EXPECT_EQ(Data().CountPlayMiniGame(), miniGames) << "a surrender counts no mini-game play";
     EXPECT_TRUE(Tolm::DialogManager::Get<DefeatPVPDialog>()->gameObject().ActiveInHierarchy());
+}
+
+TEST_F(GameBattleManagerTest, ASurrenderInTheMomentBetweenAWinAndItsReportChangesNothing) {
+    Data().SetScorePVP(100);
+    // No battle row for this play number: the opponent deck is empty and the battle is won at once.
+    scene_.SetCounters(1000, 0);
+    Data().SetCurrLevelBattlePVP(999);
+    scene_.Fight(Deck(0, 3));
+    ASSERT_TRUE(scene_.PlayUntil([&] { return Manager().gameBattle && Manager().gameBattle->IsOver(); }, 10));
+    ASSERT_EQ(Manager().gameBattle->battleState, EBattleState::Win);
+    ASSERT_TRUE(Manager().IsBattleRunning()) << "the win is reported 0.5 s after it";
+    auto* hud = Tolm::DialogManager::Get<IngamePVPDialog>();
+    Press(hud->_btnBackMenu.Get());
+    Press(hud->backMenuPanel->_btnOk.Get());
+    EXPECT_FALSE(hud->backMenuPanel->gameObject().ActiveSelf());
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    scene_.StepFor(1.0);
+    EXPECT_EQ(Manager().gameBattle->battleState, EBattleState::Win);
+    EXPECT_EQ(Data().CountWinPVP(), 1);
+    EXPECT_EQ(Data().CountPlayPVP(), 1);
+    EXPECT_EQ(Data().ScorePVP(), 120);
+    EXPECT_EQ(std::count(scene_.analytics.events.begin(), scene_.analytics.events.end(), "pvp_lose"), 0);
+    EXPECT_TRUE(Tolm::DialogManager::Get<VictoryPVPDialog>()->gameObject().ActiveInHierarchy());
+    DefeatPVPDialog* defeat = Existing<DefeatPVPDialog>();
+    EXPECT_TRUE(defeat == nullptr || !defeat->gameObject().ActiveInHierarchy());
 }
 
 TEST_F(GameBattleManagerTest, DecksFromTheCollectionWhenNoneIsSavedAndNoOpponentWithoutARow) {

@@ -195,6 +195,27 @@ TEST_F(AlbumTest, WatchingTheAdsNeededUnlocksTheCard) {
     EXPECT_EQ(ShowCardDialog::CountUnlockEpic(), 1);
 }
 
+TEST_F(AlbumTest, TheAdButtonIgnoresTapsWhileItsAdIsOpen) {
+    ShowCardDialog* album = OpenAlbum();
+    ShowSection(album, 3);  // an Epic card: two ads
+    ui.Tap(Cell(album, 3, 0)->emptyCard->gameObject());
+    WatchAdsPanel* panel = album->watchAdsPanel.Get();
+    ads.holdAnswers = true;
+    ui.Tap(panel->_btnGetAds->gameObject());
+    ui.Tap(panel->_btnGetAds->gameObject());  // while the ad is on screen
+    EXPECT_EQ(ads.rewarded.size(), 1u);
+    ads.AnswerHeld({AdShowStatus::ShowOk, true});
+    Step();
+    EXPECT_EQ(WatchAdsPanel::GetCountWatchAdsUnlock("10"), 1);
+    EXPECT_EQ(panel->statusAdsTxt->GetText(), "1/2");
+    // Answered: the button asks again.
+    ui.Tap(panel->_btnGetAds->gameObject());
+    EXPECT_EQ(ads.rewarded.size(), 2u);
+    ads.AnswerHeld({AdShowStatus::AdNotAvailable, false});
+    ui.Tap(panel->_btnGetAds->gameObject());
+    EXPECT_EQ(ads.rewarded.size(), 3u) << "a failed request is over too";
+}
+
 // Regression: the unlock fired only at exactly the ads needed, so a card whose stored count was
 // already past it (counts survive runs) could never be unlocked by ads.
 TEST_F(AlbumTest, ACountAlreadyPastTheAdsNeededStillUnlocksOnTheNextAd) {
@@ -206,6 +227,36 @@ TEST_F(AlbumTest, ACountAlreadyPastTheAdsNeededStillUnlocksOnTheNextAd) {
     ui.Tap(album->watchAdsPanel->_btnGetAds->gameObject());
     Step();
     EXPECT_TRUE(cards->CheckCardUnlock("1"));
+}
+
+TEST_F(AlbumTest, AStoredAdCountFarOutOfRangeIsReadWithinItsRange) {
+    struct Case {
+        int32_t stored;
+        const char* price;   // of the Legendary card "13", which needs three ads
+        const char* status;
+    } const cases[] = {{2000000003, "0", "3/3"}, {2147483647, "0", "3/3"}, {-2000000000, "750", "0/3"}, {-1, "750", "0/3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WatchAdsPanel::SetCountWatchAdsUnlock("13", c.stored);
+        ShowCardDialog* album = OpenAlbum();
+        ShowSection(album, 4);
+        ui.Tap(Cell(album, 4, 0)->emptyCard->gameObject());
+        WatchAdsPanel* panel = album->watchAdsPanel.Get();
+        ASSERT_TRUE(panel->gameObject().ActiveSelf());
+        EXPECT_EQ(panel->_txtGemRequire->GetText(), c.price);
+        EXPECT_EQ(panel->statusAdsTxt->GetText(), c.status);
+        ui.Tap(panel->_btnClose->gameObject());
+    }
+    // The next ad counts on from the clamped number and unlocks the card.
+    WatchAdsPanel::SetCountWatchAdsUnlock("13", 2147483647);
+    ShowCardDialog* album = OpenAlbum();
+    ShowSection(album, 4);
+    ui.Tap(Cell(album, 4, 0)->emptyCard->gameObject());
+    ads.answers.push_back({AdShowStatus::ShowOk, true});
+    ui.Tap(album->watchAdsPanel->_btnGetAds->gameObject());
+    Step();
+    EXPECT_TRUE(cards->CheckCardUnlock("13"));
+    EXPECT_EQ(WatchAdsPanel::GetCountWatchAdsUnlock("13"), WatchAdsPanel::kMostAdsNeeded);
 }
 
 TEST_F(AlbumTest, ACollectionNotYetReachedShowsMissingCardsThatCannotBeTapped) {

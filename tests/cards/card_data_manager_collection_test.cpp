@@ -2,7 +2,12 @@
 // one-time clean-up of withdrawn cards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "card_service_fixture.h"
+#include "cards/card_config_loader.h"
 #include "cards/const.h"
 #include "cards/internal/stored_record.h"
 #include "platform/capturing_log_sink.h"
@@ -13,6 +18,19 @@ using platform::Prefs;
 
 class CardCollectionTest : public CardServiceFixture {
 protected:
+    // The withdrawn-card list that the card tables' loader reads from `table` beside the shipped
+    // tables; empty when it refuses the table.
+    static std::vector<std::shared_ptr<CardDataSO>> WithdrawnTable(const std::string& table) {
+        const std::filesystem::path folder = std::filesystem::path(CARDGAME_SOURCE_DIR) / "data/cards";
+        auto text = [&](const char* file) {
+            std::ifstream in(folder / file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        auto loaded = CardConfigLoader::LoadFromTexts(text(CardConfigLoader::kCatalogueFile), table,
+                                                      text(CardConfigLoader::kScriptedPacksFile),
+                                                      text(CardConfigLoader::kSpecialCardsFile), folder);
+        return loaded.ok() ? loaded->dataCardStatsSO->DataCardRemoved : std::vector<std::shared_ptr<CardDataSO>>{};
+    }
     int ReceivedTask(const char* event) { return data_->GetEventTaskProgress(Const::Event::Task_RecieveCard, event); }
 };
 
@@ -169,8 +187,11 @@ TEST_F(CardCollectionTest, StoredItemsWithRarityOrStarOutOfRangeAreDroppedWithOn
 }
 
 TEST_F(CardCollectionTest, WithdrawnCardsAreCleanedOnceFromShelfCollectionAndDeck) {
-    catalogue_->DataCardRemoved.push_back(MakeCard("12", 0, 1, 1));
-    catalogue_->DataCardRemoved.push_back(MakeCard("3", 0, 1, 0));  // shelf position 3, collection index 0
+    // The withdrawn list as the shipped table gives it: card "12" of collection 1 and shelf item 3
+    // of collection 1 (the first, the current one). The table numbers collections from 1 only.
+    catalogue_->DataCardRemoved = WithdrawnTable("ID,themeCard\n12,1\n3,1\n");
+    ASSERT_EQ(catalogue_->DataCardRemoved.size(), 2u);
+    EXPECT_TRUE(WithdrawnTable("ID,themeCard\n3,0\n").empty()) << "collection 0 is refused";
     {
         // A save from before the clean-up existed.
         CardDataManager::SerializationWrapper<CardDataSO> collection({*MakeCard("12", 0, 1, 1), *MakeCard("12", 0, 1, 2),

@@ -75,9 +75,18 @@ TEST_F(CardShelfTest, CompletingTheLastCollectionStartsItsShelvesOver) {
 
 TEST_F(CardShelfTest, AnUnreadableBoughtListIsKeptAsideAndReadsEmpty) {
     Prefs::SetString("C_SaveListDataItemPacks0", "{\"list\":[{\"ID\":\"x\"}]}");
+    platform::CapturingLogSink log;
     CardDataManager& cards = Start();
     EXPECT_TRUE(cards.saveListDataItemPacks.empty());
     EXPECT_EQ(Prefs::GetString("C_SaveListDataItemPacks0_unreadable"), "{\"list\":[{\"ID\":\"x\"}]}");
+    // Said once: the shelf reads its list on every use, and those reads find an empty list.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(cards.GetListCardBoughtItemShop().empty());
+        EXPECT_FALSE(cards.CheckBuyAllPackCard());
+    }
+    EXPECT_EQ(log.Messages(platform::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(Prefs::GetString("C_SaveListDataItemPacks0"), R"({"list":[]})");
+    EXPECT_FALSE(Prefs::HasKey("C_SaveListDataItemPacks0_unreadable_2"));
 }
 
 TEST_F(CardShelfTest, BoughtItemsOfAnUnknownRowOrStarAreDropped) {

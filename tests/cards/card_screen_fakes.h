@@ -109,12 +109,25 @@ public:
     void ShowRewarded(std::string_view placement, bool isUseInterBackup, RewardedDone onDone) override {
         rewarded.emplace_back(placement);
         interBackup.push_back(isUseInterBackup);
+        if (holdAnswers) {  // the ad on screen: answered by AnswerHeld
+            held.push_back(std::move(onDone));
+            return;
+        }
         Answer answer = answers.empty() ? Answer{AdShowStatus::NoMediation, false} : answers.front();
         if (!answers.empty()) answers.pop_front();
         if (onDone) onDone(answer.status, answer.earned);
     }
     bool IsRemoveReward() const override { return removeReward; }
+    // Ends the held requests, oldest first, with `answer`.
+    void AnswerHeld(Answer answer) {
+        std::vector<RewardedDone> due = std::move(held);
+        held.clear();
+        for (RewardedDone& done : due)
+            if (done) done(answer.status, answer.earned);
+    }
 
+    bool holdAnswers = false;
+    std::vector<RewardedDone> held;
     std::deque<Answer> answers;
     bool removeReward = false;
     std::vector<std::string> banners, rewarded;

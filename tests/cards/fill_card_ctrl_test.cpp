@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "card_screen_fixture.h"
+#include "cards/ingame_card_box_dialog.h"
 #include "cards/model_preview.h"
 #include "cards/shelfs_dialog.h"
 #include "cards/show_card_dialog.h"
@@ -156,6 +157,38 @@ TEST_F(CollectionRoomTest, TappingAShelfOpensTheAlbumAtItsRarity) {
     Run(0.6);
     EXPECT_EQ(album->content->AnchoredPosition().y, static_cast<float>(album->tabCtrl->posCheck[2]));
     EXPECT_GT(album->tabCtrl->posCheck[2], 0);
+}
+
+TEST_F(CollectionRoomTest, OnANewPlayersCardBoxAShelfTapOpensTheAlbumExceptWhileAPackIsOpened) {
+    ASSERT_TRUE(cards->AddCardUnlock(cards->GetCardDataByID("7")));
+    IngameCardBoxDialog::ShowFirstScreen();
+    ASSERT_TRUE(RunUntil([this] { return !room->Loading(); }, 5.0));
+    ASSERT_TRUE(room->IsActiveRoom());
+    auto album = [this]() -> ShowCardDialog* {
+        for (const auto& d : manager->Dialogs)
+            if (auto* a = dynamic_cast<ShowCardDialog*>(d.Get()); a && a->gameObject().ActiveInHierarchy()) return a;
+        return nullptr;
+    };
+    const platform::Transform* shelf = room->Group(2)[0]->transform().Parent();
+    const platform::Vector3 at = platform::Camera::Main()->WorldToScreenPoint(shelf->Position());
+
+    // While a pack is being opened (its deal shows the room again) a press there stays on the box.
+    opening->SpawnPacksCard(std::vector<ECardRarity>{ECardRarity::Common}, {});
+    TearPack();
+    ASSERT_TRUE(RunUntil([this] { return room->IsActiveRoom(); }, 5.0));
+    ASSERT_TRUE(opening->IsBusy());
+    ui.TapAt({at.x, at.y});
+    EXPECT_EQ(album(), nullptr);
+    EXPECT_TRUE(analytics.Named("shelf_screen_click").empty());
+    SwipeAll();
+    FillAll();
+    ASSERT_FALSE(opening->IsBusy());
+    ASSERT_TRUE(RunUntil([this] { return !room->Loading(); }, 5.0));
+
+    // Then a press on a shelf where the box shows nothing goes through to the room.
+    ui.TapAt({at.x, at.y});
+    EXPECT_EQ(analytics.Named("shelf_screen_click").size(), 1u);
+    EXPECT_NE(album(), nullptr);
 }
 
 TEST_F(CollectionRoomTest, APressOverTheUiOrOnNothingOpensNothing) {

@@ -184,6 +184,44 @@ TEST_F(CombineCardControllerTest, PickingUpAJoinedPieceBreaksItsLinks) {
     EXPECT_EQ(pieces[0]->gameObject().Layer(), platform::LayerMask::NameToLayer("Card"));
 }
 
+TEST_F(CombineCardControllerTest, ADropDuringAJoinNeverCompletesACardWithAnotherCardsPiece) {
+    ASSERT_NE(LoadDeal(), nullptr);
+    auto cards = Cards();
+    auto x = cards.begin()->second, y = std::next(cards.begin())->second;
+    for (int32_t q = 0; q < 3; ++q) DropOn(x[static_cast<size_t>(q)], q);
+    ASSERT_TRUE(Slot(0)->CombineDone());
+    // Both presses found before the quick pair of drops (finding one may move the other piece).
+    platform::Vector2 atX, atY;
+    const int mask = platform::LayerMask::GetMask({"Card"});
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        atY = PointOn(y[3]);
+        atX = PointOn(x[3]);
+        if (FirstHit(atY, mask) == y[3]->collider.Get()) break;
+    }
+    ASSERT_EQ(FirstHit(atX, mask), x[3]->collider.Get());
+    ASSERT_EQ(FirstHit(atY, mask), y[3]->collider.Get());
+    // X's last quarter on slot 3 starts its join (0.2 s); Y's quarter lands on slot 3 0.15 s later,
+    // pushing X's out of the full holder.
+    Drag(atX, SlotPoint(3));
+    Drag(atY, SlotPoint(3), 1);
+    EXPECT_EQ(Slot(3)->CardHold.Get(), y[3]);
+    EXPECT_EQ(x[3]->OnSlot, -1);
+    StepSeconds(1.5);
+    EXPECT_EQ(Game()->CurrentCardNumber(), 0) << "no card counted with Y's quarter in it";
+    EXPECT_TRUE(Slot(3)->combineWith.empty());
+    EXPECT_FALSE(Slot(1)->CheckCacheCombine(3));
+    for (CardCombine* piece : y) EXPECT_TRUE(piece->gameObject().ActiveSelf());
+
+    // Y's quarter out, X's back in: X is completed as it should be.
+    Drag(PointOn(y[3]), ScreenOf({3.5f, 0, 6}));
+    StepSeconds(0.4);
+    DropOn(x[3], 3);
+    StepSeconds(1.2);
+    EXPECT_EQ(Game()->CurrentCardNumber(), 1);
+    for (CardCombine* piece : x) EXPECT_FALSE(piece->gameObject().ActiveSelf());
+    for (CardCombine* piece : y) EXPECT_TRUE(piece->gameObject().ActiveSelf());
+}
+
 TEST_F(CombineCardControllerTest, PiecesAreDealtAsFallingBodiesAndHeldKinematic) {
     loader->LoadMiniGame(EMiniGame::JigsawPuzzles);
     ASSERT_TRUE(StepUntil([&] { return Game() != nullptr && !Game()->listObjCard.empty(); }, 5.0));

@@ -253,6 +253,39 @@ TEST_F(AdsManagerTest, RewardedFailureBecomesTheBackupInterstitial) {
     EXPECT_EQ(outcomes, (Lines{"ShowOk:earned", "AdExpired:not-earned", "AdNotAvailable:not-earned"}));
 }
 
+TEST_F(AdsManagerTest, TwoRewardedRequestsInOneFrameEachEndOnceAndTheUnitLivesOn) {
+    PlaceAndStart();
+    AdsManager::LoadInterstitial();
+    AdsManager::LoadRewarded();
+    Run(0.2);
+    ASSERT_TRUE(AdsManager::GetRewardedByName("")->IsReadyToShow());
+    std::vector<std::string> outcomes;
+    auto record = [&](AdShowStatus status, bool earned) {
+        outcomes.push_back(std::string(ToString(status)) + (earned ? ":earned" : ":not-earned"));
+    };
+    // Two taps within a frame: the second is refused at once, and no backup covers the live ad.
+    AdsManager::ShowRewarded("spin", record, true);
+    AdsManager::ShowRewarded("spin", record, true);
+    Run(0.2);
+    EXPECT_EQ(outcomes, Lines{"AdBusyShowing:not-earned"});
+    ASSERT_TRUE(service->CurrentShownAd().has_value());
+    EXPECT_EQ(service->CurrentShownAd()->format, Format::Rewarded);
+    service->CloseShownAd();
+    Run(0.7);
+    EXPECT_EQ(outcomes, (Lines{"AdBusyShowing:not-earned", "ShowOk:earned"}));
+    EXPECT_FALSE(service->CurrentShownAd().has_value()) << "the backup interstitial never showed";
+
+    // The unit reloaded after its show and serves the next request.
+    Run(0.5);
+    AdsManager::ShowRewarded("spin", record, true);
+    Run(0.2);
+    ASSERT_TRUE(service->CurrentShownAd().has_value());
+    service->CloseShownAd();
+    Run(0.7);
+    EXPECT_EQ(outcomes.back(), "ShowOk:earned");
+    EXPECT_EQ(outcomes.size(), 3u);
+}
+
 TEST_F(AdsManagerTest, FormatsWithoutANetworkEndAtOnce) {
     settings->REWARD_NETWORK = settings->OPENAD_NETWORK = settings->INTERS_NETWORK = Vexlo::Data::AdNetwork::None;
     PlaceAndStart();

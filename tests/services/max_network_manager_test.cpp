@@ -153,6 +153,27 @@ TEST_F(MaxNetworkManagerTest, RewardedRoadOverTheStandIn) {
     EXPECT_EQ(outcomes.back(), "ShowOk:not-earned");
 }
 
+TEST_F(MaxNetworkManagerTest, AFullScreenAdOverOneOnScreenFailsAndTheFirstStillEndsOnce) {
+    Start({Config("reward", AdUnitType::Reward), Config("inter", AdUnitType::Interstitial)});
+    manager->LoadRewarded("");
+    manager->LoadInterstitial("");
+    Run(0.2);
+    std::vector<std::string> outcomes;
+    manager->ShowRewarded("shop", "", 0, [&](AdShowStatus status, bool earned) {
+        outcomes.push_back("reward:" + std::string(ToString(status)) + (earned ? ":earned" : ":not-earned"));
+    });
+    manager->ShowInterstitial("victory", "", 0, 0,
+                              [&](AdShowStatus status) { outcomes.push_back("inter:" + std::string(ToString(status))); });
+    Run(0.2);
+    EXPECT_EQ(outcomes, Lines{"inter:ShowFailed"});
+    ASSERT_TRUE(service->CurrentShownAd().has_value());
+    EXPECT_EQ(service->CurrentShownAd()->format, Format::Rewarded) << "the rewarded ad stays on screen";
+    service->CloseShownAd();
+    Run(0.7);
+    EXPECT_EQ(outcomes, (Lines{"inter:ShowFailed", "reward:ShowOk:earned"}));
+    EXPECT_NE(manager->GetRewardedByName("")->Status, AdStatus::Showing);
+}
+
 TEST_F(MaxNetworkManagerTest, ExpiredAndDroppedAdsAreNotReady) {
     Start({Config("inter", AdUnitType::Interstitial), Config("open", AdUnitType::OpenAd)});
     AbstractInterstitial& inter = *manager->GetInterstitialByName("");

@@ -237,6 +237,37 @@ TEST_F(NetworkManagerLifeCycleTest, ExpiredOrDroppedAdIsResetReportedAndLoadedAg
     EXPECT_EQ(open.Status, AdStatus::NotLoaded);
 }
 
+TEST_F(NetworkManagerLifeCycleTest, ARequestForAUnitOnScreenIsBusyAndOneCloseEndsOneShow) {
+    Start({Unit("reward", AdUnitType::Reward, {.reloadAfterShow = true})});
+    AbstractRewarded& unit = *manager->GetRewardedByName("reward");
+    Fill(unit);
+    events.Take();
+    manager->ShowRewarded("shop", "", 0, RewardedDone());
+    manager->ShowRewarded("shop", "", 5, RewardedDone());  // the same drain: the unit is showing
+    Frame();
+    EXPECT_EQ(Calls("show:reward"), 1);
+    EXPECT_EQ(events.Take(), (Lines{"reward:display:shop", "reward:display:shop", "done:AdBusyShowing:not-earned",
+                                    "reward:completed:AdBusyShowing:not-earned"}));
+    // A request while the first is still open, a frame later, is refused the same way.
+    manager->ShowRewarded("shop", "", 0, RewardedDone());
+    Frame();
+    EXPECT_EQ(events.Take(), (Lines{"reward:display:shop", "done:AdBusyShowing:not-earned",
+                                    "reward:completed:AdBusyShowing:not-earned"}));
+    EXPECT_EQ(unit.Status, AdStatus::Showing);
+
+    // The close reported twice within the reward wait: one outcome, one reload.
+    const int loads = Calls("load:reward");
+    manager->OnRewardedClosed(unit);
+    Run(0.2);
+    manager->OnRewardedClosed(unit);
+    Run(0.6);
+    manager->OnRewardedClosed(unit);  // after the end: the unit no longer shows
+    Run(0.6);
+    EXPECT_EQ(events.Take(), (Lines{"reward:closed", "done:ShowOk:not-earned", "reward:completed:ShowOk:not-earned",
+                                    "reward:load"}));
+    EXPECT_EQ(Calls("load:reward"), loads + 1);
+}
+
 TEST_F(NetworkManagerLifeCycleTest, WaitToShowEndsInLoadTimeOutAndASecondRequestIsBusy) {
     Start({Unit("inter", AdUnitType::Interstitial, {.reloadIfFail = true, .maxRetry = 3})});
     AbstractInterstitial& inter = *manager->GetInterstitialByName("");

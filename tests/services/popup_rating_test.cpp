@@ -126,4 +126,23 @@ TEST_F(PopupRatingTest, PreselectedStarsAreClampedAndClosingGivesMinusOne) {
     EXPECT_EQ(Submitted(), (IAnalyticsLogger::Params{{"status", "star_0"}, {"message", ""}}));
 }
 
+TEST_F(PopupRatingTest, ACloseDuringTheThanksHidesOnceWithTheSubmittedRating) {
+    for (const bool autoDestroy : {true, false}) {
+        SCOPED_TRACE(autoDestroy ? "destroys itself" : "stays");
+        hidden_.clear();
+        PopupRating* popup = BuildPopupRating(PopupRating::Type::Star);
+        popup->_isAutoHideAndDestroy = autoDestroy;
+        popup->_currentNumStar = 2;
+        popup->OnPopupHide.Subscribe([this](int stars) { hidden_.push_back(stars); });
+        popup->Show();
+        Frame();
+        Tap(popup->_submitButton.Get());
+        Tap(popup->_closeButton.Get());  // within the 0.5 s of thanks
+        EXPECT_EQ(hidden_, std::vector<int>{2});
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_EQ(hidden_, std::vector<int>{2}) << "the end of the thanks adds no second hide";
+        if (!autoDestroy) platform::Destroy(&popup->gameObject());
+    }
+}
+
 }  // namespace
