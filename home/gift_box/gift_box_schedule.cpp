@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/calendar.h"
 #include "platform/prefs.h"
 
 int32_t GiftBoxSchedule::CountReceive() { return platform::Prefs::GetInt("count_watch_ads", 0); }
@@ -36,13 +37,18 @@ int32_t GiftBoxSchedule::Wait(int32_t index) const {
 }
 
 bool GiftBoxSchedule::DailyReset(platform::DateTime local) const {
-    const int32_t today = local.DateNumber();
-    const bool reset = DaySaveGiftBox() < today;
+    namespace calendar = platform::calendar;
+    const platform::DateTime today = local.Date();
+    const std::optional<platform::DateTime> last = calendar::FromDateNumber(DaySaveGiftBox());
+    const bool reset = !last || calendar::IsNewDay(*last, today);
     if (reset) {
         SetCountReceive(0);
         SetTimeAdsReward(SecondOfDay(local));
+    } else if (TimeAdsReward() > SecondOfDay(local)) {
+        // The clock went back: the gifts taken stay taken, and the wait counts from now.
+        SetTimeAdsReward(SecondOfDay(local));
     }
-    SetDaySaveGiftBox(today);
+    SetDaySaveGiftBox(calendar::DateNumber(today));
     return reset;
 }
 
