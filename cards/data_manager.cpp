@@ -14,10 +14,13 @@
 #include "platform/prefs.h"
 #include "platform/engine.h"
 #include "platform/time.h"
+#include "platform/calendar.h"
 
 namespace {
 
 constexpr const char* kDailyLoginClaimed = "daily_login_claimed";
+// Event + this: the local date (yyyymmdd) on which the event's set last moved with the calendar.
+constexpr const char* kQuestDate = "quest_date";
 
 std::string Key(std::string_view eventName, std::string_view stem, std::string_view taskId = {}) {
     std::string key(eventName);
@@ -31,6 +34,9 @@ std::string Lower(std::string_view text) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
+
+// Whether "LastTimeBuyPackSuccess" was written since this run's store started.
+bool buyPackTimeWrittenThisRun = false;
 
 }  // namespace
 
@@ -63,26 +69,68 @@ void DataManager::Awake() {
         battleStartUp->InitGameBattleData();
         battleStartUp->InitListTopRank();
     }
-    RunDailyReset(platform::Engine::Current().Clock().LocalNow().Day());
+    const platform::DateTime today = platform::Engine::Current().Clock().Today();
+    KeepSeasonalQuestSet(today);
+    RunDailyReset(today);
     if (CurrentDailyDay() == 0) SetCurrentDailyDay(1);
+    buyPackTimeWrittenThisRun = false;  // a stored time is an earlier run's until this run writes one
     _numHomePackShowed = 0;
     _timeLastHomePackShowed = 0;  // as if one had opened at the start: none in the run's first 30 s
 }
 
 bool DataManager::RunDailyResetIfNewDay() {
-    const int32_t today = platform::Engine::Current().Clock().LocalNow().Day();
-    if (Day() == today) return false;
-    RunDailyReset(today);
-    return true;
+    return RunDailyReset(platform::Engine::Current().Clock().Today());
 }
 
-void DataManager::RunDailyReset(int32_t todayDayOfMonth) {
-    if (Day() == todayDayOfMonth) return;
-    SetDay(todayDayOfMonth);
+platform::DateTime DataManager::LastResetDay(platform::DateTime today) const {
+    if (std::optional<platform::DateTime> stored = platform::calendar::FromDateNumber(LastResetDate())) return *stored;
+    return Day() == today.Day() ? today : today.AddDays(-1);
+}
+
+bool DataManager::RunDailyReset(platform::DateTime today) {
+    namespace calendar = platform::calendar;
+    const platform::DateTime last = LastResetDay(today);
+    SetInt(kLastResetDateKey, calendar::DateNumber(calendar::IsNewDay(last, today) ? today : calendar::ClampDay(last, today)));
+    SetDay(today.Day());
+    if (!calendar::IsNewDay(last, today)) return false;
     SetLoginDay(Tolm::Save::SaturatingAdd(LoginDay(), 1));
     if (CurrentDailyDay() > 0) SetCurrentDailyDay(Tolm::Save::SaturatingAdd(CurrentDailyDay(), 1));
     SetCountSpinAvaiable(1);
     ResetEventQuest(Const::Event::Daily);
+    return true;
+}
+
+void DataManager::KeepSeasonalQuestSet(platform::DateTime today) {
+    const std::string dayKey = Key(Const::Event::Noel, Const::GameConfig::QuestDay);
+    const std::string dateKey = Key(Const::Event::Noel, kQuestDate);
+    if (!platform::Prefs::HasKey(dayKey)) SetInt(dayKey, std::max(QuestDay(), 0));
+    // A first start has no earlier day: the set begins today.
+    const bool started = platform::Prefs::HasKey(Const::GameConfig::CurrentDay);
+    if (!platform::Prefs::HasKey(dateKey)) SetInt(dateKey, platform::calendar::DateNumber(started ? LastResetDay(today) : today));
+}
+
+int32_t DataManager::QuestDay(std::string_view eventName) const {
+    const int32_t daily = GetInt(Const::GameConfig::QuestDay, -1);
+    if (eventName == Const::Event::Daily) return daily;
+    return GetInt(Key(eventName, Const::GameConfig::QuestDay), daily);
+}
+
+void DataManager::SetQuestDay(std::string_view eventName, int32_t value) {
+    SetInt(eventName == Const::Event::Daily ? std::string(Const::GameConfig::QuestDay)
+                                            : Key(eventName, Const::GameConfig::QuestDay),
+           value);
+}
+
+bool DataManager::StartQuestSetIfNewDay(std::string_view eventName) {
+    if (eventName == Const::Event::Daily) return RunDailyResetIfNewDay();
+    namespace calendar = platform::calendar;
+    const platform::DateTime today = platform::Engine::Current().Clock().Today();
+    const std::string dateKey = Key(eventName, kQuestDate);
+    const platform::DateTime last = calendar::FromDateNumber(GetInt(dateKey, 0)).value_or(today);
+    const bool newDay = calendar::IsNewDay(last, today);
+    SetInt(dateKey, calendar::DateNumber(newDay ? today : calendar::ClampDay(last, today)));
+    if (newDay) ResetEventQuest(eventName);
+    return newDay;
 }
 
 float DataManager::LastTimeBuyPackSuccess() {
@@ -91,6 +139,17 @@ float DataManager::LastTimeBuyPackSuccess() {
 
 void DataManager::SetLastTimeBuyPackSuccess(float value) {
     platform::Prefs::SetFloat("LastTimeBuyPackSuccess", value);
+    buyPackTimeWrittenThisRun = true;
+}
+
+std::optional<float> DataManager::LastTimeBuyPackSuccessThisRun() {
+    if (!buyPackTimeWrittenThisRun) return std::nullopt;
+    return LastTimeBuyPackSuccess();
+}
+
+void DataManager::ClearLastTimeBuyPackSuccess() {
+    platform::Prefs::SetFloat("LastTimeBuyPackSuccess", 0.0f);
+    buyPackTimeWrittenThisRun = false;
 }
 
 void DataManager::DailyLoginClaim(int32_t day) {
@@ -171,7 +230,7 @@ void DataManager::SetEventTaskProgress(std::string_view taskId, std::string_view
 
 void DataManager::ResetEventTaskProgress(std::string_view eventName) {
     using E = Const::Event;
-    for (const char* task : {E::Task_Unpack, E::Task_PlayPvp, E::Task_StreakPvp}) {
+    for (const char* task : {E::Task_Unpack, E::Task_RecieveCard, E::Task_PlayPvp, E::Task_StreakPvp}) {
         platform::Prefs::DeleteKey(Key(eventName, E::TaskProgress, task));
     }
     platform::Prefs::DeleteKey(Key(eventName, E::TaskComplete, E::Task_StreakPvp));
@@ -192,7 +251,7 @@ void DataManager::SetTaskRewardClaimed(std::string_view taskId, std::string_view
 }
 
 void DataManager::ResetEventQuest(std::string_view eventName) {
-    SetQuestDay(Tolm::Save::SaturatingAdd(QuestDay(), 1));
+    SetQuestDay(eventName, Tolm::Save::SaturatingAdd(QuestDay(eventName), 1));
     ResetListEventTaskComplete(eventName);
     ResetEventTotalTaskComplete(eventName);
     ResetEventTaskProgress(eventName);

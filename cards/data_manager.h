@@ -15,23 +15,31 @@
 // Start-up (Awake, once per run; the scene sets the fields first, inside its construction scope):
 //   1. keep the object across scene loads;  2. cardData->Init();
 //   3. battleStartUp: InitGameBattleData(), then InitListTopRank();
-//   4. daily reset when Day differs from today's day of the month on the engine's clock (local):
-//      Day = today, LoginDay + 1, CurrentDailyDay + 1 when above 0, CountSpinAvaiable = 1,
-//      ResetEventQuest("daily_"). Only the day of the month is compared, so two starts on the same
-//      day number of different months with no start between do not reset;
-//   5. CurrentDailyDay 0 becomes 1;  6. the in-run home-offer pacing starts afresh.
-// The seasonal event ("noel_") is reset by its own screen, not here.
+//   4. the seasonal quest set and its day are pinned where they are (a store written before
+//      each event kept its own counter takes the shared one, once);
+//   5. daily reset when today's full local date (platform/calendar.h) is later than the date of
+//      the last reset ("current_day_date", yyyymmdd): Day = today's day of the month, the date
+//      stored, LoginDay + 1, CurrentDailyDay + 1 when above 0, CountSpinAvaiable = 1,
+//      ResetEventQuest("daily_"). A store holding only the day of the month is read once: the same
+//      day number is taken as today, any other as an earlier day.
+//      Clock moved back: a last reset later than today counts as today (no reset now, and the
+//      next one at the next local midnight); the stored date becomes today's;
+//   6. CurrentDailyDay 0 becomes 1;  7. the in-run home-offer pacing starts afresh.
+// The seasonal event ("noel_") moves to its next set on a new day seen by its own board or badge
+// (StartQuestSetIfNewDay), not here.
 //
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cards/const.h"
 #include "framework/singleton_mono.h"
+#include "platform/date_time.h"
 
 class CardDataManager;
 class IBattleStartUp;
@@ -74,6 +82,8 @@ public:
     int32_t CountCardBought() const { return GetInt("CountCardBought", 0); }
     void SetCountCardBought(int32_t value) { SetInt("CountCardBought", value); }
     int32_t Day() const { return GetInt(Const::GameConfig::CurrentDay, 0); }  // day of the month of the last reset
+    // The full local date of the last daily reset ("current_day_date", yyyymmdd; 0 before one).
+    int32_t LastResetDate() const { return GetInt(kLastResetDateKey, 0); }
     void SetDay(int32_t value) { SetInt(Const::GameConfig::CurrentDay, value); }
     int32_t LoginDay() const { return GetInt(Const::GameConfig::LoginDay, 0); }
     void SetLoginDay(int32_t value) { SetInt(Const::GameConfig::LoginDay, value); }
@@ -83,8 +93,13 @@ public:
     void SetCountSpinAvaiable(int32_t value) { SetInt("coust_spin_avaiable", value); }
     int32_t CountSpinUsed() const { return GetInt("count_spin_used", 0); }
     void SetCountSpinUsed(int32_t value) { SetInt("count_spin_used", value); }
-    int32_t QuestDay() const { return GetInt(Const::GameConfig::QuestDay, -1); }
-    void SetQuestDay(int32_t value) { SetInt(Const::GameConfig::QuestDay, value); }
+    // The daily quests' set counter ("quest_day").
+    int32_t QuestDay() const { return QuestDay(Const::Event::Daily); }
+    void SetQuestDay(int32_t value) { SetQuestDay(Const::Event::Daily, value); }
+    // Each event's own set counter: "quest_day" for "daily_", event + "quest_day" for the others
+    // (default: the daily counter, so an older store keeps the set it shows).
+    int32_t QuestDay(std::string_view eventName) const;
+    void SetQuestDay(std::string_view eventName, int32_t value);
     int32_t CountPlayMiniGame() const { return GetInt("CountPlayMiniGame", 0); }
     void SetCountPlayMiniGame(int32_t value) { SetInt("CountPlayMiniGame", value); }
     int32_t CountPlayMiniGameEnd() const { return GetInt("CountPlayMiniGameEnd", 0); }
@@ -128,6 +143,11 @@ public:
     // Real seconds since the app started at which the last shop purchase completed.
     static float LastTimeBuyPackSuccess();
     static void SetLastTimeBuyPackSuccess(float value);
+    // The stored time when it was written in this run (since this store started); nothing when it
+    // is an earlier run's, whose seconds count from that run's start, or was cleared.
+    static std::optional<float> LastTimeBuyPackSuccessThisRun();
+    // Stores 0: no offer taken in this run.
+    static void ClearLastTimeBuyPackSuccess();
 
     // ---- login calendar: "daily_login_claimed", claimed days joined by "," ----
     // Appends the day's decimal text (after a "," unless the list is empty).
@@ -155,23 +175,27 @@ public:
     // event + "task_progress_" + taskId: one task's progress counter.
     int32_t GetEventTaskProgress(std::string_view taskId, std::string_view eventName) const;
     void SetEventTaskProgress(std::string_view taskId, std::string_view eventName);  // adds one
-    // Deletes the counters of tasks 0, 2, 3, the claimed flag of task 3, the mini-game counters
-    // ("4_" + each mini-game name in lower case) and tasks 5 to 9. The card-received counter
-    // ("1_") and the other claimed flags carry over.
+    // Deletes the counters of tasks 0, 1_, 2, 3, the claimed flag of task 3, the mini-game counters
+    // ("4_" + each mini-game name in lower case) and tasks 5 to 9: a new set counts from zero (its
+    // ids may be an earlier set's). The other claimed flags carry over.
     void ResetEventTaskProgress(std::string_view eventName);
     // event + "task_complete_" + taskId: true only for a stored 1.
     bool CheckTaskRewardClaimed(std::string_view taskId, std::string_view eventName) const;
     void SetTaskRewardClaimed(std::string_view taskId, std::string_view eventName);
-    // A new quest day for the event: QuestDay + 1 (shared by both events), the claimed list and the
-    // day's total deleted, ResetEventTaskProgress.
+    // The event's next set: its own QuestDay + 1 (the other event's set stays), the claimed list
+    // and the day's total deleted, ResetEventTaskProgress.
     void ResetEventQuest(std::string_view eventName);
+    // A new local day seen for the event: "daily_" runs RunDailyResetIfNewDay; another event
+    // compares its own last day (event + "quest_date", yyyymmdd) and moves to its next set. True
+    // when a reset ran. A last day later than today counts as today.
+    bool StartQuestSetIfNewDay(std::string_view eventName);
 
     // CountSpinAvaiable = 1.
     void ResetSpin();
 
     // ---- a new day seen while the game runs ----
-    // The start-up daily reset (step 4 above) on the engine's clock, for a screen that notices a
-    // new day of the month while the game runs; true when the day differed and the reset ran.
+    // The start-up daily reset (step 5 above) on the engine's clock, for a screen that notices a
+    // new day while the game runs; true when the reset ran.
     bool RunDailyResetIfNewDay();
 
     // ---- home-offer pacing within one run (not stored) ----
@@ -184,7 +208,12 @@ public:
 private:
     static int32_t GetInt(std::string_view key, int32_t defaultValue);
     static void SetInt(std::string_view key, int32_t value);
-    void RunDailyReset(int32_t todayDayOfMonth);
+    static constexpr const char* kLastResetDateKey = "current_day_date";
+    // The day of the last reset as a full date: the stored date, or for an older store that kept
+    // only the day of the month, today when it is today's day number and yesterday otherwise.
+    platform::DateTime LastResetDay(platform::DateTime today) const;
+    bool RunDailyReset(platform::DateTime today);
+    void KeepSeasonalQuestSet(platform::DateTime today);
 
     int32_t _numHomePackShowed = 0;
     float _timeLastHomePackShowed = 0;

@@ -23,6 +23,7 @@
 #include "cards/shelfs_dialog.h"
 #include "cards/tab_ctrl.h"
 #include "cards/watch_ads_panel.h"
+#include "platform/calendar.h"
 #include "platform/prefs.h"
 #include "platform/templates.h"
 #include "platform/time.h"
@@ -30,11 +31,6 @@
 namespace {
 
 CardDataManager& Catalogue() { return *DataManager::Instance()->cardData; }
-
-int32_t TodayNumber() {
-    const platform::DateTime now = cards_internal::LocalNow();
-    return now.Year() * 10000 + now.Month() * 100 + now.Day();
-}
 
 template <class T>
 void AddOnce(std::vector<platform::Ref<T>>& list, T* item) {
@@ -82,14 +78,16 @@ void ShowCardDialog::Awake() {
         self->OnChangeValue();
         if (self->tabCtrl) self->tabCtrl->OnChangeValue();
     });
-    // Today's caps start again on a later date; only here, so a run past midnight keeps them.
-    const int32_t today = TodayNumber();
-    if (DaySaveUnlockCard() < today) {
+    // Today's caps start again on a later local date; only here, so a run past midnight keeps them.
+    // A stored date later than today (the clock went back) counts as today: the caps stay used.
+    const platform::DateTime today = cards_internal::LocalNow().Date();
+    const std::optional<platform::DateTime> last = platform::calendar::FromDateNumber(DaySaveUnlockCard());
+    if (!last || platform::calendar::IsNewDay(*last, today)) {
         SetCountUnlockCommon(0);
         SetCountUnlockEpic(0);
         SetCountUnlockLegend(0);
     }
-    SetDaySaveUnlockCard(today);
+    SetDaySaveUnlockCard(platform::calendar::DateNumber(today));
 }
 
 void ShowCardDialog::Show(Action onShow) {

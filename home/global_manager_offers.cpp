@@ -108,10 +108,11 @@ bool GlobalManager::DistributeDailySubRewards() {
     // A remove-ads bought for good (or a pass still running) outlives the subscription.
     manager->ApplyRemoveAdsRight();
 
-    int32_t days = OfferRewards::SubscriptionDaysDue(ResData::SubscriptionLastRewardTime(), *bought, expire, now);
+    const platform::DateTime lastReward = ResData::SubscriptionLastRewardTime();
+    int32_t days = OfferRewards::SubscriptionDaysDue(lastReward, *bought, expire, now);
     if (days <= 0) return false;
-    ResData::SetSubscriptionLastRewardTime(now);
     days = std::min(days, OfferRewards::kMaxSubscriptionDays);
+    ResData::SetSubscriptionLastRewardTime(OfferRewards::SubscriptionGrantFrom(lastReward, *bought).AddDays(days));
     bundle.MultiplyAll(days);
     bundle.Remove(RewardType::RemoveAd);
     std::string cardIdSpecial;

@@ -131,10 +131,13 @@ bool IsDescriptionExpired(int32_t takenYmd, platform::DateTime today) {
     return platform::DateTime::WholeDaysBetween(*taken, today.Date()) >= kDescriptionDays;
 }
 
+platform::DateTime SubscriptionGrantFrom(platform::DateTime lastReward, platform::DateTime timeBought) {
+    return lastReward < timeBought ? timeBought.AddMinutes(-1) : lastReward;
+}
+
 int32_t SubscriptionDaysDue(platform::DateTime lastReward, platform::DateTime timeBought, platform::DateTime expire,
                             platform::DateTime now) {
-    platform::DateTime last = lastReward;
-    if (last < timeBought) last = timeBought.AddMinutes(-1);
+    const platform::DateTime last = SubscriptionGrantFrom(lastReward, timeBought);
     const platform::DateTime until = now < expire ? now : expire;
     return platform::DateTime::WholeDaysBetween(last, until);
 }

@@ -43,8 +43,14 @@ int32_t DateNumber(platform::DateTime day);
 // stored date is not a date. A date after today (a clock set back) has not run out.
 bool IsDescriptionExpired(int32_t takenYmd, platform::DateTime today);
 
-// Whole days of subscription rewards due at `now` (UTC): from the last grant (or the time taken
-// less one minute, when the last grant lies before it) to the earlier of now and the end.
+// Where the subscription's days are counted from: the last grant, or the time taken less one
+// minute when the last grant lies before it.
+platform::DateTime SubscriptionGrantFrom(platform::DateTime lastReward, platform::DateTime timeBought);
+// Whole days of subscription rewards due at `now` (UTC): from SubscriptionGrantFrom to the
+// earlier of now and the end. The grant moves the last grant on by exactly the days it paid (not
+// to now), so the part day left counts towards the next grant and the pass pays all its days,
+// one a day. A clock moved back grants nothing (negative days) and never moves the last grant
+// back: the last grant never lies past the end of the period, so that lock ends with the pass.
 int32_t SubscriptionDaysDue(platform::DateTime lastReward, platform::DateTime timeBought, platform::DateTime expire,
                             platform::DateTime now);
 

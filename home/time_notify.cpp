@@ -25,7 +25,18 @@ std::optional<platform::DateTime> TimeNotify::StoredTarget(ENotifyType type, boo
     return platform::DateTime::Parse(platform::Prefs::GetString(key), platform::DateTimeKind::Local);
 }
 
-platform::DateTime TimeNotify::TargetTime() const { return StoredTarget(eNotify).value_or(Now()); }
+std::optional<platform::DateTime> TimeNotify::TrustedTarget(ENotifyType type, int periodSeconds, bool* missing) {
+    const std::optional<platform::DateTime> target = StoredTarget(type, missing);
+    if (!target || periodSeconds <= 0) return target;
+    // A target further away than one countdown was stored under a clock set ahead: one countdown
+    // from now, stored so that it runs down from here.
+    const platform::DateTime latest = Now() + platform::TimeSpan::FromSeconds(std::max(periodSeconds, 0));
+    if (*target <= latest) return target;
+    platform::Prefs::SetString(TargetKey(type), latest.ToString(kStoredFormat));
+    return latest;
+}
+
+platform::DateTime TimeNotify::TargetTime() const { return TrustedTarget(eNotify, TrustedSeconds()).value_or(Now()); }
 
 void TimeNotify::SetTargetTime(platform::DateTime target) {
     platform::Prefs::SetString(TargetKey(eNotify), target.ToString(kStoredFormat));
@@ -44,11 +55,12 @@ void TimeNotify::InitNotify() {
     if (_loopType > 0 && LoopCount() == -1) SetLoopCount(_loopType + 1);
     // One reading of the clock: a missing target means "now", and must count as due.
     const platform::DateTime now = Now();
-    if (StoredTarget(eNotify).value_or(now) <= now) {
+    if (TrustedTarget(eNotify, TrustedSeconds()).value_or(now) <= now) {
         _remainingSeconds = 0;
         SetTargetTime();
     }
-    _remainingSeconds = WholeSecondsUntil(TargetTime());
+    _remainingSeconds = std::max(WholeSecondsUntil(TargetTime()), 0);
+    finishDue_ = false;
     UpdateNotify();
     UpdateCountdownText();
     isCounting = true;
@@ -64,6 +76,13 @@ void TimeNotify::SetTargetTime() {
 }
 
 bool TimeNotify::TickCountdown() {
+    if (finishDue_ && isCounting) {
+        // It ran out while the badge was hidden (or between two readings): it finishes now, once.
+        finishDue_ = false;
+        _remainingSeconds = 0;
+        UpdateCountdownText();
+        return true;
+    }
     if (_remainingSeconds <= 0 || !isCounting) return false;
     timer -= platform::Time::DeltaTime();
     if (timer <= 0) {
@@ -91,7 +110,11 @@ void TimeNotify::UpdateNotify() {
     if (notifyObject) notifyObject->SetActive(_remainingSeconds <= 0);
 }
 
-void TimeNotify::RefreshNotify() { _remainingSeconds = WholeSecondsUntil(TargetTime()); }
+void TimeNotify::RefreshNotify() {
+    const int left = WholeSecondsUntil(TargetTime());
+    if (_remainingSeconds > 0 && left <= 0) finishDue_ = true;
+    _remainingSeconds = std::max(left, 0);
+}
 
 void TimeNotify::RefreshTargetTime() { SetTargetTime(Now()); }
 
@@ -114,6 +137,16 @@ std::string TimeNotify::SecondsToHours(int seconds) {
 bool TimeNotify::DoneNotify(ENotifyType type) {
     bool missing = false;
     const std::optional<platform::DateTime> target = StoredTarget(type, &missing);
+    return IsDue(target, missing);
+}
+
+bool TimeNotify::DoneNotify(ENotifyType type, int periodSeconds) {
+    bool missing = false;
+    const std::optional<platform::DateTime> target = TrustedTarget(type, periodSeconds, &missing);
+    return IsDue(target, missing);
+}
+
+bool TimeNotify::IsDue(std::optional<platform::DateTime> target, bool missing) {
     if (missing) return true;
     if (!target) return false;
     return (*target - Now()).TotalSeconds() < 1.0;

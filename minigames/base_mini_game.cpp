@@ -19,6 +19,7 @@
 #include "minigames/i_mini_game_screen.h"
 #include "minigames/i_mini_game_win_dialog.h"
 #include "minigames/mini_game_services.h"
+#include "minigames/played_seconds.h"
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/templates.h"
@@ -119,6 +120,7 @@ void BaseMiniGame::RunStartSequence(const MiniGameMode& mode, Callback onStart) 
     data->SetEventTaskProgress(taskId, Const::Event::Daily);
     data->SetEventTaskProgress(taskId, Const::Event::Noel);
     levelStartTime_ = platform::Engine::Current().Clock().LocalNow();
+    levelStartSteady_ = platform::Time::UnscaledTimeAsDouble();
     levelStarted_ = true;
     const int32_t level = (DataMiniGameManager::Instance()->*mode.level)();
     Analytics().LogEvent(TrackingData::LevelStartEventName,
@@ -152,11 +154,7 @@ bool BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
 
 int32_t BaseMiniGame::PlayedSeconds() const {
     if (!levelStarted_) return 0;
-    const double elapsed = (platform::Engine::Current().Clock().LocalNow() - levelStartTime_).TotalSeconds();
-    // Cut toward zero inside the int range: a clock set back counts 0, a far jump the largest value.
-    if (!(elapsed > 0.0)) return 0;
-    if (elapsed >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(elapsed);
+    return SteadySecondsSince(levelStartSteady_);
 }
 
 bool BaseMiniGame::IsLevelDecided() const {

@@ -21,10 +21,11 @@
 // Start sequence (RunStartSequence), in order: the base StartGame (music, CountPlayMiniGame + 1
 // and the user property "level_num_start", the object activated, the camera pose, then onStart);
 // quest progress "4_<game>" for "daily_" and "noel_"; the level's start time from the engine
-// clock (local time); "level_start" with "level_id" and "game_mode"; sfxStartGame.
+// clock (local time, for the record) and on the engine's steady real time; "level_start" with "level_id" and "game_mode"; sfxStartGame.
 //
-// End sequence (FinishLevel then ShowWinDialog), in order: GameOver; the whole seconds since the
-// start (never below 0) added to the game's points; "level_completed" with "level_id",
+// End sequence (FinishLevel then ShowWinDialog), in order: GameOver; the whole seconds of steady
+// real time since the start (never below 0; the wall clock moving does not change them) added to
+// the game's points, the sum capped at the largest 32-bit value; "level_completed" with "level_id",
 // "game_mode", "num_star", "status" ("skip" when onEndGame is given, else "win") and
 // "time_duration"; the base EndGame (music stopped, CountPlayMiniGameEnd + 1 and
 // "level_num_completed", the countdown stopped, then onEndGame); the level raised by one; then
@@ -210,6 +211,7 @@ private:
     bool isSkip_ = false;
     platform::Ref<Tutorial> baseTutorial_;
     platform::DateTime levelStartTime_;
+    double levelStartSteady_ = 0;    // unscaled engine seconds at the start
     bool levelStarted_ = false;      // the start sequence took the start time
     bool levelEnded_ = false;        // FinishLevel ran for this level
     bool completionPending_ = false;

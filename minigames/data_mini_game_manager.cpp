@@ -6,6 +6,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
 #include "framework/custom_debug.h"
+#include "minigames/played_seconds.h"
 #include "platform/prefs.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::string DataMiniGameManager::PointKey(EMiniGame game) {
 }
 
 void DataMiniGameManager::SetPointMiniGame(EMiniGame game, int32_t point) {
-    Set(PointKey(game), GetMiniGamePoint(game) + point);
+    Set(PointKey(game), AddPlayedSeconds(GetMiniGamePoint(game), point));
 }
 
 int32_t DataMiniGameManager::GetMiniGamePoint(EMiniGame game) const { return Get(PointKey(game), 0); }

@@ -78,7 +78,7 @@ public:
     void SetTutPvp(int32_t value);
 
     // ---- seconds played: "Point" + the game's name, default 0 ----
-    // Adds `point` to the game's stored seconds.
+    // Adds `point` to the game's stored seconds, the sum capped at the largest 32-bit value.
     void SetPointMiniGame(EMiniGame game, int32_t point);
     int32_t GetMiniGamePoint(EMiniGame game) const;
 

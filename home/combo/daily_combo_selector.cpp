@@ -10,6 +10,7 @@
 
 #include "framework/save/stored_int.h"
 #include "home/promo/show_cooldown.h"
+#include "platform/calendar.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -18,7 +19,17 @@ namespace {
 
 using platform::Prefs;
 
-platform::DateTime LocalNow() { return platform::Engine::Current().Clock().LocalNow(); }
+const platform::Clock& Clock() { return platform::Engine::Current().Clock(); }
+
+// Whether today is a later local date than the one stored under `key` ("yyyyMMdd"; missing or
+// unreadable counts as earlier). A stored date later than today (the clock went back) counts as
+// today and is stored as today: what was rolled or taken stays, until the next local midnight.
+bool NewDaySince(std::string_view key) {
+    const std::optional<platform::DateTime> stored = platform::DateTime::ParseExact(Prefs::GetString(key), "yyyyMMdd");
+    if (!stored || platform::calendar::IsNewDay(Clock(), *stored)) return true;
+    if (platform::calendar::DaysBetween(*stored, Clock().Today()) < 0) Prefs::SetString(key, DailyComboSelector::GetTodayKey());
+    return false;
+}
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -116,8 +127,8 @@ std::vector<int32_t> DailyComboSelector::GetShownIds() { return ParseShownIds(Pr
 int32_t DailyComboSelector::GetTodayComboId(const std::vector<ComboItem>& combos, int32_t specialComboId,
                                             int32_t forceSpecialDay, platform::Random& random) {
     if (!RollableTable(combos, specialComboId, forceSpecialDay)) return -1;
+    if (!NewDaySince(KEY_LAST_ROLL_DATE)) return Prefs::GetInt(KEY_TODAY_COMBO_ID, -1);
     const std::string today = GetTodayKey();
-    if (Prefs::GetString(KEY_LAST_ROLL_DATE) == today) return Prefs::GetInt(KEY_TODAY_COMBO_ID, -1);
 
     Cycle cycle = LoadCycle(static_cast<int32_t>(combos.size()), specialComboId, forceSpecialDay);
     const int32_t pick = cycle.specialDue
@@ -166,8 +177,7 @@ std::map<int32_t, float> DailyComboSelector::GetCurrentRates(const std::vector<C
 }
 
 bool DailyComboSelector::IsBuyPackToday() {
-    const std::string today = GetTodayKey();
-    if (Prefs::GetString(KEY_BUY_PACK_DATE) != today) {
+    if (NewDaySince(KEY_BUY_PACK_DATE)) {
         SetBuyPackToday(false);
         return false;
     }
@@ -180,13 +190,12 @@ void DailyComboSelector::SetBuyPackToday(bool value) {
     Prefs::Save();
 }
 
-bool DailyComboSelector::isReset() { return GetTodayKey() != Prefs::GetString(KEY_LAST_ROLL_DATE); }
+bool DailyComboSelector::isReset() { return NewDaySince(KEY_LAST_ROLL_DATE); }
 
-std::string DailyComboSelector::GetTodayKey() { return LocalNow().ToString("yyyyMMdd"); }
+std::string DailyComboSelector::GetTodayKey() { return Clock().LocalNow().ToString("yyyyMMdd"); }
 
 float DailyComboSelector::GetTimeRemainingToNextDay() {
-    const platform::DateTime now = LocalNow();
-    return static_cast<float>((now.Date().AddDays(1) - now).TotalSeconds());
+    return static_cast<float>(platform::calendar::UntilNextMidnight(Clock()).TotalSeconds());
 }
 
 std::string DailyComboSelector::GetTimeRemainingToNextDayText() { return FormatCountdown(GetTimeRemainingToNextDay()); }

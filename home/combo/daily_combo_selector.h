@@ -1,7 +1,8 @@
 // DailyComboSelector: which combo is the combo of the day, and the day's taken flag and popup
 // cooldown. All its state is in stored settings under the keys below, so the roll survives
-// restarts; every date is the engine clock's local date ("yyyyMMdd"), the popup cooldown its UTC
-// ticks.
+// restarts; every date is the engine clock's local date ("yyyyMMdd"), compared as full dates
+// (platform/calendar.h), the popup cooldown its UTC ticks. A clock moved back: a stored date later
+// than today counts as today (the day's roll and its taken flag stay until the next local midnight).
 //
 //   int id = DailyComboSelector::GetTodayComboId(combos, combos.size() - 1, 2, engine.Random());
 //   if (DailyComboSelector::CanShowAgainAfterCooldown()) { ...; DailyComboSelector::MarkShowTime(); }

@@ -7,6 +7,7 @@
 #include "home/daily_login/daily_login_claims.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
+#include "platform/calendar.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/templates.h"
@@ -99,7 +100,7 @@ void DailyLoginDialog::InitData() {
     MoveTo(current);
     if (_timeNotify) {
         // The countdown tells when the next start counts as a new calendar day: local midnight.
-        _timeNotify->SetTargetTime(platform::Engine::Current().Clock().LocalNow().Date().AddDays(1));
+        _timeNotify->SetTargetTime(platform::calendar::NextLocalMidnight(platform::Engine::Current().Clock()));
         _timeNotify->InitNotify();
     }
 }

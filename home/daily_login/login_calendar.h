@@ -3,7 +3,8 @@
 // strip of tiles scrolls to.
 //
 // The calendar's current day (DataManager::CurrentDailyDay, counted from 1) moves on by one on
-// each start on a new day of the month (DataManager's start-up reset); the days before it are
+// each start on a new local date (DataManager's start-up reset, platform/calendar.h: the same day
+// number a month later is a new day, a clock moved back is not); the days before it are
 // reachable. Tile `i` (0-based) is claimable while i < current day and it is not claimed; a
 // claimed tile stays claimed; days the player did not start the game on are simply not counted.
 //

@@ -27,6 +27,9 @@ public:
     void RefreshNotify() override;
     void Update() override;
     void OnDoneNotify() override;
+    // The hub's and the popup's badges share the stored target: a set is trusted up to the longer
+    // of this badge's countdown and the default set length.
+    int TrustedSeconds() const override { return _hour > kDefaultSetSeconds ? _hour : kDefaultSetSeconds; }
 
 private:
     // The stored target this badge counts down to; a later stored one means the set was renewed.

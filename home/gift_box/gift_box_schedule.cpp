@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/save/stored_int.h"
+#include "platform/calendar.h"
 #include "platform/prefs.h"
 
 int32_t GiftBoxSchedule::CountReceive() {
@@ -41,13 +42,18 @@ int32_t GiftBoxSchedule::Wait(int32_t index) const {
 }
 
 bool GiftBoxSchedule::DailyReset(platform::DateTime local) const {
-    const int32_t today = local.DateNumber();
-    const bool reset = DaySaveGiftBox() < today;
+    namespace calendar = platform::calendar;
+    const platform::DateTime today = local.Date();
+    const std::optional<platform::DateTime> last = calendar::FromDateNumber(DaySaveGiftBox());
+    const bool reset = !last || calendar::IsNewDay(*last, today);
     if (reset) {
         SetCountReceive(0);
         SetTimeAdsReward(SecondOfDay(local));
+    } else if (TimeAdsReward() > SecondOfDay(local)) {
+        // The clock went back: the gifts taken stay taken, and the wait counts from now.
+        SetTimeAdsReward(SecondOfDay(local));
     }
-    SetDaySaveGiftBox(today);
+    SetDaySaveGiftBox(calendar::DateNumber(today));
     return reset;
 }
 

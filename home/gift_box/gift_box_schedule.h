@@ -6,8 +6,10 @@
 // Stored: "count_watch_ads" gifts taken today (0..5); "time_adsReward" the second of the local day
 // at which the last gift was taken or the day's first check ran; "day_save_gift_box" the local
 // date (yyyymmdd) of the last check; "first_active" 1 once the first-activation wait was applied.
-// Times are seconds of the local day, so a wait never runs past midnight: a new date starts the
-// count again.
+// Times are seconds of the local day, so a wait never runs past midnight: a new local date
+// (platform/calendar.h) starts the count again. A clock moved back: a stored date later than
+// today counts as today (the gifts taken stay taken until the next local midnight), and a
+// reference time later than now counts as now, so a wait never lasts longer than its own length.
 #pragma once
 
 #include <array>
@@ -41,7 +43,7 @@ public:
     // The wait at `index`, the index clamped to the table.
     int32_t Wait(int32_t index) const;
     // On a new local date: the count back to 0 and the reference time to now; returns whether it
-    // reset. Either way the date is stored.
+    // reset. Either way today's date is stored, and a reference time later than now becomes now.
     bool DailyReset(platform::DateTime local) const;
     // Seconds until the next gift may be taken (0 or less: ready).
     int32_t WaitLeft(platform::DateTime local) const;

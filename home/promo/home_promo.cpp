@@ -35,7 +35,7 @@ PromoChain::GateFacts ReadGateFacts() {
     f.showTutShopFreePack = data->ShowTutShopFreePack();
     f.packsObtained = ResData::NumPackCardBuySuccess();
     f.secondsSinceStart = platform::Time::RealtimeSinceStartup();
-    f.lastTimeBuyPackSuccess = DataManager::LastTimeBuyPackSuccess();
+    f.lastTimeBuyPackSuccess = DataManager::LastTimeBuyPackSuccessThisRun();
     f.canShowHomePack = data->IsCanShowHomePack();
     return f;
 }
@@ -112,7 +112,7 @@ Entry ShowPromo() {
     if (!Tolm::DialogManager::Instance()) return Entry::None;
     switch (PromoChain::Gate(ReadGateFacts())) {
         case PromoChain::GateOutcome::Open: break;
-        case PromoChain::GateOutcome::GrantPause: DataManager::SetLastTimeBuyPackSuccess(0); return Entry::None;
+        case PromoChain::GateOutcome::GrantPause: DataManager::ClearLastTimeBuyPackSuccess(); return Entry::None;
         case PromoChain::GateOutcome::NotReady:
         case PromoChain::GateOutcome::Paced: return Entry::None;
     }

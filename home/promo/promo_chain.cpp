@@ -6,7 +6,10 @@ GateOutcome Gate(const GateFacts& f) {
     const bool tutorialsDone = f.showTutCollection != 0 && f.showTutGacha != 0 && f.showTutShopFreePack != 0;
     if (f.isShowDialogPvp == 0 || f.tutorialOpenUnpackCard == 0 || !(tutorialsDone || f.packsObtained >= 12))
         return GateOutcome::NotReady;
-    if (f.secondsSinceStart - f.lastTimeBuyPackSuccess < kGrantPauseSeconds) return GateOutcome::GrantPause;
+    if (f.lastTimeBuyPackSuccess) {
+        const float since = f.secondsSinceStart - *f.lastTimeBuyPackSuccess;
+        if (since >= 0 && since < kGrantPauseSeconds) return GateOutcome::GrantPause;
+    }
     if (!f.canShowHomePack) return GateOutcome::Paced;
     return GateOutcome::Open;
 }

@@ -7,9 +7,9 @@
 //   }
 //
 // The gate: the tournament hint was shown and the pack-opening tutorial done, and either the three
-// hub tutorials done or 12 card-store packs obtained; then no offer taken in the last 30 s (a
-// stored time from an earlier run, which counts from that run's start, also pauses once) and the
-// run's pacing allows another offer. The entries, in order: the starter pack, the special box, the
+// hub tutorials done or 12 card-store packs obtained; then no offer taken in the last 30 s of this
+// run (the stored time counts seconds from the start of the run that wrote it, so one left by an
+// earlier run says nothing about now and never pauses) and the run's pacing allows another offer. The entries, in order: the starter pack, the special box, the
 // VIP pack and the gem sale by packs bought in the card store, each only until it was shown once;
 // the remove-ads discount once an interstitial was shown; the daily combo on its special day; the
 // first-purchase track; the special box again; the ultimate card; each of the last four after its
@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace PromoChain {
@@ -37,7 +38,8 @@ struct GateFacts {
     int32_t showTutCollection = 0, showTutGacha = 0, showTutShopFreePack = 0;
     int32_t packsObtained = 0;           // ResData::NumPackCardBuySuccess
     float secondsSinceStart = 0;         // real time since the application started
-    float lastTimeBuyPackSuccess = 0;    // DataManager::LastTimeBuyPackSuccess
+    // DataManager::LastTimeBuyPackSuccessThisRun: nothing when no offer was taken in this run.
+    std::optional<float> lastTimeBuyPackSuccess;
     bool canShowHomePack = true;         // DataManager::IsCanShowHomePack
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/calendar.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -24,7 +25,12 @@ std::optional<platform::DateTime> LastShow(std::string_view key) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, ticks);
     if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return platform::DateTime(ticks, platform::DateTimeKind::Utc);
+    // A time later than now was stored under a clock set ahead: it counts as now, and is stored
+    // so, so the cooldown runs from here and never outlasts its length.
+    const platform::DateTime stored(ticks, platform::DateTimeKind::Utc);
+    const platform::DateTime kept = platform::calendar::ClampToNow(stored, UtcNow());
+    if (kept != stored) platform::Prefs::SetString(key, std::to_string(kept.Ticks()));
+    return kept;
 }
 
 bool CanShowAfterCooldown(std::string_view key, double minutes) {

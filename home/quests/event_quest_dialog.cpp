@@ -188,7 +188,7 @@ void EventQuestDialog::AnimShow() {
 
 DailyQuestData EventQuestDialog::GetQuestData() {
     const SO_DailyQuest* asset = Asset();
-    return asset ? asset->GetDailyQuestData(DataManager::Instance()->QuestDay()) : DailyQuestData{};
+    return asset ? asset->TodaySet(EventName) : DailyQuestData{};
 }
 
 std::string EventQuestDialog::GetIconReward(RewardType type) {
@@ -212,10 +212,9 @@ void EventQuestDialog::ClearAllQuestToNewDay() {
     if (!Asset()) return;
     DataManager* data = DataManager::Instance();
     // A day that began while the game runs counts as a start on that day: the store's whole daily
-    // reset (which also moves both boards to their next set), then this event's claims.
-    if (!data->RunDailyResetIfNewDay()) return;
-    data->ResetListEventTaskComplete(EventName);
-    data->ResetEventTotalTaskComplete(EventName);
+    // reset (the daily set), and this event's next set with its claims and counters from zero.
+    const bool daily = data->RunDailyResetIfNewDay();
+    if (!data->StartQuestSetIfNewDay(EventName) && !daily) return;
     for (auto& row : _listItemQuest) {
         if (!row) continue;
         row->gameObject().SetActive(false);

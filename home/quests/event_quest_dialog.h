@@ -5,9 +5,10 @@
 // kept in the player's store (DataManager) and renders it.
 //
 // Show: base show, close on, the hub's showcase model hidden, the entrance slide, InitData:
-//   1. ClearAllQuestToNewDay (a new calendar day seen while the game runs: the store's daily reset,
-//      this board's claimed list and total cleared, the rows rebuilt);
-//   2. the set "quest_day" picks; rows destroyed or cloned from the row template to match it;
+//   1. ClearAllQuestToNewDay (a new local date seen while the game runs: the store's daily reset,
+//      this event's next set with its claims, total and counters from zero, the rows rebuilt; a
+//      clock moved back re-opens nothing);
+//   2. the set the event's own day counter picks; rows destroyed or cloned from the row template to match it;
 //   3. each quest's progress from its counter, written back into the set, and its row filled;
 //   4. the board's countdown started, then the final-reward bar (InitFinalReward).
 // Final reward: claimable while the event's total equals the number of quests; taking it queues

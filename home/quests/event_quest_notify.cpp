@@ -10,7 +10,9 @@
 bool EventQuestNotify::HasClaimWaiting() const {
     const SO_DailyQuest* asset = Asset();
     if (!asset) return false;
-    const DailyQuestData set = asset->TodaySet();
+    // A day that began while the hub shows moves the event to its next set before the dot is read.
+    DataManager::Instance()->StartQuestSetIfNewDay(EventName());
+    const DailyQuestData set = asset->TodaySet(EventName());
     const int n = static_cast<int>(set.QuestDatas.size());
     const int total = DataManager::Instance()->GetEventTotalTaskComplete(EventName());
     return (n > 0 && total == n) || asset->HaveDoneQuest(set.QuestDatas, EventName());

@@ -9,7 +9,9 @@ DailyQuestData SO_DailyQuest::GetDailyQuestData(int32_t day) const {
     return dailyQuestDatas[QuestRules::DaySetIndex(day, dailyQuestDatas.size())];
 }
 
-DailyQuestData SO_DailyQuest::TodaySet() const { return GetDailyQuestData(DataManager::Instance()->QuestDay()); }
+DailyQuestData SO_DailyQuest::TodaySet(std::string_view eventName) const {
+    return GetDailyQuestData(DataManager::Instance()->QuestDay(eventName));
+}
 
 std::string SO_DailyQuest::GetIconReward(RewardType type) const {
     const std::size_t index = type == RewardType::Gold ? 0 : 1;
@@ -43,5 +45,5 @@ bool SO_DailyQuest::HaveDoneQuest(const std::vector<QuestData>& quests, std::str
 }
 
 bool SO_DailyQuest::HaveDoneQuestt(std::string_view eventName) const {
-    return HaveDoneQuest(TodaySet().QuestDatas, eventName);
+    return HaveDoneQuest(TodaySet(eventName).QuestDatas, eventName);
 }

@@ -26,8 +26,13 @@ void BuyPurchasePackGemButton::Start() {
 }
 
 bool BuyPurchasePackGemButton::IsNewDayFree() const {
-    return ShopRules::IsNewDayFree(platform::Prefs::GetString(StoredKey(), ""),
-                                   platform::Engine::Current().Clock().LocalNow());
+    const platform::DateTime now = platform::Engine::Current().Clock().LocalNow();
+    const std::string stored = platform::Prefs::GetString(StoredKey(), "");
+    if (std::optional<std::string> kept = ShopRules::ClaimTimeToKeep(stored, now)) {
+        platform::Prefs::SetString(StoredKey(), *kept);
+        return false;
+    }
+    return ShopRules::IsNewDayFree(stored, now);
 }
 
 void BuyPurchasePackGemButton::UpdateUI() {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "framework/save/stored_int.h"
+#include "platform/calendar.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -40,7 +41,12 @@ void FirstIAPManager::RefreshCollectState() {
         const platform::DateTime todayDate = Clock().Today();
         // A text that is not a day counts as today: no days are gained from it.
         const platform::DateTime lastDate = platform::DateTime::ParseExact(last, "yyyyMMdd").value_or(todayDate);
-        const int days = platform::DateTime::WholeDaysBetween(lastDate.WithKind(todayDate.Kind()), todayDate);
+        const int days = platform::calendar::DaysBetween(lastDate, todayDate);
+        if (days < 0) {
+            // The clock went back: the day counts as today, so the next local midnight adds a day.
+            Prefs::SetString(kKeyLastDay, today);
+            Prefs::Save();
+        }
         if (days < 1) return;
         allowance = std::min(allowance + days, kRewardCount - GetCollectedItemCount());
     }
@@ -64,10 +70,7 @@ void FirstIAPManager::CollectFirstIAPItem() {
 
 std::string FirstIAPManager::GetTodayKey() { return Clock().LocalNow().ToString("yyyyMMdd"); }
 
-double FirstIAPManager::GetTimeRemainingToNextDay() {
-    const platform::DateTime now = Clock().LocalNow();
-    return (now.Date().AddDays(1) - now).TotalSeconds();
-}
+double FirstIAPManager::GetTimeRemainingToNextDay() { return platform::calendar::UntilNextMidnight(Clock()).TotalSeconds(); }
 
 void FirstIAPManager::ResetData() {
     for (const char* key : {kKeyBought, kKeyLastDay, kKeyCollected, kKeyAllowance, kKeyShowDialog}) Prefs::DeleteKey(key);
@@ -80,7 +83,11 @@ std::optional<platform::DateTime> FirstIAPManager::TryGetLastShowTime(std::strin
     int64_t ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return platform::DateTime(ticks, platform::DateTimeKind::Utc);
+    // A time later than now was stored under a clock set ahead: it counts as now, and is stored so.
+    const platform::DateTime stored(ticks, platform::DateTimeKind::Utc);
+    const platform::DateTime kept = platform::calendar::ClampToNow(stored, Clock().UtcNow());
+    if (kept != stored) Prefs::SetString(key, std::to_string(kept.Ticks()));
+    return kept;
 }
 
 bool FirstIAPManager::CanShowAfterCooldown(std::string_view key, double minutes) {

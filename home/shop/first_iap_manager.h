@@ -10,7 +10,10 @@
 // Every collect test first runs RefreshCollectState, the daily allowance step. "Now" is the
 // engine's clock. Stored: "BUY_FIRST_IAP" (1 once taken), "CAN_COLLECT_NUMBER" (the allowance),
 // "COLLECT_FIRST_IAP_ITEM_COUNT", "LAST_DAY_REFRESH_FIRST_IAP" ("yyyyMMdd") and the cooldown
-// times (UTC tick counts in decimal). Main thread only.
+// times (UTC tick counts in decimal). Days are full local dates (platform/calendar.h). A clock
+// moved back: a last day later than today counts as today (nothing added, the next day adds one),
+// and a cooldown time later than now counts as now, so no cooldown outlasts its length.
+// Main thread only.
 #pragma once
 
 #include <cstdint>

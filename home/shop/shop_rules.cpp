@@ -35,4 +35,10 @@ bool IsNewDayFree(std::string_view storedText, platform::DateTime localNow) {
     return (localNow - *last).TotalDays() >= 1.0;
 }
 
+std::optional<std::string> ClaimTimeToKeep(std::string_view storedText, platform::DateTime localNow) {
+    const auto last = platform::DateTime::Parse(storedText, platform::DateTimeKind::Local);
+    if (!last || *last <= localNow) return std::nullopt;
+    return FormatClaimTime(localNow);
+}
+
 }  // namespace ShopRules

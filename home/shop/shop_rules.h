@@ -6,6 +6,7 @@
 //   if (ShopRules::IsNewDayFree(Prefs::GetString(key), clock.LocalNow())) ...
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,8 @@ std::string FormatClaimTime(platform::DateTime localTime);
 // that does not read back as a time (an older or foreign form) counts as nothing stored, so the
 // player is never locked out of the free claim.
 bool IsNewDayFree(std::string_view storedText, platform::DateTime localNow);
+// A stored claim time later than now (a clock set ahead, then back) counts as now: the text to
+// store instead, so the free claim returns at most 24 hours from now; nothing when it may stay.
+std::optional<std::string> ClaimTimeToKeep(std::string_view storedText, platform::DateTime localNow);
 
 }  // namespace ShopRules

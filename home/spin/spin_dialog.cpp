@@ -82,7 +82,9 @@ void SpinDialog::Show(Action onShow) {
     Tolm::Dialog::Show(std::move(onShow));
     HomeUI::ActiveModelMainIfPresent(false);
     DataManager* data = DataManager::Instance();
-    if (TimeNotify::DoneNotify(ENotifyType::Spin)) {
+    const SO_SpinData* spin = Table();
+    // A refresh target further away than one refresh (a clock set ahead) counts as one refresh away.
+    if (spin ? TimeNotify::DoneNotify(ENotifyType::Spin, spin->spinTimeRefresh) : TimeNotify::DoneNotify(ENotifyType::Spin)) {
         data->SetCountSpinAvaiable(1);
     } else if (timeNotify) {
         timeNotify->RefreshNotify();

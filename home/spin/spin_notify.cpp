@@ -7,11 +7,13 @@
 #include "platform/engine.h"
 
 void SpinNotify::InitNotify() {
+    // The hub's badge reads the wheel's target: both know the refresh period, so neither trusts a
+    // target further away than one refresh.
+    if (const SO_SpinData* spin = DataManager::Instance()->soSpinData) _hour = spin->spinTimeRefresh;
     if (hubBadge) {
         RefreshNotify();
         return;
     }
-    if (const SO_SpinData* spin = DataManager::Instance()->soSpinData) _hour = spin->spinTimeRefresh;
     TimeNotify::InitNotify();
 }
 
@@ -41,7 +43,7 @@ void SpinNotify::RefreshNotify() {
     isCounting = _remainingSeconds > 0 && countdownText;
     if (countdownText) UpdateCountdownText();
     const bool ready = DataManager::Instance()->CountSpinAvaiable() != 0;
-    if (notifyObject) notifyObject->SetActive(ready || DoneNotify(eNotify));
+    if (notifyObject) notifyObject->SetActive(ready || DoneNotify(eNotify, _hour));
     if (hubBadge) {
         if (countdownText) countdownText->gameObject().SetActive(isCounting && !ready);
         if (countdownBox) countdownBox->SetActive(isCounting && !ready);

@@ -14,6 +14,8 @@
 #include "minigames/i_mini_game_shell.h"
 #include "minigames/mini_game_dialog.h"
 #include "minigames/mini_game_services.h"
+#include "minigames/played_seconds.h"
+#include "platform/time.h"
 #include "minigames/reward_mini_game_dialog.h"
 #include "minigames/runner/runner_duel_rule.h"
 #include "minigames/runner/runner_trigger_rule.h"
@@ -88,6 +90,7 @@ void CardEvolution::StartGame(Callback onStart) {
     CameraHolder::Instance()->FovCamera(kStartFov, kStartFovSeconds);
     gameState = ERunnerState::Playing;
     timeStartGame = platform::Engine::Current().Clock().LocalNow();
+    startSteady_ = platform::Time::UnscaledTimeAsDouble();
     const int32_t level = DataMiniGameManager::Instance()->CardEvolutionLevel();
     MiniGameServices::Analytics().LogEvent(TrackingData::LevelStartEventName,
                                            SdkParams{{TrackingData::LevelIdParamName, TrackingData::GetStrLevelId(level)},
@@ -180,10 +183,7 @@ void CardEvolution::LogEventCompleted(const char* status) {
 
 int32_t CardEvolution::PlayedSeconds() const {
     if (!started_) return 0;
-    const double elapsed = (platform::Engine::Current().Clock().LocalNow() - timeStartGame).TotalSeconds();
-    if (!(elapsed > 0.0)) return 0;
-    if (elapsed >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(elapsed);
+    return SteadySecondsSince(startSteady_);
 }
 
 void CardEvolution::Destroyed(Callback callback) {

@@ -68,9 +68,10 @@ public:
     platform::Ref<RunnerStatsPanel> UIStats;
     platform::Ref<PointerDownTrigger> btnStart;
     std::vector<SpritePtr> spriteCardIcons;  // at least two
-    platform::DateTime timeStartGame;
+    platform::DateTime timeStartGame;  // local, for the record; durations use startSteady_
 
     // ---- the run ----
+    double startSteady_ = 0;  // unscaled engine seconds at the start
     MiniGameStreams streams;
     int32_t playerPicture = -1;
     int32_t enemyPicture = -1;

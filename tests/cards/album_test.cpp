@@ -153,6 +153,14 @@ TEST_F(AlbumTest, TheDailyCapsStartAgainOnlyWhenTheAlbumIsMadeOnALaterDate) {
     EXPECT_FALSE(album->CheckLimitCard(0));
 }
 
+TEST_F(AlbumTest, AClockMovedBackKeepsTheDaysCapsUsed) {
+    ShowCardDialog::SetDaySaveUnlockCard(20240316);  // stored under a clock a day ahead
+    ShowCardDialog::SetCountUnlockCommon(3);
+    OpenAlbum();
+    EXPECT_EQ(ShowCardDialog::CountUnlockCommon(), 3);
+    EXPECT_EQ(ShowCardDialog::DaySaveUnlockCard(), 20240315) << "the later day counts as today";
+}
+
 TEST_F(AlbumTest, TheGemPriceFallsWithTheAdsWatchedAndNeverGoesBelowZero) {
     struct Case {
         int rarity, watched, price;

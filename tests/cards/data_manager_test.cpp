@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
@@ -14,6 +15,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
+#include "support/clock_moves.h"
 
 namespace {
 
@@ -146,13 +148,14 @@ TEST_F(DataManagerTest, NextDayStartsANewDailyQuestDay) {
     DataManager::SetCurrentDailyDay(3);
     data->SetCountSpinAvaiable(0);
     const char* deleted[] = {"daily_quest_complete",     "daily_total_task_complete", "daily_task_progress_0",
+                             "daily_task_progress_1_",
                              "daily_task_progress_2",    "daily_task_progress_3",     "daily_task_complete_3",
                              "daily_task_progress_4_cardevolution", "daily_task_progress_4_matchpair",
                              "daily_task_progress_4_sortpuzzle",    "daily_task_progress_4_jigsawpuzzles",
                              "daily_task_progress_4_matchpuzzle",   "daily_task_progress_4_tilematch",
                              "daily_task_progress_5",    "daily_task_progress_6",     "daily_task_progress_7",
                              "daily_task_progress_8",    "daily_task_progress_9"};
-    const char* kept[] = {"daily_task_progress_1_", "daily_task_complete_2", "noel_task_progress_2",
+    const char* kept[] = {"daily_task_complete_2", "noel_task_progress_2",
                           "noel_quest_complete", "noel_total_task_complete"};
     for (const char* key : deleted) Prefs::SetInt(key, 1);
     for (const char* key : kept) Prefs::SetInt(key, 1);
@@ -168,29 +171,103 @@ TEST_F(DataManagerTest, NextDayStartsANewDailyQuestDay) {
     for (const char* key : kept) EXPECT_TRUE(Prefs::HasKey(key)) << key;
 }
 
-TEST_F(DataManagerTest, OnlyTheDayOfTheMonthIsCompared) {
-    struct Case {
-        const char* label;
-        DateTime first;
-        DateTime second;
-        bool resets;
+// One row per clock move between two starts: whether the second start is a new day (login day,
+// free spin, daily quests) and the date then stored as the last reset.
+TEST_F(DataManagerTest, TheDailyResetComparesFullLocalDates) {
+    struct Row {
+        const clock_moves::Move& move;
+        int32_t storedDate;
     };
-    const Case cases[] = {
-        {"same day number a month later", DateTime(2024, 1, 15, 8, 0, 0), DateTime(2024, 2, 15, 8, 0, 0), false},
-        {"month wrap 31 -> 1", DateTime(2024, 1, 31, 23, 0, 0), DateTime(2024, 2, 1, 0, 30, 0), true},
-        {"year wrap", DateTime(2024, 12, 31, 12, 0, 0), DateTime(2025, 1, 1, 12, 0, 0), true},
-        {"clock set back a day", DateTime(2024, 5, 10, 12, 0, 0), DateTime(2024, 5, 9, 12, 0, 0), true},
+    const Row rows[] = {
+        {clock_moves::kSameDay, 20240315},       {clock_moves::kNextDay, 20240316},
+        {clock_moves::kMonthLater, 20240315},    {clock_moves::kThirtyDays, 20240414},
+        {clock_moves::kYearEnd, 20250101},       {clock_moves::kLeapDay, 20240229},
+        {clock_moves::kAfterLeapDay, 20240301},  {clock_moves::kDaylightSaving, 20240331},
+        {clock_moves::kDaylightSavingNextDay, 20241027},
+        {clock_moves::kBackOneHour, 20240315},   {clock_moves::kBackOneDay, 20240315},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.move.label);
         Prefs::DeleteAll();
-        clock_.SetLocalNow(c.first);
-        Start();
-        clock_.SetLocalNow(c.second);
+        clock_moves::ToFirst(clock_, row.move);
         DataManager* data = Start();
-        EXPECT_EQ(data->LoginDay(), c.resets ? 2 : 1);
-        EXPECT_EQ(data->Day(), c.resets ? c.second.Day() : c.first.Day());
+        data->SetCountSpinAvaiable(0);
+        data->SetListEventTaskComplete("daily_", "1");
+        clock_moves::ToSecond(clock_, row.move);
+        data = Start();
+        const bool resets = row.move.newDay;
+        EXPECT_EQ(data->LoginDay(), resets ? 2 : 1);
+        EXPECT_EQ(DataManager::CurrentDailyDay(), resets ? 2 : 1) << "the login calendar's day";
+        EXPECT_EQ(data->CountSpinAvaiable(), resets ? 1 : 0) << "the free spin";
+        EXPECT_EQ(data->GetListEventTaskComplete("daily_"), resets ? "" : "1") << "today's claims";
+        EXPECT_EQ(data->LastResetDate(), row.storedDate);
+        EXPECT_EQ(data->Day(), row.storedDate % 100);
+        // Back on the first reading's day after a clock moved back: that day was reset already.
+        if (!resets && row.move.second < row.move.first) {
+            clock_moves::ToFirst(clock_, row.move);
+            data = Start();
+            EXPECT_EQ(data->LoginDay(), 2) << "the next local midnight is a new day";
+        }
     }
+}
+
+TEST_F(DataManagerTest, AStoreWithOnlyTheDayOfTheMonthIsReadOnce) {
+    Prefs::SetInt("current_day", 15);  // written by an older version, today's day number
+    Prefs::SetInt("login_day", 4);
+    DataManager* data = Start();
+    EXPECT_EQ(data->LoginDay(), 4) << "the same day number is taken as today";
+    EXPECT_EQ(data->LastResetDate(), 20240315);
+    clock_.NextMonth();
+    data = Start();
+    EXPECT_EQ(data->LoginDay(), 5) << "from now on the full date decides";
+
+    Prefs::DeleteAll();
+    Prefs::SetInt("current_day", 3);
+    data = Start();
+    EXPECT_EQ(data->LoginDay(), 1) << "another day number is an earlier day";
+}
+
+TEST_F(DataManagerTest, AnOfferTimeOfAnEarlierRunIsNotThisRuns) {
+    Start();
+    EXPECT_EQ(DataManager::LastTimeBuyPackSuccessThisRun(), std::nullopt);
+    DataManager::SetLastTimeBuyPackSuccess(900.0f);
+    EXPECT_EQ(DataManager::LastTimeBuyPackSuccessThisRun(), 900.0f);
+    Start();  // the next run: its seconds count from its own start
+    EXPECT_EQ(DataManager::LastTimeBuyPackSuccess(), 900.0f) << "still stored";
+    EXPECT_EQ(DataManager::LastTimeBuyPackSuccessThisRun(), std::nullopt);
+    DataManager::SetLastTimeBuyPackSuccess(4.0f);
+    DataManager::ClearLastTimeBuyPackSuccess();
+    EXPECT_EQ(DataManager::LastTimeBuyPackSuccessThisRun(), std::nullopt);
+}
+
+// The seasonal set stays where it is at a start on a new day (the daily set moves); its own board
+// then moves it on with its claims and counters from zero.
+TEST_F(DataManagerTest, EachQuestEventKeepsItsOwnSetAndDay) {
+    DataManager* data = Start();
+    EXPECT_EQ(data->QuestDay("noel_"), 0);
+    data->SetListEventTaskComplete("noel_", "1");
+    data->SetEventTaskProgress("0", "noel_");
+    clock_.NextDay();
+    data = Start();
+    EXPECT_EQ(data->QuestDay(), 1);
+    EXPECT_EQ(data->QuestDay("noel_"), 0) << "a start does not move the seasonal set";
+    EXPECT_EQ(data->GetListEventTaskComplete("noel_"), "1");
+    EXPECT_TRUE(data->StartQuestSetIfNewDay("noel_"));
+    EXPECT_EQ(data->QuestDay("noel_"), 1);
+    EXPECT_EQ(data->GetListEventTaskComplete("noel_"), "");
+    EXPECT_EQ(data->GetEventTaskProgress("0", "noel_"), 0);
+    EXPECT_FALSE(data->StartQuestSetIfNewDay("noel_")) << "once a day";
+    clock_.Advance(platform::TimeSpan::FromDays(-1));
+    EXPECT_FALSE(data->StartQuestSetIfNewDay("noel_")) << "a clock moved back starts no set";
+    EXPECT_EQ(data->QuestDay("noel_"), 1);
+
+    // A store from before: the seasonal board showed the shared counter's set.
+    Prefs::DeleteAll();
+    Prefs::SetInt("quest_day", 6);
+    Prefs::SetInt("current_day", 14);
+    data = Start();
+    EXPECT_EQ(data->QuestDay("noel_"), 6) << "kept once from the shared counter";
+    EXPECT_EQ(data->QuestDay(), 7);
 }
 
 TEST_F(DataManagerTest, EventTaskKeys) {

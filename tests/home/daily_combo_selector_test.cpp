@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/prefs.h"
+#include "support/clock_moves.h"
 
 namespace {
 
@@ -155,6 +156,39 @@ TEST_F(DailyComboSelectorTest, TheShownListIsReadLeniently) {
     Prefs::SetString(DailyComboSelector::KEY_SHOWN_IDS, "12,0,1,2,3,4,5,6,7,8");
     Prefs::SetInt(DailyComboSelector::KEY_CYCLE_DAY, 5);
     EXPECT_EQ(Roll(Table(std::vector<float>(10, 1.0f))), -1) << "only the special combo is left";
+}
+
+// One row per clock move: whether the second reading rolls a new combo and clears the taken flag,
+// and the roll date stored after it.
+TEST_F(DailyComboSelectorTest, ClockMovesRollANewComboOnlyOnALaterLocalDate) {
+    struct Row {
+        const clock_moves::Move& move;
+        const char* storedDate;
+    };
+    const Row rows[] = {
+        {clock_moves::kSameDay, "20240315"},      {clock_moves::kNextDay, "20240316"},
+        {clock_moves::kMonthLater, "20240315"},   {clock_moves::kThirtyDays, "20240414"},
+        {clock_moves::kYearEnd, "20250101"},      {clock_moves::kLeapDay, "20240229"},
+        {clock_moves::kAfterLeapDay, "20240301"}, {clock_moves::kDaylightSaving, "20240331"},
+        {clock_moves::kDaylightSavingNextDay, "20241027"},
+        {clock_moves::kBackOneHour, "20240315"},  {clock_moves::kBackOneDay, "20240315"},
+    };
+    const std::vector<ComboItem> combos = Table(std::vector<float>(10, 1.0f));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.move.label);
+        DailyComboSelector::ClearSave();
+        clock_moves::ToFirst(clock(), row.move);
+        Roll(combos);
+        DailyComboSelector::SetBuyPackToday(true);
+        clock_moves::ToSecond(clock(), row.move);
+        const bool newDay = row.move.newDay;
+        EXPECT_EQ(DailyComboSelector::isReset(), newDay);
+        EXPECT_EQ(DailyComboSelector::IsBuyPackToday(), !newDay) << "the day's combo taken stays taken";
+        Roll(combos);
+        EXPECT_EQ(Prefs::GetInt(DailyComboSelector::KEY_CYCLE_DAY, 0), newDay ? 2 : 1);
+        EXPECT_EQ(Prefs::GetString(DailyComboSelector::KEY_LAST_ROLL_DATE), row.storedDate);
+    }
+    clock().SetUtcOffset(platform::TimeSpan());
 }
 
 TEST_F(DailyComboSelectorTest, TheCountdownToMidnightStopsAtZero) {

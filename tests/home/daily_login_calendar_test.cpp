@@ -202,8 +202,14 @@ TEST_F(LoginCalendarDaysTest, EachStartOnANewDayMakesOneMoreDayReachableAndMisse
     EXPECT_EQ(DataManager::CurrentDailyDay(), 3);
 
     clock_.SetLocalNow(platform::DateTime(2024, 3, 9, 9, 0, 0));
-    Start();  // 9 March: the same day of the month as the last counted start, so no new day
-    EXPECT_EQ(DataManager::CurrentDailyDay(), 3);
+    Start();  // 9 March: the same day of the month as the last counted start, a month later
+    EXPECT_EQ(DataManager::CurrentDailyDay(), 4) << "a later date is a new day";
+    clock_.SetLocalNow(platform::DateTime(2024, 3, 8, 9, 0, 0));
+    Start();  // the clock moved back a day
+    EXPECT_EQ(DataManager::CurrentDailyDay(), 4);
+    clock_.SetLocalNow(platform::DateTime(2024, 3, 9, 9, 0, 0));
+    Start();  // the next local date after the moved-back one
+    EXPECT_EQ(DataManager::CurrentDailyDay(), 5);
 }
 
 TEST_F(LoginCalendarDaysTest, ThreeCountedDaysAreClaimableInAnyOrderAndTheFourthIsNot) {

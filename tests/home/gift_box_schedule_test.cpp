@@ -6,6 +6,7 @@
 #include "home/gift_box/gift_box_rules.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
+#include "support/clock_moves.h"
 
 TEST(GiftBoxRulesTest, SizesFollowTheRollAndAmountsTheirRanges) {
     struct Case {
@@ -78,4 +79,45 @@ TEST_F(GiftBoxScheduleTest, AfterTheFifthGiftTheWaitRunsToMidnightAndTheNextDayS
     EXPECT_TRUE(schedule.CheckEnableGift(tomorrow, 1).ready);
     EXPECT_EQ(GiftBoxSchedule::CountReceive(), 0);
     EXPECT_EQ(GiftBoxSchedule::Countdown(3725.9f), "01:02:05");
+}
+
+// Five gifts taken on the first reading's day; at the second reading: how many may be taken and
+// the date stored. A clock moved back keeps the day's gifts taken, and no wait outlasts its length.
+TEST_F(GiftBoxScheduleTest, ClockMovesOpenTheFiveGiftsOnlyOnANewLocalDate) {
+    struct Row {
+        const clock_moves::Move& move;
+        bool ready;
+        int32_t storedDay;
+    };
+    const Row rows[] = {
+        {clock_moves::kSameDay, false, 20240315},      {clock_moves::kNextDay, true, 20240316},
+        {clock_moves::kMonthLater, true, 20240315},    {clock_moves::kThirtyDays, true, 20240414},
+        {clock_moves::kYearEnd, true, 20250101},       {clock_moves::kLeapDay, true, 20240229},
+        {clock_moves::kAfterLeapDay, true, 20240301},  {clock_moves::kDaylightSaving, false, 20240331},
+        {clock_moves::kDaylightSavingNextDay, true, 20241027},
+        {clock_moves::kBackOneHour, false, 20240315},  {clock_moves::kBackOneDay, false, 20240315},
+    };
+    platform::FakeClock clock;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.move.label);
+        platform::Prefs::DeleteAll();
+        clock_moves::ToFirst(clock, row.move);
+        schedule.CheckEnableGift(clock.LocalNow(), 1);
+        for (int i = 0; i < GiftBoxSchedule::kMaxGiftsPerDay; ++i) schedule.ReceiveGift(clock.LocalNow());
+        clock_moves::ToSecond(clock, row.move);
+        const GiftBoxSchedule::Availability second = schedule.CheckEnableGift(clock.LocalNow(), 1);
+        EXPECT_EQ(second.ready, row.ready);
+        EXPECT_EQ(GiftBoxSchedule::CountReceive(), row.ready ? 0 : 5);
+        EXPECT_EQ(GiftBoxSchedule::DaySaveGiftBox(), row.storedDay);
+        EXPECT_LE(second.waitSeconds, GiftBoxSchedule::kSecondsPerDay);
+    }
+}
+
+TEST_F(GiftBoxScheduleTest, AClockMovedBackAnHourWaitsNoLongerThanTheWait) {
+    schedule.CheckEnableGift(morning, 1);
+    schedule.ReceiveGift(morning);  // the next wait: 300 s
+    const GiftBoxSchedule::Availability back = schedule.CheckEnableGift(morning.AddHours(-1), 1);
+    EXPECT_FALSE(back.ready);
+    EXPECT_EQ(back.waitSeconds, 300.0f);
+    EXPECT_EQ(GiftBoxSchedule::CountReceive(), 1);
 }

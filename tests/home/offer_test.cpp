@@ -2,6 +2,7 @@
 // bundles, the subscription's daily grant, the Description pass and the remove-ads right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,6 +145,49 @@ TEST_F(OfferTest, TheSubscriptionGrantsWholeDaysAtMostSevenAndChecksOncePerMinut
     EXPECT_FALSE(ResData::IsBoughtSubscription());
     EXPECT_FALSE(GlobalManager::DistributeDailySubRewards());
     EXPECT_FALSE(DataSdkManager::IsRemoveAd());
+}
+
+TEST_F(OfferTest, TheSubscriptionPaysItsSevenDaysWhateverTheCheckTimes) {
+    struct Row {
+        const char* label;
+        double stepDays;  // between two checks
+        int checks;
+    };
+    const Row rows[] = {
+        {"every 1.99 days", 1.99, 5},
+        {"every 23 hours", 23.0 / 24, 12},
+        {"every 25 hours", 25.0 / 24, 8},
+        {"once after 30 days", 30, 1},
+    };
+    const int gemsPerDay = global->offers->Find(EPackId::Subscription)->contents[1].quantity;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ResData::SetGem(0);
+        ASSERT_EQ(Buy(EPackId::Subscription), Outcome::Granted);
+        int mostInOneCheck = 0;
+        for (int i = 0; i < row.checks; ++i) {
+            const int before = ResData::Gem();
+            clock->Advance(platform::TimeSpan::FromDays(row.stepDays));
+            GlobalManager::DistributeDailySubRewards();
+            mostInOneCheck = std::max(mostInOneCheck, (ResData::Gem() - before) / gemsPerDay);
+        }
+        EXPECT_EQ(ResData::Gem(), 7 * gemsPerDay);
+        EXPECT_LE(mostInOneCheck, row.stepDays >= 30 ? 7 : 2) << "at most the whole days since the last grant";
+        EXPECT_FALSE(ResData::IsBoughtSubscription());
+    }
+}
+
+TEST_F(OfferTest, ASubscriptionClockMovedBackGrantsNothingTwice) {
+    const int gemsPerDay = global->offers->Find(EPackId::Subscription)->contents[1].quantity;
+    ASSERT_EQ(Buy(EPackId::Subscription), Outcome::Granted);
+    clock->AdvanceDays(3);
+    EXPECT_TRUE(GlobalManager::DistributeDailySubRewards());
+    EXPECT_EQ(ResData::Gem(), 3 * gemsPerDay);
+    clock->AdvanceDays(-2);  // moved back
+    EXPECT_FALSE(GlobalManager::DistributeDailySubRewards());
+    clock->AdvanceDays(10);
+    EXPECT_TRUE(GlobalManager::DistributeDailySubRewards());
+    EXPECT_EQ(ResData::Gem(), 7 * gemsPerDay) << "the pass's seven days, no more";
 }
 
 TEST_F(OfferTest, RemoveAdsBoughtForGoodOutlivesTheTimedPasses) {

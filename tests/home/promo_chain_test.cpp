@@ -15,7 +15,6 @@ PromoChain::GateFacts ReadyGate() {
     f.tutorialOpenUnpackCard = 1;
     f.showTutCollection = f.showTutGacha = f.showTutShopFreePack = 1;
     f.secondsSinceStart = 500;
-    f.lastTimeBuyPackSuccess = 0;
     return f;
 }
 
@@ -38,9 +37,15 @@ TEST(PromoChainTest, TheGateWaitsForTheTutorialsThenPausesAfterATakenOfferAndFol
          GateOutcome::Open},
         {"offer taken 29 s ago", [](PromoChain::GateFacts& f) { f.lastTimeBuyPackSuccess = 471; }, GateOutcome::GrantPause},
         {"offer taken 30 s ago", [](PromoChain::GateFacts& f) { f.lastTimeBuyPackSuccess = 470; }, GateOutcome::Open},
-        {"a time left by an earlier run", [](PromoChain::GateFacts& f) { f.lastTimeBuyPackSuccess = 900; },
+        {"a time later than now is not this run's", [](PromoChain::GateFacts& f) { f.lastTimeBuyPackSuccess = 900; },
+         GateOutcome::Open},
+        {"the first 30 s of a run, nothing taken", [](PromoChain::GateFacts& f) { f.secondsSinceStart = 12; },
+         GateOutcome::Open},
+        {"an offer taken 2 s into the run", [](PromoChain::GateFacts& f) {
+             f.secondsSinceStart = 12;
+             f.lastTimeBuyPackSuccess = 2;
+         },
          GateOutcome::GrantPause},
-        {"the first 30 s of a run", [](PromoChain::GateFacts& f) { f.secondsSinceStart = 12; }, GateOutcome::GrantPause},
         {"paced", [](PromoChain::GateFacts& f) { f.canShowHomePack = false; }, GateOutcome::Paced},
     };
     for (const Case& c : cases) {

@@ -137,7 +137,8 @@ TEST_F(QuestBoardTest, TheAdRefreshStartsTheNextSetAndAFailedAdChangesNothing) {
     EXPECT_EQ(board->_listItemQuestParent->ChildCount(), 3u);
     EXPECT_EQ(data->GetListEventTaskComplete("daily_"), "");
     EXPECT_EQ(data->GetEventTaskProgress("0", "daily_"), 0);
-    EXPECT_EQ(data->GetEventTaskProgress("1_", "daily_"), 4) << "the card counter carries over";
+    EXPECT_EQ(data->GetEventTaskProgress("1_", "daily_"), 0) << "a new set counts from zero";
+    EXPECT_EQ(data->QuestDay("noel_"), 0) << "the other event keeps its set";
     EXPECT_EQ(data->GetEventTaskProgress("0", "noel_"), 2) << "the other event keeps its counters";
     EXPECT_EQ(board->_txtReward->GetText(), "x100");
 
@@ -165,12 +166,53 @@ TEST_F(QuestBoardTest, ANewDaySeenWhileRunningResetsTheDayAsAStartWould) {
     EXPECT_EQ(data->LoginDay(), loginDay + 1) << "the login calendar moves on as at a start";
     EXPECT_EQ(data->CountSpinAvaiable(), 1);
     EXPECT_EQ(data->QuestDay(), 1);
+    EXPECT_EQ(data->QuestDay("noel_"), 1) << "the seasonal board's own next set";
     EXPECT_EQ(data->GetListEventTaskComplete("noel_"), "");
     EXPECT_EQ(data->GetEventTotalTaskComplete("noel_"), 0) << "the total goes with the claimed list";
-    EXPECT_EQ(data->GetEventTaskProgress("0", "noel_"), 5) << "seasonal counters keep counting";
+    EXPECT_EQ(data->GetEventTaskProgress("0", "noel_"), 0) << "the new set counts from zero";
     EXPECT_EQ(data->GetListEventTaskComplete("daily_"), "") << "the daily reset ran";
     EXPECT_EQ(data->GetEventTaskProgress("0", "daily_"), 0);
-    EXPECT_TRUE(Visible(Row(seasonal, 0)._objGoClaim[1])) << "claimable again in the new day's set";
+    EXPECT_TRUE(Visible(Row(seasonal, 0)._objGoClaim[0])) << "nothing done yet in the new day's set";
+}
+
+// The shipped seasonal table's two sets reuse quest ids: a set that comes back pays only for what
+// was done while it is shown, and the next set never inherits the last one's claims.
+TEST_F(QuestBoardTest, SeasonalSetsThatReuseIdsPayOncePerSetOfActions) {
+    DailyQuestData second;
+    second.QuestRewardDay = 300;
+    second.QuestDatas = {MakeQuest(1, TypeQuest::Gacha, 1), MakeQuest(2, TypeQuest::MatchPair, 1)};
+    noel.dailyQuestDatas.push_back(second);
+    auto& clock = static_cast<platform::FakeClock&>(engine.Clock());
+    const auto Claim = [&](NoelQuestDialog* board) {
+        TapRow(board, 0);
+        Run(1.0);
+        ui.Tap(board->_buttonClose->gameObject());
+        Run(0.5);
+        ASSERT_FALSE(board->gameObject().ActiveSelf());
+    };
+
+    SetCounter("noel_", "0", 5);  // 5 packs opened: quest 1 of set 0
+    const int gold = ResData::Gold();
+    Claim(OpenNoel());
+    EXPECT_EQ(ResData::Gold(), gold + 3);
+
+    clock.NextDay();
+    NoelQuestDialog* board = OpenNoel();
+    EXPECT_EQ(data->QuestDay("noel_"), 1);
+    EXPECT_EQ(board->_txtProgress->GetText(), "0/2") << "set 1 starts with no claims";
+    SetCounter("noel_", "9", 1);  // a recruit while the board shows
+    board->InitData();             // what each show of the board reads
+    Claim(board);
+    EXPECT_EQ(data->GetListEventTaskComplete("noel_"), "1") << "set 1's own quest 1 can be claimed";
+    const int afterSecond = ResData::Gold();
+
+    clock.NextDay();
+    board = Tolm::DialogManager::Show<NoelQuestDialog>();  // what the hub's button does
+    Run(1.0);
+    EXPECT_EQ(data->QuestDay("noel_"), 2) << "set 0 again";
+    EXPECT_EQ(Row(board, 0)._textCurrentProgress->GetText(), "0/5") << "its old packs do not count again";
+    TapRow(board, 0);  // not done: the row sends the player to the card store instead
+    EXPECT_EQ(ResData::Gold(), afterSecond) << "nothing paid twice";
 }
 
 TEST_F(QuestBoardTest, GoButtonsSendThePlayerToTheQuestsScreen) {

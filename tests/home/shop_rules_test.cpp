@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/prefs.h"
+#include "support/clock_moves.h"
 
 namespace {
 
@@ -58,11 +59,20 @@ TEST(ShopRulesTest, TheFreeClaimComesBackTwentyFourHoursAfterTheLastOne) {
         {"24 h", stored, claimed.AddHours(24), true},
         {"days later", stored, claimed.AddDays(5), true},
         {"an unreadable text", "15.03.2024 22:30", claimed, true},
+        {"clock moved back 1 hour", stored, claimed.AddHours(-1), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(ShopRules::IsNewDayFree(c.text, c.now), c.free);
     }
+    // A claim stored under a clock set 30 days ahead (or in 2099) counts as one now: free again 24 h later.
+    for (const DateTime ahead : {claimed.AddDays(30), DateTime(2099, 1, 1)}) {
+        const std::optional<std::string> kept = ShopRules::ClaimTimeToKeep(ShopRules::FormatClaimTime(ahead), claimed);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_FALSE(ShopRules::IsNewDayFree(*kept, claimed.AddHours(23)));
+        EXPECT_TRUE(ShopRules::IsNewDayFree(*kept, claimed.AddHours(24)));
+    }
+    EXPECT_FALSE(ShopRules::ClaimTimeToKeep(stored, claimed.AddMinutes(1)).has_value());
     EXPECT_EQ(ShopRules::ClaimAmount(false), 5);
     EXPECT_EQ(ShopRules::ClaimAmount(true), 20);
 }
@@ -147,7 +157,7 @@ TEST_F(FirstIAPManagerTest, MissedDaysAddUpToTheRewardsLeft) {
     EXPECT_FALSE(FirstIAPManager::CanCollect());
 }
 
-TEST_F(FirstIAPManagerTest, SameDayAndAClockSetBackGainNothingAndKeepTheStoredDay) {
+TEST_F(FirstIAPManagerTest, SameDayAndAClockSetBackGainNothingAndTheLaterDayCountsAsToday) {
     FirstIAPManager::OnBuyFirstIAP();
     FirstIAPManager::CollectFirstIAPItem();
     FirstIAPManager::RefreshCollectState();
@@ -156,7 +166,11 @@ TEST_F(FirstIAPManagerTest, SameDayAndAClockSetBackGainNothingAndKeepTheStoredDa
     clock->AdvanceDays(-2);
     FirstIAPManager::RefreshCollectState();
     EXPECT_EQ(FirstIAPManager::CollectNumber(), 0);
-    EXPECT_EQ(platform::Prefs::GetString(FirstIAPManager::kKeyLastDay), "20240315");
+    EXPECT_EQ(platform::Prefs::GetString(FirstIAPManager::kKeyLastDay), "20240313");
+    clock->AdvanceDays(1);  // the next local midnight adds a day, not three days later
+    FirstIAPManager::RefreshCollectState();
+    EXPECT_EQ(FirstIAPManager::CollectNumber(), 1);
+    FirstIAPManager::CollectFirstIAPItem();
     // An unreadable stored day counts as today.
     clock->AdvanceDays(5);
     platform::Prefs::SetString(FirstIAPManager::kKeyLastDay, "yesterday");
@@ -191,6 +205,40 @@ TEST_F(FirstIAPManagerTest, CooldownsCountFromTheMarkAndIgnoreUnreadableTimes) {
         EXPECT_TRUE(FirstIAPManager::CanShowAfterCooldown(key, 8)) << text;
     }
     EXPECT_NEAR(FirstIAPManager::GetTimeRemainingToNextDay(), 3 * 3600 - 8 * 60, 1e-6);
+
+    // A mark stored under a clock set ahead counts as made now, so the cooldown ends 8 minutes on.
+    platform::Prefs::SetString(key, std::to_string(DateTime(2099, 1, 1, 0, 0, 0, 0, platform::DateTimeKind::Utc).Ticks()));
+    EXPECT_FALSE(FirstIAPManager::CanShowAfterCooldown(key, 8));
+    clock->Advance(platform::TimeSpan::FromMinutes(8));
+    EXPECT_TRUE(FirstIAPManager::CanShowAfterCooldown(key, 8));
+}
+
+// One row per clock move: the allowance after the second reading (one collected on the first).
+TEST_F(FirstIAPManagerTest, ClockMovesAddADayOnlyOnALaterLocalDate) {
+    struct Row {
+        const clock_moves::Move& move;
+        int allowance;
+        const char* storedDay;
+    };
+    const Row rows[] = {
+        {clock_moves::kSameDay, 0, "20240315"},      {clock_moves::kNextDay, 1, "20240316"},
+        {clock_moves::kMonthLater, 2, "20240315"},   {clock_moves::kThirtyDays, 2, "20240414"},
+        {clock_moves::kYearEnd, 1, "20250101"},      {clock_moves::kLeapDay, 1, "20240229"},
+        {clock_moves::kAfterLeapDay, 1, "20240301"}, {clock_moves::kDaylightSaving, 0, "20240331"},
+        {clock_moves::kDaylightSavingNextDay, 1, "20241027"},
+        {clock_moves::kBackOneHour, 0, "20240315"},  {clock_moves::kBackOneDay, 0, "20240315"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.move.label);
+        FirstIAPManager::ResetData();
+        clock_moves::ToFirst(*clock, row.move);
+        FirstIAPManager::OnBuyFirstIAP();
+        FirstIAPManager::CollectFirstIAPItem();
+        clock_moves::ToSecond(*clock, row.move);
+        EXPECT_EQ(FirstIAPManager::CanCollect(), row.allowance > 0);
+        EXPECT_EQ(FirstIAPManager::CollectNumber(), row.allowance);
+        EXPECT_EQ(platform::Prefs::GetString(FirstIAPManager::kKeyLastDay), row.storedDay);
+    }
 }
 
 }  // namespace

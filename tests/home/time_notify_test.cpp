@@ -138,6 +138,44 @@ TEST_F(TimeNotifyTest, DoneNotifyIsTrueWhenNeverStoredAndFalseForUnreadableText)
     EXPECT_TRUE(TimeNotify::DoneNotify(ENotifyType::Spin));
 }
 
+// A countdown that ran out while its badge was hidden finishes on the first frame after it is read
+// again, and never shows a negative time.
+TEST_F(TimeNotifyTest, ACountdownThatRanOutWhileHiddenFinishesOnceWhenShownAgain) {
+    badge->_hour = 60;
+    badge->InitNotify();
+    Run(10);
+    badge->gameObject().SetActive(false);
+    clock->Advance(platform::TimeSpan::FromSeconds(300));  // no frames reach the hidden badge
+    badge->gameObject().SetActive(true);
+    badge->RefreshNotify();
+    EXPECT_EQ(badge->_remainingSeconds, 0) << "never negative";
+    badge->UpdateCountdownText();
+    EXPECT_EQ(text->GetText(), "00:00:00");
+    engine->Step(0.25);
+    EXPECT_TRUE(dot->ActiveSelf()) << "it finished";
+    EXPECT_EQ(badge->TargetTime(), clock->LocalNow() + platform::TimeSpan::FromSeconds(60)) << "the next countdown";
+    badge->RefreshNotify();
+    EXPECT_EQ(badge->_remainingSeconds, 60);
+}
+
+// Targets stored under a clock set ahead (30 days, 2099), then the clock back: one countdown from now.
+TEST_F(TimeNotifyTest, ATargetFurtherThanOneCountdownAwayCountsAsOneCountdownFromNow) {
+    for (const platform::DateTime ahead : {now.AddDays(30), platform::DateTime(2099, 1, 1)}) {
+        SCOPED_TRACE(ahead.ToString());
+        badge->_hour = 3600;
+        badge->SetTargetTime(ahead);
+        badge->InitNotify();
+        EXPECT_EQ(badge->_remainingSeconds, 3600);
+        EXPECT_EQ(text->GetText(), "01:00:00");
+        EXPECT_EQ(platform::Prefs::GetString("notify_GiftBox"), (now + platform::TimeSpan::FromHours(1)).ToString("G"));
+        platform::Prefs::SetString("notify_Spin", ahead.ToString("G"));
+        EXPECT_FALSE(TimeNotify::DoneNotify(ENotifyType::Spin, 3600));
+        clock->Advance(platform::TimeSpan::FromHours(1));
+        EXPECT_TRUE(TimeNotify::DoneNotify(ENotifyType::Spin, 3600)) << "the spin's own period, not 2099";
+        clock->Advance(platform::TimeSpan::FromHours(-1));
+    }
+}
+
 }  // namespace
 
 namespace {

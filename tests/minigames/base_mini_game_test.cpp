@@ -155,7 +155,7 @@ TEST_F(BaseMiniGameTest, EndSequenceReportsPointsStatusAndOpensTheWinDialog) {
 
         game->StartGame();
         game->SetStateGame(EGameState::GamePlay);
-        clock->Advance(platform::TimeSpan(599 * platform::TimeSpan::TicksPerSecond / 10));  // 59.9 s
+        engine.Step(59.9);
         int callbacks = 0;
         game->EndGame(c.skipped ? IGameState::Callback([&] { ++callbacks; }) : IGameState::Callback());
 
@@ -178,13 +178,36 @@ TEST_F(BaseMiniGameTest, EndSequenceReportsPointsStatusAndOpensTheWinDialog) {
     }
 }
 
-TEST_F(BaseMiniGameTest, ClockSetBackDuringALevelCountsNoSeconds) {
-    game->StartGame();
-    clock->Advance(platform::TimeSpan(-3600 * platform::TimeSpan::TicksPerSecond));
-    game->EndGame();
-    EXPECT_EQ(DataMiniGameManager::Instance()->GetMiniGamePoint(EMiniGame::SortPuzzle), 0);
-    ASSERT_NE(analytics.Find("level_completed"), nullptr);
-    EXPECT_EQ(analytics.Find("level_completed")->params.at("time_duration"), "0");
+// A 120 s level, the wall clock moved during it: the seconds played are the real ones.
+TEST_F(BaseMiniGameTest, PlayedSecondsDoNotDependOnTheWallClock) {
+    struct Row {
+        const char* label;
+        void (*move)(platform::FakeClock&);
+        int32_t storedBefore;
+        int32_t storedAfter;
+    };
+    const Row rows[] = {
+        {"daylight saving begins", [](platform::FakeClock& c) { c.SetUtcOffset(platform::TimeSpan(1, 0, 0)); }, 0, 120},
+        {"daylight saving ends", [](platform::FakeClock& c) { c.SetUtcOffset(platform::TimeSpan(-1, 0, 0)); }, 0, 120},
+        {"clock moved back 1 hour", [](platform::FakeClock& c) { c.Advance(platform::TimeSpan(-1, 0, 0)); }, 0, 120},
+        {"clock moved to 2099", [](platform::FakeClock& c) { c.SetLocalNow(platform::DateTime(2099, 1, 1)); }, 5, 125},
+        {"points near the cap", [](platform::FakeClock&) {}, 2'147'483'600, 2'147'483'647},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        platform::Prefs::SetInt("PointSortPuzzle", row.storedBefore);
+        analytics.events.clear();
+        game->StartGame();
+        game->SetStateGame(EGameState::GamePlay);
+        engine.Step(60);
+        row.move(*clock);
+        engine.Step(60);
+        game->EndGame();
+        EXPECT_EQ(DataMiniGameManager::Instance()->GetMiniGamePoint(EMiniGame::SortPuzzle), row.storedAfter);
+        ASSERT_NE(analytics.Find("level_completed"), nullptr);
+        EXPECT_EQ(analytics.Find("level_completed")->params.at("time_duration"), "120");
+        clock->SetUtcOffset(platform::TimeSpan());
+    }
 }
 
 TEST_F(BaseMiniGameTest, WithoutAScreenTheLevelEndsWithTheLowestStarCount) {
