@@ -196,7 +196,10 @@ TEST_F(GiftBoxTest, AKillFromThePickToThePanelsEndLeavesTheGiftCountedAndPaid) {
         SCOPED_TRACE(c.label);
         GiftBoxPanel* panel = OpenPanel();
         BoxItem* picked = panel->boxItems[1].Get();
-        auto pick = [&] { ui.Tap(picked->clickBtn->gameObject()); };
+        auto pick = [&] {
+            GiftBoxSchedule().DailyReset(Clock().LocalNow());  // a fresh store has no day yet
+            ui.Tap(picked->clickBtn->gameObject());
+        };
         int stepped = 0;
         auto step = [&] {
             if (++stepped == kEndFrame) ui.Tap((c.claimAll ? panel->m_ClaimAllBtn : panel->m_CloseBtn)->gameObject());

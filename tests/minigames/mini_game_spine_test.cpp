@@ -203,8 +203,10 @@ TEST_F(MiniGameSpineTest, LossRoutesToTheCardStoreBelowTwoPlaysAndToTheHubFromTw
         shell.backHome.reset();
         data->SetCountPlayMiniGame(c.playsBefore);
         LoadAndPlay();
+        const int32_t gold = ResData::Gold();
         TapWorld(kTrap);
         ASSERT_NE(Loss(), nullptr);
+        EXPECT_EQ(ResData::Gold(), gold + 20) << "paid with the loss, before the dialog shows it";
         EXPECT_EQ(Loss()->_txtGold->GetText(), "200");  // rarity row 2, one star
         EXPECT_EQ(ads.mrecs.back(), "minigame_failed");
         Tap(Loss()->_btnClaimReward.Get());
