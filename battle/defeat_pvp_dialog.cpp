@@ -28,7 +28,10 @@ void DefeatPVPDialog::Show(Action onShow) {
     PlayAnim();
     SetupData();
     DataManager* data = DataManager::Instance();
-    _rewards = RewardsBattle(data->CountPlayPVP() < 2 ? kFirstBattleGold : kGold, 0);
+    if (FirstShowOfResult()) {
+        _rewards = RewardsBattle(data->CountPlayPVP() < 2 ? kFirstBattleGold : kGold, 0);
+        StoreRewards(_rewards.Gold, 0, 0);  // inside the result's commit; the claim only shows it
+    }
     if (_txtGold) _txtGold->SetText(std::to_string(static_cast<int64_t>(_rewards.Gold) * ResData::MulNumVisualGold));
     ActiveButton(true);
     if (data->ShowTutCollection() == 0) data->SetShowTutCollection(1);

@@ -2,11 +2,11 @@
 // (10 on the player's first battle, else 5) and leaves for the mini-game hub, home or the card
 // store, releasing the battle.
 //
-// Show: the reveal, the players, the gold, the three buttons interactable, the collection tutorial
+// Show: the reveal, the players, the gold (stored at the result's first show, in its commit), the three buttons interactable, the collection tutorial
 // made due. 3 s later: the banner hidden and the "pvp_defeat" medium rectangle shown, the buttons
 // revealed; on the first battle the back-to-store hand starts (the play itself was counted by
 // the battle manager's result, once); later, with 3 or more mini-game plays and once, the back-home hand (its flag set first),
-// whose tap also asks the home screen for the spin tutorial. A claim pays and releases the battle
+// whose tap also asks the home screen for the spin tutorial. A claim counts the gold up and releases the battle
 // at once, then the paced interstitial "pvp_claim_defeat", then the chosen screen.
 #pragma once
 

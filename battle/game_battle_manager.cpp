@@ -166,12 +166,15 @@ bool GameBattleManager::TakeResult(bool isWin) {
 
 void GameBattleManager::WinBattle() {
     if (!TakeResult(true)) return;
+    // The score, the counters and the rewards the dialog stores as it shows: one commit.
+    platform::PrefsTransaction result;
     CalculatorScore(true);
     ShowResultDialog(true);
 }
 
 void GameBattleManager::LoseBattle() {
     if (!TakeResult(false)) return;
+    platform::PrefsTransaction result;
     CalculatorScore(false);
     ShowResultDialog(false);
 }

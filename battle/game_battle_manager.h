@@ -90,6 +90,9 @@ public:
     void DestroyBattle();
     // True from CreateBattle until the battle's result has been taken or its load failed.
     bool IsBattleRunning() const { return battleSerial_ > resultSerial_; }
+    // The battle whose result was taken last (0: none yet); a result dialog stores its rewards
+    // once per result.
+    int64_t ResultSerial() const { return resultSerial_; }
 
     // ---- the decks ----
     void GetInfoUser();

@@ -1,6 +1,7 @@
-// IBattleRewardCounters: the HUD's currency counters the result dialogs pay into (GoldUI, GemUI,
-// TicketUI): each add is written to the stored balance at once and counted up on screen. The
-// home shell implements it; tests use a fake.
+// IBattleRewardCounters: the HUD's currency counters the result dialogs show their rewards on
+// (GoldUI, GemUI, TicketUI). The rewards are stored when the result is taken (PvpResultDialog);
+// an add here only counts an amount already stored up on screen. The home shell implements it;
+// tests use a fake.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,10 @@
 class IBattleRewardCounters {
 public:
     virtual ~IBattleRewardCounters() = default;
-    // GoldUI::AddGold(gold, 0, none, true): `gold` in stored units.
+    // GoldUI::AddGold(gold, 0, none, false): `gold` in stored units.
     virtual void AddGold(int32_t gold) = 0;
-    // GemUI::AddGem(gem, 0, true).
+    // GemUI::AddGem(gem, 0, false).
     virtual void AddGem(int32_t gem) = 0;
-    // TicketUI::AddTicket(ticket, 0, none, true).
+    // TicketUI::AddTicket(ticket, 0, none, false).
     virtual void AddTicket(int32_t ticket) = 0;
 };

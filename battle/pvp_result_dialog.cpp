@@ -1,5 +1,8 @@
 #include "battle/pvp_result_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/battle_shell_links.h"
 #include "battle/custom_data_rank.h"
 #include "battle/game_battle_manager.h"
@@ -7,6 +10,7 @@
 #include "battle/i_battle_camera.h"
 #include "battle/my_rank_data.h"
 #include "cards/data_manager.h"
+#include "cards/res_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "platform/clone_map.h"
@@ -73,6 +77,23 @@ platform::Routine PvpResultDialog::Reveal() {
     Play(tw_Reward);
     co_yield platform::WaitForSeconds{1.0f};
     ButtonsStep();
+}
+
+bool PvpResultDialog::FirstShowOfResult() {
+    const GameBattleManager* manager = GameBattleManager::Live();
+    const int64_t result = manager ? manager->ResultSerial() : 0;
+    if (shownResult_ == result) return false;
+    shownResult_ = result;
+    return true;
+}
+
+void PvpResultDialog::StoreRewards(int32_t gold, int32_t gems, int32_t tickets) {
+    auto add = [](int32_t held, int32_t amount) {
+        return static_cast<int32_t>(std::min<int64_t>(int64_t{held} + std::max(amount, 0), INT32_MAX));
+    };
+    if (gold > 0) ResData::SetGold(add(ResData::Gold(), gold));
+    if (gems > 0) ResData::SetGem(add(ResData::Gem(), gems));
+    if (tickets > 0) ResData::SetTicket(add(ResData::Ticket(), tickets));
 }
 
 void PvpResultDialog::RevealButtons() {

@@ -71,8 +71,17 @@ protected:
     // The target screen with all other dialogs hidden.
     void ShowTarget(EBattleExit target);
     static BattleShellLinks& Shell();
+    // True at the first show of the result the battle manager took last: the dialog then works out
+    // its rewards and stores them at once, in the result's own commit, so the claim only shows
+    // them and a game stopped before the claim keeps them. A later show of the same result
+    // shows the same rewards again.
+    bool FirstShowOfResult();
+    // Adds the amounts to the stored balances (saturating; one save each, inside the caller's
+    // transaction).
+    static void StoreRewards(int32_t gold, int32_t gems, int32_t tickets);
 
 private:
     platform::Routine Reveal();
     platform::RoutineHandle reveal_;
+    std::optional<int64_t> shownResult_;
 };

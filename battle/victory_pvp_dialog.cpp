@@ -1,5 +1,7 @@
 #include "battle/victory_pvp_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "battle/battle_shell_links.h"
@@ -14,6 +16,7 @@
 #include "cards/res_data.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/clone_map.h"
+#include "platform/prefs.h"
 
 namespace {
 
@@ -36,9 +39,14 @@ void VictoryPVPDialog::Show(Action onShow) {
     ResetAnim();
     PlayAnim();
     DataManager* data = DataManager::Instance();
-    _rewards = RewardCalculator().CalculateRewards(true);
-    // The play counter already includes this battle: below 2 is the player's first battle.
-    ticket = data->CountPlayPVP() < 2 || GameBattleManager::Instance()->rulesRandom.Value() <= kTicketChance ? 1 : 0;
+    if (FirstShowOfResult()) {
+        _rewards = RewardCalculator().CalculateRewards(true);
+        // The play counter already includes this battle: below 2 is the player's first battle.
+        ticket = data->CountPlayPVP() < 2 || GameBattleManager::Instance()->rulesRandom.Value() <= kTicketChance ? 1 : 0;
+        claimShown_ = false;
+        platform::PrefsTransaction store;
+        StoreRewards(_rewards.Gold, _rewards.GemPerWin, ticket);
+    }
     SetupData();
     ShowRewards();
     if (objTicket) objTicket->SetActive(ticket > 0);
@@ -57,15 +65,24 @@ void VictoryPVPDialog::ShowRewards() {
 void VictoryPVPDialog::OnClickX2Reward() {
     IBattleAds* ads = Shell().ads;
     platform::Ref<VictoryPVPDialog> self(this);
-    auto done = [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
-        if (!self) return;
+    // The win's gold is stored already; an earned ad stores the two more it adds at once, also
+    // when it completes after the claim (then the counter shows the extra on its own).
+    const int32_t tripled = static_cast<int32_t>(std::min<int64_t>(int64_t{_rewards.Gold} * 3, INT32_MAX));
+    const int32_t extra = tripled - _rewards.Gold;
+    auto done = [self, tripled, extra](Vexlo::Data::AdShowStatus status, bool isEarned) {
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !isEarned) {
+            if (!self) return;
             if (IBattleInterstitials* global = Shell().interstitials) global->ShowNotiRewardAd(status);
             return;
         }
-        SetShown(self->_btnX2Reward, false);
-        self->_rewards.Gold *= 3;
-        self->ShowRewards();
+        StoreRewards(extra, 0, 0);
+        if (self && !self->claimShown_) {
+            SetShown(self->_btnX2Reward, false);
+            self->_rewards.Gold = tripled;
+            self->ShowRewards();
+        } else if (IBattleRewardCounters* counters = Shell().counters) {
+            counters->AddGold(extra);
+        }
     };
     if (ads) {
         ads->ShowRewarded("pvp_victory_x2", done, true);
@@ -94,6 +111,8 @@ void VictoryPVPDialog::ButtonsStep() {
 }
 
 void VictoryPVPDialog::Pay() {
+    // Stored at the show: the counters only count up.
+    claimShown_ = true;
     IBattleRewardCounters* counters = Shell().counters;
     if (!counters) return;
     counters->AddGold(_rewards.Gold);

@@ -7,7 +7,9 @@
 // buttons shown and all four interactable; the collection tutorial made due. 3 s later: the banner
 // hidden and the "pvp_victory" medium rectangle shown, the buttons revealed, and on the first
 // battle the back-to-store hand (later, with 3 or more mini-game plays, once, the back-home hand).
-// A claim locks the buttons, pays 0.2 s of real time later (written at once), then the paced
+// The rewards (and the ticket) are stored at the first show of the result, in the result's commit;
+// the triple-gold ad stores its extra when earned, even after the claim.
+// A claim locks the buttons, counts them up 0.2 s of real time later, then the paced
 // interstitial "pvp_victory", then the camera, the screen, the battle's release and the music. The
 // tutorial's hand pays through ClaimRewardTutorial instead, without an interstitial.
 #pragma once
@@ -48,5 +50,7 @@ protected:
 
 private:
     void ShowRewards();
+    // Counts the stored rewards up on the counters.
     void Pay();
+    bool claimShown_ = false;  // Pay has run for this result
 };

@@ -134,7 +134,7 @@ void CardManager::SpawnPackCard(ECardRarity rarityPack, platform::Transform* poi
                                 int32_t indexCardPack, Action onSpawnPacksDone) {
     pointSpawnCardPack_ = pointSpawnCardPack;
     Request r;
-    r.single = Request::Single{rarityPack, isSpecial, indexCardPack};
+    r.single = Request::Single{rarityPack, isSpecial, indexCardPack, CardPack::RollCards(rarityPack, indexCardPack, false)};
     r.done = std::move(onSpawnPacksDone);
     Begin(std::move(r));
 }
@@ -205,11 +205,12 @@ void CardManager::AbandonPack() {
     CancelInvoke();
     if (packModel_) platform::Destroy(packModel_.Get());
     packModel_ = {};
-    // Its cards are in the collection already; a duplicate not yet paid is paid now.
+    // Its cards joined the collection when the pack was rolled (a store pack's duplicates were paid
+    // then too); a duplicate of a pack rolled otherwise, not yet paid, is paid now.
     int32_t gems = 0;
     for (const platform::Ref<PromoCard>& card : listCardPromoOpenByPack) {
         if (!card) continue;
-        if (!card->isClickFill && !card->isNewCard()) gems += card->GetRewardByRarityUnlock();
+        if (!card->isClickFill && !card->isNewCard() && !card->duplicateGemsPaid) gems += card->GetRewardByRarityUnlock();
         if (!card->isClickFill) platform::Destroy(&card->gameObject());
     }
     listCardPromoOpenByPack.clear();
@@ -275,7 +276,11 @@ platform::Routine CardManager::SpawnRoutine(uint64_t generation) {
     if (saved) {
         pack->Init(saved->CardList, saved->CardIdDupList, saved->RarityPack);
     } else if (isSingle) {
-        pack->Init(single.rarity, single.indexCardPack, false);
+        if (single.rolled) {
+            pack->Init(single.rarity, *single.rolled);
+        } else {
+            pack->Init(single.rarity, single.indexCardPack, false);
+        }
     } else {
         pack->Init(rarity.value_or(ECardRarity::Common), 0, true);
     }

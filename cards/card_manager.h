@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_pack.h"
 #include "cards/card_pack_saved.h"
 #include "cards/e_card_rarity.h"
 #include "cards/i_pack_presenter.h"
@@ -96,6 +97,8 @@ public:
     void SpawnPacksCard(std::vector<CardPackSaved> packSavedList, std::function<void()> onSpawnPacksDone) override;
     // Goes on with the current request: its next pack, or its end.
     void SpawnPacksCardInData();
+    // Draws the pack's four cards now (CardPack::RollCards: added to the collection, duplicates'
+    // gems stored), so the caller's purchase and its cards share one commit; the opening follows.
     void SpawnPackCard(ECardRarity rarityPack, platform::Transform* pointSpawnCardPack, bool isSpecial,
                        int32_t indexCardPack, Action onSpawnPacksDone = {});
     void SpawnCardVip(std::string idCard, std::vector<CardPackSaved> packSavedList,
@@ -135,6 +138,9 @@ private:
             ECardRarity rarity = ECardRarity::Common;
             bool isSpecial = false;
             int32_t indexCardPack = 0;
+            // Drawn (and stored) when the pack was asked for, so a pack given up or a game stopped
+            // before its cards exist has them all.
+            std::optional<CardPack::RolledCards> rolled;
         };
         std::optional<Single> single;       // one pack opened at once
         std::optional<std::string> vipCard; // a granted card revealed first

@@ -15,6 +15,7 @@
 #include "cards/ingame_card_box_dialog.h"
 #include "cards/internal/card_pointer.h"
 #include "cards/internal/card_screen_calls.h"
+#include "cards/res_data.h"
 #include "framework/routines/coroutine_handler.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -69,10 +70,42 @@ void CardPack::Skin(ECardRarity rarity) {
     }
 }
 
+CardPack::RolledCards CardPack::RollCards(ECardRarity rarity, int32_t indexCardPack, bool isOpenCardPackInStore) {
+    RolledCards rolled;
+    CardDataManager* cards = Catalogue();
+    std::vector<int32_t> order{0, 1, 2, 3};
+    for (std::size_t slot = 0; slot < rolled.cards.size(); ++slot) {
+        const int pick = platform::Engine::Current().Random().Range(0, static_cast<int>(order.size()));
+        const int32_t idx = order[static_cast<std::size_t>(pick)];
+        order.erase(order.begin() + pick);
+        std::shared_ptr<CardDataSO> record;
+        if (cards) {
+            std::optional<CardResult> result =
+                isOpenCardPackInStore
+                    ? cards->GetRandomCardUnlockSOByIndex(idx, static_cast<int32_t>(rarity))
+                    : cards->GetCardUnlockSOByIndex(idx, static_cast<int32_t>(rarity), indexCardPack);
+            if (result) record = result->BaseData;
+        }
+        if (!record) record = FillerCard(rarity);  // a slot without a card
+        if (!record) break;                        // an empty catalogue: the opening ends at this slot
+        rolled.duplicate[slot] = cards && !cards->AddCardUnlock(record);
+        rolled.cards[slot] = std::move(record);
+    }
+    // Worth what they would be when filed: every card of the pack is in the collection by then.
+    int32_t gems = 0;
+    for (bool duplicate : rolled.duplicate)
+        if (duplicate) gems += PromoCard::DuplicateGems();
+    if (gems > 0) ResData::SetGem(ResData::Gem() + gems);
+    return rolled;
+}
+
 void CardPack::Init(ECardRarity rarity, int32_t indexCardPack, bool isOpenCardPackInStore) {
+    Init(rarity, RollCards(rarity, indexCardPack, isOpenCardPackInStore));
+}
+
+void CardPack::Init(ECardRarity rarity, RolledCards rolled) {
     Skin(rarity);
-    Tolm::CoroutineHandler::CoroutineDriver::Run(NewOpenCard(platform::Ref<CardPack>(this), indexCardPack,
-                                                             isOpenCardPackInStore));
+    Tolm::CoroutineHandler::CoroutineDriver::Run(NewOpenCard(platform::Ref<CardPack>(this), std::move(rolled)));
 }
 
 void CardPack::Init(std::vector<std::shared_ptr<CardDataSO>> cardList, std::vector<std::string> cardIdDupList,
@@ -117,31 +150,17 @@ void CardPack::PlaceInSlot(PromoCard& card, int slot) {
     card.SetIdSelect(3 - slot);
 }
 
-platform::Routine CardPack::NewOpenCard(platform::Ref<CardPack> self, int32_t indexCardPack, bool isOpenCardPackInStore) {
+platform::Routine CardPack::NewOpenCard(platform::Ref<CardPack> self, RolledCards rolled) {
     cards_internal::PlayOneShot("pack_buy");
-    std::vector<int32_t> order{0, 1, 2, 3};
     float wait = 0;
     for (int i = 0; i < 4; ++i) {
         if (!self) co_return;
-        const int pick = platform::Engine::Current().Random().Range(0, static_cast<int>(order.size()));
-        const int32_t idx = order[static_cast<std::size_t>(pick)];
-        order.erase(order.begin() + pick);
-
         platform::Ref<PromoCard> card;
         platform::Routine create = CreateCard(self, &card);
         co_yield std::move(create);
         if (!self || !card) co_return;
 
-        CardDataManager* cards = Catalogue();
-        std::shared_ptr<CardDataSO> record;
-        if (cards) {
-            std::optional<CardResult> result = isOpenCardPackInStore
-                                                   ? cards->GetRandomCardUnlockSOByIndex(idx, static_cast<int32_t>(self->rarityPack))
-                                                   : cards->GetCardUnlockSOByIndex(idx, static_cast<int32_t>(self->rarityPack),
-                                                                                   indexCardPack);
-            if (result) record = result->BaseData;
-        }
-        if (!record) record = FillerCard(self->rarityPack);  // a slot without a card
+        const std::shared_ptr<CardDataSO>& record = rolled.cards[static_cast<std::size_t>(i)];
         if (!record) {
             platform::Destroy(&card->gameObject());
             if (CardManager* manager = CardManager::Find()) manager->AbortRequest("the catalogue has no card for a pack");
@@ -152,8 +171,9 @@ platform::Routine CardPack::NewOpenCard(platform::Ref<CardPack> self, int32_t in
         card->isOpenCard = false;
         card->StartRoutine(card->LoadIcon());
         self->PlaceInSlot(*card, i);
-        if (cards && !cards->AddCardUnlock(record)) {
+        if (rolled.duplicate[static_cast<std::size_t>(i)]) {
             card->SetIsNewCard(false);
+            card->duplicateGemsPaid = true;
             if (card->dulicateNotify) card->dulicateNotify->SetActive(false);
         }
         wait += kCardWait;

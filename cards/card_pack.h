@@ -84,8 +84,19 @@ public:
     CardPack() = default;
     CardPack(const CardPack& other) = default;
 
+    // A pack's four cards in slot order, drawn and added to the collection at once, with the
+    // duplicates' gems stored too: whoever sells the pack rolls it in the purchase's own commit,
+    // and the opening only shows it. A slot is null when the catalogue had no card for it.
+    struct RolledCards {
+        std::array<std::shared_ptr<CardDataSO>, 4> cards;
+        std::array<bool, 4> duplicate{};
+    };
+    static RolledCards RollCards(ECardRarity rarity, int32_t indexCardPack, bool isOpenCardPackInStore);
+
     // A new pack: every card drawn now (by the pack's odds, or the store pack's contents).
     void Init(ECardRarity rarity, int32_t indexCardPack, bool isOpenCardPackInStore);
+    // A pack drawn already (RollCards): its cards shown one by one as a new pack's are.
+    void Init(ECardRarity rarity, RolledCards rolled);
     // A pack rolled in advance: exactly its cards, in order; the listed ids are duplicates.
     void Init(std::vector<std::shared_ptr<CardDataSO>> cardList, std::vector<std::string> cardIdDupList,
               ECardRarity rarity);
@@ -108,8 +119,7 @@ public:
 
 private:
     void Skin(ECardRarity rarity);
-    static platform::Routine NewOpenCard(platform::Ref<CardPack> self, int32_t indexCardPack,
-                                         bool isOpenCardPackInStore);
+    static platform::Routine NewOpenCard(platform::Ref<CardPack> self, RolledCards rolled);
     static platform::Routine OpenCardSaved(platform::Ref<CardPack> self, std::vector<std::shared_ptr<CardDataSO>> cards,
                                            std::vector<std::string> dupIds);
     // Creates one card object for slot `slot`; null after a failure (the request has ended).

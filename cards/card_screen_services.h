@@ -56,6 +56,7 @@ private:
         void ShowCurrencyBars(bool) override {}
         void AddGem(int32_t gems) override;
         void AddGold(int32_t gold) override;
+        void ShowGemAdded(int32_t) override {}
         void ShowGiftBoxButton(bool) override {}
         void ShowRatingPopup() override {}
         void ShowShop() override {}

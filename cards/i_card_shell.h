@@ -35,6 +35,8 @@ public:
     // GoldUI::AddGold2(gold, 0, false, none): the stored gold changes at once (0 when it would be
     // 0 or less), the counter counts.
     virtual void AddGold(int32_t gold) = 0;
+    // GemUI::AddGem(gems, 0, false): the counter counts up gems already stored.
+    virtual void ShowGemAdded(int32_t gems) = 0;
     // The floating gift-box button shown (without hiding others) or hidden.
     virtual void ShowGiftBoxButton(bool show) = 0;
     // RatingPopup shown without hiding others.

@@ -16,6 +16,7 @@
 #include "cards/shop_item_pack_ui.h"
 #include "framework/utils/enum_utils.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ void ItemPackShopUI::Log(const char* eventName, const std::string& type, const s
 
 void ItemPackShopUI::OnBuyButtonClick() {
     if (adPending_) return;  // its rewarded request is open: a second tap would ask for a second ad
+    // The gold, the shelf slot marked bought, the counters and the pack's four cards land in one
+    // commit: the opening that follows only shows them.
+    platform::PrefsTransaction buy;
     if (CardStoreDialog* store = cards_internal::ExistingDialog<CardStoreDialog>()) store->isClickBuyedPack = true;
     ICardAds& ads = CardScreenServices::Ads();
     const std::string type = isSpecial ? "free" : isShowWithAds ? (ads.IsRemoveReward() ? "no_ads" : "ads") : "gold";
@@ -186,6 +190,7 @@ void ItemPackShopUI::Fill() {
 }
 
 void ItemPackShopUI::OnClickPackNormal() {
+    platform::PrefsTransaction buy;  // also when an ad paid for it (see OnBuyButtonClick)
     if (IngameCardBoxDialog* box = cards_internal::GetDialog<IngameCardBoxDialog>()) box->SetPackId(GetPackId());
     Catalogue().AddCardBoughtItemShop(itemPackShop);
     UpdateStatusUI(true);
@@ -200,6 +205,7 @@ void ItemPackShopUI::OnClickPackNormal() {
 }
 
 void ItemPackShopUI::OnClickPackSpecial() {
+    platform::PrefsTransaction buy;
     if (IngameCardBoxDialog* box = cards_internal::GetDialog<IngameCardBoxDialog>()) box->SetPackId(GetPackId());
     DataManager* store = DataManager::Instance();
     store->SetEventTaskProgress(Const::Event::Task_Special_Pack, Const::Event::Daily);

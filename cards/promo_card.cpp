@@ -351,7 +351,11 @@ void PromoCard::FillToShelf() {
         CheckFullAllCards();
         ICardShell& shell = CardScreenServices::Shell();
         shell.ShowCurrencyBars(true);
-        shell.AddGem(GetRewardByRarityUnlock());
+        if (duplicateGemsPaid) {
+            shell.ShowGemAdded(GetRewardByRarityUnlock());
+        } else {
+            shell.AddGem(GetRewardByRarityUnlock());
+        }
         platform::Destroy(&gameObject());
         return;
     }
@@ -379,7 +383,7 @@ void PromoCard::CheckFullAllCards() {
     if (CardManager* manager = CardManager::Find()) manager->OnCardFiled(packGeneration);
 }
 
-int32_t PromoCard::GetRewardByRarityUnlock() const {
+int32_t PromoCard::DuplicateGems() {
     CardDataManager* cards = Catalogue();
     if (!cards) return 0;
     for (int32_t r = 0; r < static_cast<int32_t>(kDuplicateGems.size()); ++r) {

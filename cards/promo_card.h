@@ -71,6 +71,7 @@ public:
     int32_t indexOpen = 0;      // events fired at the premium reveal's start (8, 9; 0 below Legendary)
     int32_t indexEnd = 0;       // events fired when the card shows (final rarity + 1)
     bool isClickFill = false;   // already sent to the shelf
+    bool duplicateGemsPaid = false;  // a duplicate whose gems were stored when its pack was rolled
     bool isDrag = false;
     bool canDrag = false;
     platform::Vector2 pointDown;
@@ -99,7 +100,9 @@ public:
     void ResetPos(float x, float r, float f);
     void FillToShelf();
     void CheckFullAllCards();
-    int32_t GetRewardByRarityUnlock() const;
+    int32_t GetRewardByRarityUnlock() const { return DuplicateGems(); }
+    // The gems a duplicate is worth now (by the first rarity not yet collected in full).
+    static int32_t DuplicateGems();
     void OnFlipCard(std::function<void()> cb);
     platform::Routine LoadIcon();
     void SetCanDragTile(bool value) { canDrag = value; }

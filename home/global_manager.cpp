@@ -50,6 +50,25 @@ void GlobalManager::ShowAndSaveRewardClaimPopup(const RewardBundle& dicRewards, 
     manager->queue_.Enqueue(std::move(item));
 }
 
+std::int64_t GlobalManager::SaveRewardClaimForLater(const RewardBundle& dicRewards, const std::string& title,
+                                                    float delay) {
+    GlobalManager* manager = Instance();
+    if (!manager) return 0;
+    return manager->pending_.Add(dicRewards, title, delay);
+}
+
+void GlobalManager::ShowSavedRewardClaimPopup(std::int64_t pendingId, const RewardBundle& dicRewards,
+                                              const std::string& title, float delay) {
+    GlobalManager* manager = Instance();
+    if (!manager || pendingId == 0) return;
+    PurchaseRewardItem item;
+    item.isSavedData = false;
+    item.rewardList = dicRewards;
+    item.title = title;
+    item.delay = delay;
+    manager->queue_.EnqueueStored(std::move(item), pendingId);
+}
+
 void GlobalManager::ShowRewardClaimPopup(const RewardBundle& dicRewards, const std::string& idCardSpecial,
                                          std::vector<CardPackSaved> cardPackSavedList, const std::string& title,
                                          float delay) {

@@ -66,6 +66,13 @@ public:
     // Queues a bundle that the popup grants when it closes; drains when the queue is open.
     static void ShowAndSaveRewardClaimPopup(const RewardBundle& dicRewards, const std::string& title = "",
                                             float delay = 2.0f);
+    // Stores a bundle the popup grants when it closes, without showing it yet (an animation runs
+    // first): it is owed from this commit on, and a restart queues it. Returns its stored id, which
+    // ShowSavedRewardClaimPopup queues later; 0 without a manager (nothing stored).
+    static std::int64_t SaveRewardClaimForLater(const RewardBundle& dicRewards, const std::string& title = "",
+                                                float delay = 2.0f);
+    static void ShowSavedRewardClaimPopup(std::int64_t pendingId, const RewardBundle& dicRewards,
+                                          const std::string& title = "", float delay = 2.0f);
     // Queues a bundle its sender already granted (with its special card and rolled packs).
     static void ShowRewardClaimPopup(const RewardBundle& dicRewards, const std::string& idCardSpecial,
                                      std::vector<CardPackSaved> cardPackSavedList, const std::string& title = "",

@@ -7,9 +7,11 @@
 //   store.Remove(id);                                    // in the frame the popup grants it
 //
 // Only entries that grant on close are kept: show-only entries were granted by their sender,
-// so losing their popup loses nothing. Every change is written at once and reaches the disk
-// with the frame's commit, together with the grant made in the same frame, so a restart sees
-// either the entry or its grant, never both and never neither. An unreadable stored text is
+// so losing their popup loses nothing. An entry is added in its sender's transaction of the
+// stored settings (with what was spent for it) and removed in the grant's (with every currency
+// it pays; RewardDialog), so a restart sees either the entry or its whole grant, never both and
+// never neither. A sender whose animation runs before the popup stores the entry at once and
+// queues it later (GlobalManager::SaveRewardClaimForLater). An unreadable stored text is
 // kept aside (Tolm::Save::ReadStoredRecord) and the list starts empty. Main thread only.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "home/ticket_ui.h"
 #include "framework/save/stored_int.h"
 #include "platform/clone_map.h"
+#include "platform/prefs.h"
 
 namespace {
 
@@ -99,44 +100,48 @@ platform::Routine RewardDialog::ClaimFlow(RewardBundle rewards, std::string idCa
 platform::Routine RewardDialog::SaveDataFlow(RewardBundle rewards, float delay, Action onGrant) {
     co_yield platform::WaitForSeconds{delay};
     Hidepopup();
-    // The stored entry is forgotten in the frame of its grant (see PendingRewardStore).
-    if (onGrant) onGrant();
-    const int32_t gold = Positive(rewards, RewardType::Gold);
-    const int32_t gem = Positive(rewards, RewardType::Gem);
-    const int32_t tickets = Positive(rewards, RewardType::SpinTicket);
-    const bool counters = Tolm::DialogManager::Instance() != nullptr;
-    if (gem > 0) {
-        if (counters) {
-            Tolm::DialogManager::Show<GemUI>(false)->AddGem(gem, kCounterDelay, true);
-        } else {
-            ResData::SetGem(Tolm::Save::SaturatingAdd(ResData::Gem(), gem));
-        }
-    }
-    if (gold > 0) {
-        if (counters) {
-            Tolm::DialogManager::Show<GoldUI>(false)->AddGold(gold, kCounterDelay, {}, true);
-        } else {
-            ResData::SetGold(Tolm::Save::SaturatingAdd(ResData::Gold(), gold));
-        }
-    }
-    if (tickets > 0) {
-        if (counters) {
-            Tolm::DialogManager::Get<TicketUI>()->AddTicket(tickets, kCounterDelay, {}, true);
-        } else {
-            ResData::SetTicket(Tolm::Save::SaturatingAdd(ResData::Ticket(), tickets));
-        }
-    }
-    // Every pack and every box unit is rolled now, in bundle order, before anything opens.
     std::vector<CardPackSaved> packs;
     std::vector<CardPackSaved> boxes;
-    CardDataManager* cards = DataManager::Instance()->cardData;
-    for (const auto& [type, amount] : rewards) {
-        const std::optional<ECardRarity> pack = RewardKinds::PackRarity(type);
-        const std::optional<ECardRarity> box = RewardKinds::BoxRarity(type);
-        if ((!pack && !box) || !cards) continue;
-        for (int32_t i = 0; i < amount; ++i) {
-            if (pack) packs.push_back(RewardGrant::RollRewardPack(*cards, *pack));
-            if (box) boxes.push_back(RewardGrant::RollBox(*cards, *box));
+    {
+        // The stored entry is forgotten in the commit of its grant (see PendingRewardStore): each
+        // currency saves at once, so without one transaction a kill between them paid a part.
+        platform::PrefsTransaction grant;
+        if (onGrant) onGrant();
+        const int32_t gold = Positive(rewards, RewardType::Gold);
+        const int32_t gem = Positive(rewards, RewardType::Gem);
+        const int32_t tickets = Positive(rewards, RewardType::SpinTicket);
+        const bool counters = Tolm::DialogManager::Instance() != nullptr;
+        if (gem > 0) {
+            if (counters) {
+                Tolm::DialogManager::Show<GemUI>(false)->AddGem(gem, kCounterDelay, true);
+            } else {
+                ResData::SetGem(Tolm::Save::SaturatingAdd(ResData::Gem(), gem));
+            }
+        }
+        if (gold > 0) {
+            if (counters) {
+                Tolm::DialogManager::Show<GoldUI>(false)->AddGold(gold, kCounterDelay, {}, true);
+            } else {
+                ResData::SetGold(Tolm::Save::SaturatingAdd(ResData::Gold(), gold));
+            }
+        }
+        if (tickets > 0) {
+            if (counters) {
+                Tolm::DialogManager::Get<TicketUI>()->AddTicket(tickets, kCounterDelay, {}, true);
+            } else {
+                ResData::SetTicket(Tolm::Save::SaturatingAdd(ResData::Ticket(), tickets));
+            }
+        }
+        // Every pack and every box unit is rolled now, in bundle order, before anything opens.
+        CardDataManager* cards = DataManager::Instance()->cardData;
+        for (const auto& [type, amount] : rewards) {
+            const std::optional<ECardRarity> pack = RewardKinds::PackRarity(type);
+            const std::optional<ECardRarity> box = RewardKinds::BoxRarity(type);
+            if ((!pack && !box) || !cards) continue;
+            for (int32_t i = 0; i < amount; ++i) {
+                if (pack) packs.push_back(RewardGrant::RollRewardPack(*cards, *pack));
+                if (box) boxes.push_back(RewardGrant::RollBox(*cards, *box));
+            }
         }
     }
     const std::uint64_t entry = entry_;

@@ -17,6 +17,15 @@ void RewardQueue::Enqueue(PurchaseRewardItem item) {
     Drain();
 }
 
+void RewardQueue::EnqueueStored(PurchaseRewardItem item, std::int64_t pendingId) {
+    item.isSavedData = false;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        queue_.push_back(Queued{std::move(item), pendingId, false});
+    }
+    Drain();
+}
+
 void RewardQueue::RestorePending() {
     if (!pending_) return;
     std::lock_guard<std::mutex> guard(lock_);

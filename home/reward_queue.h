@@ -53,6 +53,9 @@ public:
 
     // Appends the entry (storing it when it grants on close), then drains when open.
     void Enqueue(PurchaseRewardItem item);
+    // Appends a grant-on-close entry already kept in the store as `pendingId` (stored earlier, with
+    // what was spent for it), then drains when open.
+    void EnqueueStored(PurchaseRewardItem item, std::int64_t pendingId);
     // Appends the entries a previous run stored and did not grant, oldest first. Call once, at
     // start, before anything is queued.
     void RestorePending();

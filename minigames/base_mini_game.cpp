@@ -18,10 +18,12 @@
 #include "minigames/i_mini_game_camera.h"
 #include "minigames/i_mini_game_screen.h"
 #include "minigames/i_mini_game_win_dialog.h"
+#include "minigames/mini_game_coins.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/played_seconds.h"
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/prefs.h"
 #include "platform/templates.h"
 #include "platform/time.h"
 #include "platform/tween/ease.h"
@@ -78,6 +80,8 @@ void BaseMiniGame::StartGame(Callback onStart) {
     eGameState = EGameState::MainMenu;
     levelEnded_ = false;
     completionPending_ = false;
+    wonStars_.reset();
+    wonCoins_ = 0;
     PlayMusic();
     DataManager* data = DataManager::Instance();
     const int32_t plays = data->CountPlayMiniGame() + 1;
@@ -136,6 +140,9 @@ bool BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
     }
     levelEnded_ = true;
     SetStateGame(EGameState::GameOver);
+    // The level's end, its new level and its coins land in one commit: the win dialog only shows
+    // coins already paid, so a game stopped before its Claim has them.
+    platform::PrefsTransaction end;
     const int32_t seconds = PlayedSeconds();
     DataMiniGameManager* progress = DataMiniGameManager::Instance();
     progress->SetPointMiniGame(mode.game, seconds);
@@ -147,8 +154,12 @@ bool BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
                                    {TrackingData::NumStarParamName, std::to_string(StarLevel())},
                                    {TrackingData::StatusParamName, std::string(skipped ? "skip" : "win")},
                                    {TrackingData::TimeDurationParamName, seconds}});
+    const int32_t stars = StarLevel();
     BaseMiniGame::EndGame(std::move(onEndGame));
     (progress->*mode.setLevel)(level + 1);
+    wonStars_ = stars;
+    wonCoins_ = progress->GetReward(stars);
+    MiniGameCoins::Pay(wonCoins_);
     return true;
 }
 
@@ -164,9 +175,14 @@ bool BaseMiniGame::IsLevelDecided() const {
 bool BaseMiniGame::IsLevelInPlay() const { return eGameState == EGameState::GamePlay && !IsLevelDecided(); }
 
 void BaseMiniGame::ShowWinDialog() {
-    const int32_t stars = StarLevel();
     if (links.winDialog == nullptr) return;
-    links.winDialog->ShowWinDialog(DataMiniGameManager::Instance()->GetReward(stars), stars);
+    if (!wonStars_) {
+        // Shown without FinishLevel (a test or a developer key): paid here, as the level would.
+        wonStars_ = StarLevel();
+        wonCoins_ = DataMiniGameManager::Instance()->GetReward(*wonStars_);
+        MiniGameCoins::Pay(wonCoins_);
+    }
+    links.winDialog->ShowWinDialog(wonCoins_, *wonStars_);
 }
 
 int32_t BaseMiniGame::StarLevel() {

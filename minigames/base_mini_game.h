@@ -28,8 +28,9 @@
 // the game's points, the sum capped at the largest 32-bit value; "level_completed" with "level_id",
 // "game_mode", "num_star", "status" ("skip" when onEndGame is given, else "win") and
 // "time_duration"; the base EndGame (music stopped, CountPlayMiniGameEnd + 1 and
-// "level_num_completed", the countdown stopped, then onEndGame); the level raised by one; then
-// the win dialog with the coins of the star count.
+// "level_num_completed", the countdown stopped, then onEndGame); the level raised by one and the
+// coins of the star count paid, all of it in one commit of the stored settings; then the win
+// dialog showing those coins (it only animates them, so a game stopped before Claim keeps them).
 //
 // A level ends once: FinishLevel refuses a second end of the same level (the game's own
 // completion racing the skip or the developer win would otherwise raise the level twice and log
@@ -44,6 +45,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cards/card_data_so.h"
@@ -214,5 +216,8 @@ private:
     double levelStartSteady_ = 0;    // unscaled engine seconds at the start
     bool levelStarted_ = false;      // the start sequence took the start time
     bool levelEnded_ = false;        // FinishLevel ran for this level
+    // The stars and coins the level's end paid (the win dialog shows them).
+    std::optional<int32_t> wonStars_;
+    int32_t wonCoins_ = 0;
     bool completionPending_ = false;
 };

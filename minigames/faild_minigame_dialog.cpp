@@ -48,7 +48,7 @@ void FaildMinigameDialog::OnClickClaimReward() {
     MiniGameServices::Shell().ShowInterstitial(kInterstitialPlacement, [self] {
         if (!self) return;
         AudioManager::Instance()->PlayOneShot("ui_confirm");
-        MiniGameServices::Shell().AddGold(self->rewardAmount);
+        MiniGameServices::Shell().ShowGoldAdded(self->rewardAmount);  // paid when the run was lost
         self->OnFinishVfx();
     });
 }

@@ -4,9 +4,10 @@
 //   auto* lost = Tolm::DialogManager::Show<FaildMinigameDialog>(true);
 //   lost->InitReward(DataMiniGameManager::Instance()->GetReward(1), 1);
 //
-// Claim: the button stops working at once (so the coins are paid once); the medium rectangle
-// hides; the paced interstitial "minigame_defeat_claim" runs; then "ui_confirm", the coins through
-// the gold counter, and OnFinishVfx: GameManager::isBackHome = false, the card store while fewer
+// The coins are paid by the run's end (MiniGameCoins::Pay), before this dialog shows them.
+// Claim: the button stops working at once (so the coins are shown once); the medium rectangle
+// hides; the paced interstitial "minigame_defeat_claim" runs; then "ui_confirm", the coins counted
+// up on the gold counter, and OnFinishVfx: GameManager::isBackHome = false, the card store while fewer
 // than DataManager::LevelBackToMain (2) mini-games were played, else the hub, with every other
 // dialog hidden; the camera at its main pose; the game released; the main music. Main thread only.
 #pragma once

@@ -27,8 +27,8 @@ public:
     // GlobalManager::ShowNotiRewardAd: the toast after a rewarded ad that granted nothing.
     virtual void ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) = 0;
     // The gold counter shown without hiding other dialogs, then GoldUI::AddGold(gold, 0, none,
-    // true): the stored gold grows at once and the counter counts up.
-    virtual void AddGold(int32_t gold) = 0;
+    // false): the counter counts up by gold already stored (MiniGameCoins::Pay).
+    virtual void ShowGoldAdded(int32_t gold) = 0;
     // GameManager::isBackHome.
     virtual void SetBackHome(bool value) = 0;
     // CameraController::SetCameraToMain of CameraManager::Cam.

@@ -15,4 +15,10 @@ int32_t Multiply(int32_t amount, int32_t factor) {
 
 int32_t Shown(int32_t amount) { return Multiply(amount, ResData::MulNumVisualGold); }
 
+void Pay(int32_t coins) {
+    if (coins <= 0) return;
+    const int64_t sum = static_cast<int64_t>(ResData::Gold()) + coins;
+    ResData::SetGold(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+}
+
 }  // namespace MiniGameCoins

@@ -18,7 +18,7 @@ public:
         if (onDone) onDone();
     }
     void ShowNotiRewardAd(Vexlo::Data::AdShowStatus) override {}
-    void AddGold(int32_t) override {}
+    void ShowGoldAdded(int32_t) override {}
     void SetBackHome(bool) override {}
     void SetCameraToMain() override {}
     void PlayMainMusic() override {}

@@ -114,16 +114,26 @@ void RewardMiniGameDialog::OnRewardButtonClick() {
     if (leaving_ || bonusAdPending_) return;
     bonusAdPending_ = true;
     platform::Ref<RewardMiniGameDialog> self(this);
-    MiniGameServices::Ads().ShowRewarded(kBonusPlacement, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
-        if (!self) return;
-        self->bonusAdPending_ = false;
+    // The coins were paid when the level ended; an earned ad pays what it adds at once, also when
+    // it completes after the player has left (the bonus is owed either way).
+    const int32_t before = rewardAmount;
+    const int32_t after = MiniGameCoins::Multiply(rewardAmount, rewardMultiplier);
+    MiniGameServices::Ads().ShowRewarded(kBonusPlacement, [self, before, after](Vexlo::Data::AdShowStatus status,
+                                                                                bool isEarned) {
+        if (self) self->bonusAdPending_ = false;
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !isEarned) {
-            MiniGameServices::Shell().ShowNotiRewardAd(status);
+            if (self) MiniGameServices::Shell().ShowNotiRewardAd(status);
             return;
         }
-        if (self->leaving_) return;  // the coins are already on their way
-        self->rewardAmount = MiniGameCoins::Multiply(self->rewardAmount, self->rewardMultiplier);
-        self->RefreshAmount();
+        const int32_t added = after - before;
+        MiniGameCoins::Pay(added);
+        if (self && !self->leaving_) {
+            self->rewardAmount = after;
+            self->RefreshAmount();
+            return;
+        }
+        // Left already: the coins on their way were the smaller amount; the bonus follows them.
+        MiniGameServices::Shell().ShowGoldAdded(added);
     });
 }
 
@@ -158,7 +168,7 @@ void RewardMiniGameDialog::ShowTarget(int32_t target) {
 
 void RewardMiniGameDialog::GetCoin(int32_t reward) {
     SetInteractButton(false);
-    MiniGameServices::Shell().AddGold(reward);
+    MiniGameServices::Shell().ShowGoldAdded(reward);  // paid when the level ended
     AudioManager::Instance()->PlayOneShot("ui_confirm");
     OnFinishVfx();
 }

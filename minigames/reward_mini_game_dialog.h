@@ -15,11 +15,13 @@
 // Reward and Home stay usable from the start, so Home before the sequence ends still pays.
 //
 // Bonus (Reward): a rewarded ad at "minigame_victory_reward_x"; each earned one multiplies the
-// coins by rewardMultiplier (x3, then x9 ...), saturating at the largest 32-bit amount, and the
-// text follows; any other outcome shows the shell's toast and changes nothing.
+// coins by rewardMultiplier (x3, then x9 ...), saturating at the largest 32-bit amount, pays what
+// it adds at once and the text follows; one earned after the player left is paid all the same
+// (and counted up on the gold counter); any other outcome shows the shell's toast and changes
+// nothing. The coins themselves were paid when the level ended: leaving only shows them.
 //
 // Leaving (Claim 0, Next 1, Home 2; the hand): the first tap disables every leave button and the
-// hand and starts the one way out, so the coins are paid once; the medium rectangle hides, the
+// hand and starts the one way out, so the coins are shown once; the medium rectangle hides, the
 // paced interstitial "minigame_victory" runs, then GetCoin (gold counter, "ui_confirm", the dialog
 // hidden, the camera to its main pose, the game released, the main music) and the target with
 // every other dialog hidden. Main thread only.
@@ -77,14 +79,14 @@ public:
     // Hides the medium rectangle.
     void OnDisable() override;
 
-    // The coins to pay and the star sequence.
+    // The coins (already paid by the level's end) and the star sequence.
     void InitReward(int32_t rewardValue, int32_t starAmount);
     void InitStar(int32_t starAmount);
     void OnRewardButtonClick();
     void OnClaimButtonClick() { GoToUI(CardStore); }
     void OnNextLevel() { GoToUI(Hub); }
     void OnClickHome() { GoToUI(Home); }
-    // Pays `reward` and closes the dialog (see OnFinishVfx); the leave buttons stop working.
+    // Counts `reward` (already paid) up on the gold counter and closes the dialog (see OnFinishVfx); the leave buttons stop working.
     void GetCoin(int32_t reward);
     // Hides the dialog, puts the camera at its main pose, releases the game, starts the main music.
     void OnFinishVfx();

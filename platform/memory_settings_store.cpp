@@ -7,6 +7,7 @@ Status MemorySettingsStore::Persist(const ChangeSet&, CommitKind kind) {
     failNext_ = false;
     return Error{ErrorCode::Io, "simulated write failure"};
   }
+  ++persistCount_;
   if (kind == CommitKind::Frame) ++commitCount_;
   return Status::Ok();
 }

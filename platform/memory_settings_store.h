@@ -20,6 +20,8 @@ class MemorySettingsStore final : public SettingsStore {
   int SaveCount() const { return saveCount_; }
   // CommitPending() calls that had changes to write.
   int CommitCount() const { return commitCount_; }
+  // Change sets handed to the backend, explicit or not (one per transaction).
+  int PersistCount() const { return persistCount_; }
   // Makes the next Persist fail (as a full disk would), to test that nothing is lost.
   void FailNextPersist() { failNext_ = true; }
 
@@ -30,6 +32,7 @@ class MemorySettingsStore final : public SettingsStore {
  private:
   int saveCount_ = 0;
   int commitCount_ = 0;
+  int persistCount_ = 0;
   bool failNext_ = false;
 };
 

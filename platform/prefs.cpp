@@ -45,4 +45,7 @@ void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Prefs::DeleteAll() { Store().DeleteAll(); }
 void Prefs::Save() { Store().Save(); }
 
+PrefsTransaction::PrefsTransaction() : store_(&Store()) { store_->BeginTransaction(); }
+PrefsTransaction::~PrefsTransaction() { store_->EndTransaction(); }
+
 }  // namespace platform

@@ -36,6 +36,21 @@ class Prefs {
   static void Save();
 };
 
+// A SettingsTransaction on the bound store: what a grant writes inside it (spent, owed and the
+// claim's record) reaches the disk in one commit when the scope ends.
+//
+//   { platform::PrefsTransaction grant;  ResData::SetGold(gold - price);  store.Add(bundle); }
+class PrefsTransaction {
+ public:
+  PrefsTransaction();
+  ~PrefsTransaction();
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  SettingsStore* store_;
+};
+
 // Binds a store for the lifetime of a scope and restores the earlier binding after it.
 class ScopedPrefsBinding {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -89,12 +90,26 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Save() {
   OnExplicitSave();
+  if (InTransaction()) {
+    saveInTransaction_ = true;
+    return;
+  }
   Commit(CommitKind::Save);
 }
 
 void SettingsStore::CommitPending() {
-  if (!HasPendingChanges()) return;
+  if (!HasPendingChanges() || InTransaction()) return;
   Commit(CommitKind::Frame);
+}
+
+void SettingsStore::EndTransaction() {
+  if (transactionDepth_ == 0) {
+    Log::Error("SettingsStore: a transaction ended that was never begun");
+    return;
+  }
+  if (--transactionDepth_ > 0) return;
+  const bool save = std::exchange(saveInTransaction_, false);
+  Commit(save ? CommitKind::Save : CommitKind::Frame);
 }
 
 void SettingsStore::Commit(CommitKind kind) {

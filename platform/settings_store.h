@@ -13,6 +13,12 @@
 // loses at most the current frame's writes. A failed write keeps the changes pending (logged,
 // retried at the next commit); nothing is dropped.
 //
+// Writes that must land together (what was spent, what is owed for it and the claim's own
+// record) go inside a transaction: every Save() and CommitPending() inside it waits, and the end
+// of the outermost transaction writes everything in one commit (durable when a Save was asked):
+//
+//   { platform::SettingsTransaction grant(store);  ResData::SetGold(...); SetCount(...); }
+//
 // Main thread only: the store has no lock (the engine and game logic run on the main thread).
 // Game code reaches the engine's store through the Prefs facade (prefs.h).
 
@@ -68,6 +74,11 @@ class SettingsStore {
   // Writes pending changes, if any. The engine calls this at the end of every frame that
   // wrote, at pause and at quit; a frame without writes costs one branch.
   void CommitPending();
+  // Holds commits back until the matching EndTransaction (they nest; the outermost end commits).
+  // Prefer the SettingsTransaction scope below.
+  void BeginTransaction() { ++transactionDepth_; }
+  void EndTransaction();
+  bool InTransaction() const { return transactionDepth_ > 0; }
   // Whether there are writes not yet handed to the backend.
   bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
 
@@ -103,6 +114,21 @@ class SettingsStore {
   bool clearPending_ = false;  // DeleteAll since the last commit
   int failedCommits_ = 0;      // commits failed in a row (only the first is logged)
   bool failureAlreadyReported_ = false;  // see SuppressFirstWriteFailureLog
+  int transactionDepth_ = 0;
+  bool saveInTransaction_ = false;  // a Save() waited for the end of the transaction
+};
+
+// A transaction for the lifetime of a scope (see SettingsStore): everything written inside it
+// reaches the backend in one commit, when the outermost scope ends.
+class SettingsTransaction {
+ public:
+  explicit SettingsTransaction(SettingsStore& store) : store_(store) { store_.BeginTransaction(); }
+  ~SettingsTransaction() { store_.EndTransaction(); }
+  SettingsTransaction(const SettingsTransaction&) = delete;
+  SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+
+ private:
+  SettingsStore& store_;
 };
 
 }  // namespace platform

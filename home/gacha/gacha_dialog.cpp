@@ -17,6 +17,7 @@
 #include "platform/developer_only.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
@@ -450,9 +451,15 @@ void GachaDialog::UpdateGiveUpBtn() {
 void GachaDialog::ClickRecruit() {
     const int left = CardsLeft();
     if (left == 0) return;  // a set taken in full is replaced when the popup opens
-    switch (GachaRecruitRule::Payment(left, ResData::Ticket(), ResData::Gem())) {
+    const GachaRecruitRule::Pay payment = GachaRecruitRule::Payment(left, ResData::Ticket(), ResData::Gem());
+    if (payment == GachaRecruitRule::Pay::Ad) {
+        ClickRecruitAds();
+        return;
+    }
+    // The ticket or the gems and the recruited card in one commit: never paid without the card.
+    platform::PrefsTransaction recruit;
+    switch (payment) {
         case GachaRecruitRule::Pay::Ad:
-            ClickRecruitAds();
             return;
         case GachaRecruitRule::Pay::Ticket:
             Tolm::DialogManager::Get<TicketUI>()->AddTicket(-1);

@@ -30,6 +30,7 @@ void BoxItem::Init() {
     gameObject().SetActive(true);
     canOpen = true;
     claimed_ = false;
+    paid_ = false;
     numReward = 0;
     platform::Tweens::Kill(&transform());
     transform().SetLocalScale({1, 1, 1});
@@ -59,18 +60,30 @@ void BoxItem::Open(int type, bool isMyOpen) {
     }
 }
 
+void BoxItem::Pay() {
+    if (canOpen || paid_) return;
+    paid_ = true;
+    if (isGold) {
+        ResData::SetGold(ResData::Gold() + numReward);
+    } else {
+        ResData::SetGem(ResData::Gem() + numReward);
+    }
+}
+
 void BoxItem::Claim() {
     if (canOpen || claimed_) return;
     claimed_ = true;
+    Pay();
     gameObject().SetActive(false);
     PlaySound("pack_buy");
+    // Paid already: the counters only count up to the stored balance.
     if (isGold) {
         GoldUI* gold = Tolm::DialogManager::Show<GoldUI>();
         Tolm::DialogManager::Show<GemUI>();
-        if (gold) gold->AddGold(numReward, 0.0f, {}, true);
+        if (gold) gold->AddGold(numReward, 0.0f, {}, false);
     } else {
         GemUI* gem = Tolm::DialogManager::Show<GemUI>();
         Tolm::DialogManager::Show<GoldUI>();
-        if (gem) gem->AddGem(numReward, 0.0f, true);
+        if (gem) gem->AddGem(numReward, 0.0f, false);
     }
 }

@@ -1,6 +1,7 @@
 // BoxItem: one of the gift box's three boxes. Init closes it; Open shows what it holds (gold or
-// gems, an amount of the gift's size); Claim adds that amount to the counters and hides the box.
-// A box opens at most once and is claimed at most once per opening of the panel.
+// gems, an amount of the gift's size); Pay stores that amount in the player's currencies; Claim
+// shows it arriving on the counters (storing it first when it was not paid) and hides the box.
+// A box opens at most once, is paid at most once and claimed at most once per opening of the panel.
 #pragma once
 
 #include <array>
@@ -31,12 +32,17 @@ public:
     void Init();
     // Opens the box with a gift of `type`; `isMyOpen` for the player's own pick (it bursts).
     void Open(int type, bool isMyOpen);
-    // Adds the amount to the gold or gem counter and hides the box; only an opened box, once.
+    // Stores the amount in the gold or gems; only an opened box, once.
+    void Pay();
+    // Pays (when not yet paid), counts the amount up on its counter and hides the box; only an
+    // opened box, once.
     void Claim();
     bool Claimed() const { return claimed_; }
+    bool Paid() const { return paid_; }
 
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
     bool claimed_ = false;
+    bool paid_ = false;
 };

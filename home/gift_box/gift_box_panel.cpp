@@ -14,6 +14,7 @@
 #include "minigames/i_mini_game_ads.h"
 #include "minigames/mini_game_services.h"
 #include "platform/engine.h"
+#include "platform/prefs.h"
 #include "platform/time.h"
 
 namespace {
@@ -128,11 +129,19 @@ void GiftBoxPanel::ClickShow(int id) {
     const int type = GiftBoxRules::RollType(platform::Engine::Current().Random());
     typeRand = type;
     idChosen = id;
-    FloatingButton()->ReceiveGift();
+    {
+        // The gift is counted and paid in one commit, before its box opens on screen.
+        platform::PrefsTransaction pick;
+        FloatingButton()->ReceiveGift();
+        DataManager* data = DataManager::Instance();
+        data->SetEventTaskProgress(Const::Event::Task_Gift_Box, Const::Event::Daily);
+        data->SetEventTaskProgress(Const::Event::Task_Gift_Box, Const::Event::Noel);
+        if (BoxItem* own = boxItems[static_cast<std::size_t>(id)].Get()) {
+            own->Open(type, true);
+            own->Pay();
+        }
+    }
     isUpdateTime = true;
-    DataManager* data = DataManager::Instance();
-    data->SetEventTaskProgress(Const::Event::Task_Gift_Box, Const::Event::Daily);
-    data->SetEventTaskProgress(Const::Event::Task_Gift_Box, Const::Event::Noel);
     StartRoutine(OpeningSequence(id, type));
 }
 
@@ -143,7 +152,6 @@ platform::Routine GiftBoxPanel::OpeningSequence(int id, int type) {
         if (i != type) otherTypes.push_back(i);
     }
     if (m_CloseBtn) m_CloseBtn->SetInteractable(false);
-    if (BoxItem* own = boxItems[static_cast<std::size_t>(id)].Get()) own->Open(type, true);
     if (m_ChooseGiftTxt) m_ChooseGiftTxt->SetActive(false);
     co_yield platform::WaitForSeconds{kOwnBoxSeconds};
     const bool inOrder = platform::Engine::Current().Random().Range(0, 2) == 1;
@@ -185,6 +193,12 @@ void GiftBoxPanel::ClaimReward() {
     isUpdateTime = false;
     // Every way out is shut while the boxes are claimed, so none is claimed twice.
     SetButtonsInteractable(false, false, false, false);
+    {
+        // The ad has paid for every opened box: all of them are stored in one commit, then shown.
+        platform::PrefsTransaction claim;
+        for (auto& box : boxItems)
+            if (box) box->Pay();
+    }
     if (HomeUI* hub = LiveHub()) hub->RefreshGiftBox();
     StopAllRoutines();
     StartRoutine(ClaimAllSequence());

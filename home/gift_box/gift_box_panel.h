@@ -1,7 +1,9 @@
 // GiftBoxPanel: the gift box: three closed boxes; the player picks one. A rolled size (small,
 // medium, large) fills it with gold or gems; the other two open after it with the two other sizes,
 // to show what was missed. Closing keeps the picked box's reward; a rewarded ad takes all three.
-// The gift counts (the daily count, quest task "6") when the box is picked, not when it is claimed.
+// The gift counts (the daily count, quest task "6") when the box is picked, and the picked box is
+// paid in the same commit; the ad's other two boxes are paid when it is earned. Closing and
+// claiming only show the amounts arriving, so a game stopped at any moment has paid what it counted.
 //
 // One opening: shown (pick allowed) -> picked (the opening sequence; the countdown to the next
 // gift runs) -> buttons ready (claim all, and no thanks 3 s later) -> closed or claimed all.

@@ -10,6 +10,7 @@
 #include "home/shop/shop_dialog.h"
 #include "home/shop/shop_toast.h"
 #include "platform/engine.h"
+#include "platform/prefs.h"
 #include "services/analytics/analytics_manager.h"
 
 void BuyPackCardButton::Awake() {
@@ -31,6 +32,8 @@ void BuyPackCardButton::OnBuyButtonClicked() {
     const int rarity = static_cast<int>(_ePackCardId);
     if (ResData::Gem() >= _packCardItem.Price) {
         if (rarity < 0 || rarity > 5) return ShopToast::Show(kNoSuchPackToast);
+        // The gems and the pack they buy in one commit: never paid without the pack kept.
+        platform::PrefsTransaction buy;
         if (GemUI* gems = Tolm::DialogManager::Get<GemUI>()) {
             gems->AddGem(-_packCardItem.Price, 0, true);
         } else {

@@ -61,11 +61,16 @@ void BuyPurchasePackGemButton::OnBuyButtonClicked() {
         });
         return;
     }
-    Give(Amount());
+    {
+        // The reward and the claim's time in one commit: a stop between them offered it again.
+        platform::PrefsTransaction claim;
+        Give(Amount());
+        platform::Prefs::SetString(StoredKey(),
+                                   ShopRules::FormatClaimTime(platform::Engine::Current().Clock().LocalNow()));
+        platform::Prefs::Save();
+    }
     isClaimFree = true;
     UpdateUI();
-    platform::Prefs::SetString(StoredKey(), ShopRules::FormatClaimTime(platform::Engine::Current().Clock().LocalNow()));
-    platform::Prefs::Save();
 }
 
 void BuyPurchasePackGemButton::Give(int amount) {

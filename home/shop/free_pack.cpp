@@ -16,9 +16,12 @@ void FreePack::OnBuyButtonClicked() {
     if (GemPack::isBuyGemPack()) return;
     const int rarity = static_cast<int>(_ePackCardId);
     const RewardType kind = rarity >= 0 && rarity <= 5 ? RewardKinds::PackOf(_ePackCardId) : RewardType::PackCommon;
-    GlobalManager::ShowAndSaveRewardClaimPopup({{kind, 1}}, "", 1);
-    GemPack::SetIsBuyGemPack(true);
-    platform::Prefs::Save();
+    {
+        platform::PrefsTransaction take;  // the kept pack and the taken flag in one commit
+        GlobalManager::ShowAndSaveRewardClaimPopup({{kind, 1}}, "", 1);
+        GemPack::SetIsBuyGemPack(true);
+        platform::Prefs::Save();
+    }
     if (gemPack) gemPack->Init();
 }
 

@@ -18,6 +18,7 @@
 #include "minigames/mini_game_services.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/time.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
@@ -161,6 +162,8 @@ void SpinDialog::TurnWheel() {
         platform::Log::Error("SpinDialog: the wheel has no table or no wheel object");
         return;
     }
+    // The spin, its counters and its prize land in one commit: never spent without the prize owed.
+    platform::PrefsTransaction spend;
     data->SetEventTaskProgress(Const::Event::Task_Spin, Const::Event::Daily);
     data->SetEventTaskProgress(Const::Event::Task_Spin, Const::Event::Noel);
     PlaySound("spin_wheel");
@@ -180,6 +183,7 @@ void SpinDialog::TurnWheel() {
     _endAngle = SpinRules::EndAngle(_randomRewardIndex, static_cast<int>(spin->rewards.size()), turns);
     _currentRotationTime = 0;
     _maxRotationTime = SpinRules::DrawDuration(random);
+    StorePrize(_randomRewardIndex);
     lastPeg_.reset();
 }
 
@@ -215,6 +219,7 @@ void SpinDialog::TurnWheelAds() {
     const platform::Ref<SpinDialog> self(this);
     MiniGameServices::Ads().ShowRewarded(kPlacement, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
+            platform::PrefsTransaction earned;
             DataManager::Instance()->SetCountSpinAvaiable(1);
             if (self) self->TurnWheel();
             return;
@@ -247,26 +252,41 @@ void SpinDialog::ShowReward(int slot) {
     });
 }
 
-void SpinDialog::GrantSlot(int slot) {
+void SpinDialog::StorePrize(int slot) {
     const SO_SpinData* spin = Table();
     if (!spin || slot < 0 || slot >= static_cast<int>(spin->rewards.size())) return;
     const DataRes& reward = spin->rewards[static_cast<std::size_t>(slot)];
-    if (reward.ResType != RewardType::CardSpin) {
-        GlobalManager::ShowAndSaveRewardClaimPopup(RewardBundle{{reward.ResType, SpinRules::Amount(reward)}}, "", kPopupDelay);
-        return;
-    }
-    CardDataManager* cards = DataManager::Instance()->cardData;
-    const int index = platform::Engine::Current().Random().Range(0, 4);
-    std::optional<CardResult> card =
-        cards ? cards->GetRandomCardUnlockSOByIndex(index, static_cast<int32_t>(ECardRarity::Rare)) : std::nullopt;
-    if (!card || !card->BaseData) {
+    StoredPrize prize;
+    if (reward.ResType == RewardType::CardSpin) {
+        CardDataManager* cards = DataManager::Instance()->cardData;
+        const int index = platform::Engine::Current().Random().Range(0, 4);
+        std::optional<CardResult> card =
+            cards ? cards->GetRandomCardUnlockSOByIndex(index, static_cast<int32_t>(ECardRarity::Rare)) : std::nullopt;
+        if (card && card->BaseData) {
+            cards->AddCardUnlock(card->BaseData);
+            prize.cardId = card->BaseData->ID;
+            prizes_.push_back(std::move(prize));
+            return;
+        }
         // No Rare card for the player's collection: a Rare pack stands in, so the prize is not lost.
         platform::Log::Warning("SpinDialog: no Rare card to give for the card slot; a Rare pack instead");
-        GlobalManager::ShowAndSaveRewardClaimPopup(RewardBundle{{RewardType::PackRare, 1}}, "", kPopupDelay);
-        return;
+        prize.bundle = RewardBundle{{RewardType::PackRare, 1}};
+    } else {
+        prize.bundle = RewardBundle{{reward.ResType, SpinRules::Amount(reward)}};
     }
-    cards->AddCardUnlock(card->BaseData);
-    GlobalManager::ShowRewardClaimPopup(RewardBundle{{RewardType::CardSpin, 1}}, card->BaseData->ID, {}, "", kPopupDelay);
+    prize.pendingId = GlobalManager::SaveRewardClaimForLater(prize.bundle, "", kPopupDelay);
+    prizes_.push_back(std::move(prize));
+}
+
+void SpinDialog::GrantSlot(int /*slot*/) {
+    if (prizes_.empty()) return;  // a second settle of the same spin
+    StoredPrize prize = std::move(prizes_.front());
+    prizes_.pop_front();
+    if (!prize.cardId.empty()) {
+        GlobalManager::ShowRewardClaimPopup(RewardBundle{{RewardType::CardSpin, 1}}, prize.cardId, {}, "", kPopupDelay);
+    } else {
+        GlobalManager::ShowSavedRewardClaimPopup(prize.pendingId, prize.bundle, "", kPopupDelay);
+    }
 }
 
 // ---- the final card ----
@@ -283,6 +303,7 @@ void SpinDialog::ClaimFinalReward() {
         }
         return;
     }
+    platform::PrefsTransaction claim;  // the counter's reset and the card in one commit
     data->SetCountSpinUsed(0);
     std::string cardId;
     if (CardDataManager* cards = data->cardData) {

@@ -11,15 +11,21 @@
 // ends the first-spin rule: until the wheel was closed once, spins land on slots 0..2).
 //
 // A spin: TurnWheel (or TurnWheelAds, which first earns a spin) -> Update turns the wheel each
-// frame, kicking the needle at every peg -> ShowReward at the end angle -> the reward 1 s later
-// (real time; it is queued even when the wheel was closed meanwhile). While spinning, a blocker
+// frame, kicking the needle at every peg -> ShowReward at the end angle -> the reward's popup 1 s
+// later (real time; it is queued even when the wheel was closed meanwhile). The prize is stored
+// at the tap, in the spin's own commit (a card is added, anything else kept for the reward queue),
+// so a game stopped while the wheel turns pays it at the next start; the wheel only shows it. While spinning, a blocker
 // takes every tap. The layout is built by SpinLayouts::BuildSpinDialog (home/spin).
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/dialog/dialog.h"
+#include "home/reward_bundle.h"
 #include "home/spin/needle.h"
 #include "home/spin/spin_notify.h"
 #include "home/spin/spin_slot_cell.h"
@@ -89,7 +95,15 @@ public:
 
 private:
     const SO_SpinData* Table() const;
-    // Queues the won slot's reward.
+    // A prize stored at the tap and not yet shown: a reward-queue entry, or a card already added.
+    struct StoredPrize {
+        std::int64_t pendingId = 0;
+        RewardBundle bundle;
+        std::string cardId;
+    };
+    // Stores the reward of `slot` (inside the spin's transaction).
+    void StorePrize(int slot);
+    // Shows the oldest stored prize.
     void GrantSlot(int slot);
     void KickNeedle(float angle);
 
@@ -98,5 +112,6 @@ private:
     float _startAngle = 0, _endAngle = 0;
     float _currentRotationTime = 0, _maxRotationTime = 0;
     std::optional<int> lastPeg_;
+    std::deque<StoredPrize> prizes_;
     bool bound_ = false;
 };

@@ -43,15 +43,15 @@ void BattleShell::HideLoading(std::function<void()> onHidden) {
 }
 
 void BattleShell::AddGold(int32_t gold) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GoldUI>()->AddGold(gold, 0.0f, {}, true);
+    if (HasDialogs()) Tolm::DialogManager::Get<GoldUI>()->AddGold(gold, 0.0f, {}, false);
 }
 
 void BattleShell::AddGem(int32_t gem) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gem, 0.0f, true);
+    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gem, 0.0f, false);
 }
 
 void BattleShell::AddTicket(int32_t ticket) {
-    if (HasDialogs()) Tolm::DialogManager::Get<TicketUI>()->AddTicket(ticket, 0.0f);
+    if (HasDialogs()) Tolm::DialogManager::Get<TicketUI>()->AddTicket(ticket, 0.0f, {}, false);
 }
 
 void BattleShell::ShowScreen(EBattleExit target) {

@@ -68,6 +68,10 @@ void CardShell::AddGem(int32_t gems) {
     if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gems, 0.0f, true);
 }
 
+void CardShell::ShowGemAdded(int32_t gems) {
+    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gems, 0.0f, false);
+}
+
 void CardShell::AddGold(int32_t gold) {
     if (HasDialogs()) Tolm::DialogManager::Get<GoldUI>()->AddGold2(gold, 0.0f, false);
 }

@@ -17,6 +17,7 @@ public:
     void ShowCurrencyBars(bool show) override;
     void AddGem(int32_t gems) override;
     void AddGold(int32_t gold) override;
+    void ShowGemAdded(int32_t gems) override;
     void ShowGiftBoxButton(bool show) override;
     void ShowRatingPopup() override;
     void ShowShop() override;

@@ -66,9 +66,9 @@ void HomeShell::ShowInterstitial(std::string_view placement, Callback onDone) {
 
 void HomeShell::ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) { GlobalManager::ShowNotiRewardAd(status); }
 
-void HomeShell::AddGold(int32_t gold) {
+void HomeShell::ShowGoldAdded(int32_t gold) {
     if (!Tolm::DialogManager::Instance()) return;
-    if (GoldUI* counter = Tolm::DialogManager::Show<GoldUI>()) counter->AddGold(gold, 0.0f, {}, true);
+    if (GoldUI* counter = Tolm::DialogManager::Show<GoldUI>()) counter->AddGold(gold, 0.0f, {}, false);
 }
 
 void HomeShell::SetBackHome(bool value) {

@@ -20,7 +20,7 @@ public:
     void HideLoadingOverlay(Callback onHidden) override;
     void ShowInterstitial(std::string_view placement, Callback onDone) override;
     void ShowNotiRewardAd(Vexlo::Data::AdShowStatus status) override;
-    void AddGold(int32_t gold) override;
+    void ShowGoldAdded(int32_t gold) override;
     void SetBackHome(bool value) override;
     void SetCameraToMain() override;
     void PlayMainMusic() override;

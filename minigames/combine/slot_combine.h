@@ -60,6 +60,10 @@ public:
     void ReleaseCurrentCard();
     void StopVFX();
     void SetColorBoder(const CardData::TexturePtr& texture);
+    // `texture` on `material`'s texture slot `property` (nothing calls it).
+    static void SetTexture(platform::render::Material& material, int property, const CardData::TexturePtr& texture) {
+        material.SetTexture(property, texture);
+    }
 
     void RemapReferences(const platform::CloneMap& map) override;
 

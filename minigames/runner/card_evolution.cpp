@@ -12,6 +12,7 @@
 #include "minigames/game_collection_manager.h"
 #include "minigames/i_mini_game_analytics.h"
 #include "minigames/i_mini_game_shell.h"
+#include "minigames/mini_game_coins.h"
 #include "minigames/mini_game_dialog.h"
 #include "minigames/mini_game_services.h"
 #include "minigames/played_seconds.h"
@@ -21,6 +22,7 @@
 #include "minigames/runner/runner_trigger_rule.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/templates.h"
 #include "platform/tween/transform_tweens.h"
 
@@ -152,21 +154,30 @@ bool CardEvolution::FinishRun(const char* status) {
 }
 
 void CardEvolution::EndGame(Callback onEndGame) {
-    if (!FinishRun(onEndGame ? "skip" : "win")) return;
     DataMiniGameManager* progress = DataMiniGameManager::Instance();
-    progress->SetCardEvolutionLevel(progress->CardEvolutionLevel() + 1);
+    const int32_t coins = progress->GetReward(kWinStars);
+    {
+        // The run's end, the new level and the coins in one commit; the dialog only shows them.
+        platform::PrefsTransaction end;
+        if (!FinishRun(onEndGame ? "skip" : "win")) return;
+        progress->SetCardEvolutionLevel(progress->CardEvolutionLevel() + 1);
+        MiniGameCoins::Pay(coins);
+    }
     if (Tolm::DialogManager::Instance() != nullptr) {
-        if (auto* dialog = Tolm::DialogManager::Show<RewardMiniGameDialog>(true))
-            dialog->InitReward(progress->GetReward(kWinStars), kWinStars);
+        if (auto* dialog = Tolm::DialogManager::Show<RewardMiniGameDialog>(true)) dialog->InitReward(coins, kWinStars);
     }
     CameraHolder::Instance()->CamOverlay();
 }
 
 void CardEvolution::FaildGame() {
-    if (!FinishRun("lose")) return;
+    const int32_t coins = DataMiniGameManager::Instance()->GetReward(kLossStars);
+    {
+        platform::PrefsTransaction end;
+        if (!FinishRun("lose")) return;
+        MiniGameCoins::Pay(coins);
+    }
     if (Tolm::DialogManager::Instance() != nullptr) {
-        if (auto* dialog = Tolm::DialogManager::Show<FaildMinigameDialog>(true))
-            dialog->InitReward(DataMiniGameManager::Instance()->GetReward(kLossStars), kLossStars);
+        if (auto* dialog = Tolm::DialogManager::Show<FaildMinigameDialog>(true)) dialog->InitReward(coins, kLossStars);
     }
     CameraHolder::Instance()->CamOverlay();
 }

@@ -9,8 +9,11 @@
 #include "battle/ready_go.h"
 #include "battle/victory_pvp_dialog.h"
 #include "battle_shell_fakes.h"
+#include "cards/res_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "platform/capturing_log_sink.h"
+#include "platform/scoped_data_folder.h"
+#include "support/kill_and_restart.h"
 
 namespace battle_shell_test {
 namespace {
@@ -43,9 +46,14 @@ protected:
 };
 
 TEST_F(BattleScreensTest, FirstWinPaysTheTierATicketAndLeavesForTheStoreAfterTheInterstitial) {
+    const int32_t gold = ResData::Gold(), gems = ResData::Gem(), tickets = ResData::Ticket();
     Decided(true);  // score 20, first play
     VictoryPVPDialog* v = Live<VictoryPVPDialog>();
     ASSERT_NE(v, nullptr);
+    // Stored with the result, before the reveal shows them; the claim only counts them up.
+    EXPECT_EQ(ResData::Gold(), gold + 15);
+    EXPECT_EQ(ResData::Gem(), gems + 3);
+    EXPECT_EQ(ResData::Ticket(), tickets + 1);
     EXPECT_EQ(v->_txtGold->GetText(), "150");
     EXPECT_EQ(v->_txtGem->GetText(), "3");
     EXPECT_EQ(v->ticket, 1);
@@ -97,6 +105,51 @@ TEST_F(BattleScreensTest, TripleGoldThenClaimPaysThreeTimesTheGoldAndTheGemsOnce
     EXPECT_EQ(counters_.gold, 45);
     EXPECT_EQ(counters_.gems, 3);
     EXPECT_TRUE(heard_.Has("screen 0"));
+}
+
+TEST_F(BattleScreensTest, ATripleGoldAdEndingAfterTheClaimStillPaysItsExtra) {
+    scene_.data->SetCountPlayPVP(4);
+    ads_.holdRewarded = true;
+    Decided(true);
+    const int32_t gold = ResData::Gold();
+    VictoryPVPDialog* v = Live<VictoryPVPDialog>();
+    scene_.StepFor(3.1);
+    Press(v->_btnX2Reward.Get());
+    Press(v->_btnClaimReward.Get());
+    scene_.StepFor(0.3);
+    EXPECT_EQ(counters_.gold, 15);
+    ads_.FinishRewarded();  // earned once the player had left
+    EXPECT_EQ(ResData::Gold(), gold + 30);
+    EXPECT_EQ(counters_.gold, 45);
+}
+
+// Killed at seeded frames from the result through the reveal, the claim 3.2 s in and its payment:
+// the restart finds the score and counters stored with the gold, gems and ticket, never one without
+// the other, and nothing paid twice.
+TEST_F(BattleScreensTest, AKillFromTheResultToTheClaimKeepsTheScoreAndTheRewardsTogether) {
+    scene_.Fight(Deck(0, 3));
+    scene_.StepFor(0.2);
+    ASSERT_TRUE(scene_.manager->gameBattle);
+    constexpr int kClaimFrame = 192;  // 3.2 s: the buttons are shown
+    int stepped = 0;
+    auto win = [&] { scene_.manager->WinBattle(); };
+    auto step = [&] {
+        if (++stepped == kClaimFrame) Press(Live<VictoryPVPDialog>()->_btnClaimReward.Get());
+        engine_.Step(headless_battle::Scene::kFrame);
+    };
+    for (int frame : kill_and_restart::KillFrames(kClaimFrame + 40, 8, 3124)) {
+        SCOPED_TRACE(frame);
+        platform::ScopedDataFolder folder;
+        kill_and_restart::KillAfterFrames(folder.Path(), frame, win, step);
+        auto restarted = kill_and_restart::OpenSettings(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        // A fresh store: score 0, 10 gold, no gems, one ticket; a first win at score 20 pays 15, 3, 1.
+        EXPECT_EQ(scene_.data->ScorePVP(), 20);
+        EXPECT_EQ(scene_.data->CountPlayPVP(), 1);
+        EXPECT_EQ(ResData::Gold(), 10 + 15);
+        EXPECT_EQ(ResData::Gem(), 3);
+        EXPECT_EQ(ResData::Ticket(), 1 + 1);
+    }
 }
 
 TEST_F(BattleScreensTest, ARewardedAdThatGaveNothingShowsItsToastAndKeepsTheGold) {

@@ -48,10 +48,22 @@ public:
     void HideMRec() override { heard.Add("hide mrec"); }
     void ShowRewarded(std::string_view p, RewardedDone done, bool backup) override {
         heard.Add("rewarded " + std::string(p) + (backup ? " with backup" : ""));
-        done(rewardedStatus, rewardedEarned);
+        if (holdRewarded) {
+            held.push_back(std::move(done));
+        } else {
+            done(rewardedStatus, rewardedEarned);
+        }
+    }
+    // Answers the ads held so far (with holdRewarded) as scripted.
+    void FinishRewarded() {
+        auto pending = std::move(held);
+        held.clear();
+        for (auto& done : pending) done(rewardedStatus, rewardedEarned);
     }
     Vexlo::Data::AdShowStatus rewardedStatus = Vexlo::Data::AdShowStatus::ShowOk;
     bool rewardedEarned = true;
+    bool holdRewarded = false;
+    std::vector<RewardedDone> held;
     Heard& heard;
 };
 

@@ -215,6 +215,22 @@ TEST_F(CardManagerTest, ATearBeforeTheCardsExistDealsOnlyOnceAllFourAreThere) {
     EXPECT_EQ(dealt, 4);
 }
 
+// A store pack is drawn when it is asked for: given up at once (a new request takes the screen),
+// before a single card object exists, all four of its cards stay in the collection.
+TEST_F(CardManagerTest, AStorePackGivenUpBeforeItsCardsExistKeepsAllFour) {
+    const std::size_t owned = cards->ListCardsUnlock.size();
+    const int32_t gems = ResData::Gem();
+    opening->SpawnPackCard(ECardRarity::Common, nullptr, false, 0);
+    const std::size_t drawn = cards->ListCardsUnlock.size();
+    const int32_t duplicateGems = ResData::Gem() - gems;
+    EXPECT_GT(drawn, owned) << "the cards join the collection with the request";
+    EXPECT_EQ(engine.FindObjectOfType<PromoCard>(), nullptr);
+    opening->SpawnPacksCard(std::vector<ECardRarity>{ECardRarity::Common}, {});
+    Step(2);
+    EXPECT_GE(cards->ListCardsUnlock.size(), drawn);
+    EXPECT_GE(ResData::Gem() - gems, duplicateGems) << "nothing paid is taken back";
+}
+
 // A missing scripted row leaves no slot empty: the pack still deals four cards of its rarity.
 TEST_F(CardManagerTest, SlotsWithoutACardAreFilledWithCardsOfThePacksRarity) {
     data->SetCountCardBought(3);  // scripted range, and no row for the level

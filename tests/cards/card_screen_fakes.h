@@ -48,6 +48,7 @@ public:
         goldAdded.push_back(gold);
         ResData::SetGold(ResData::Gold() + gold);
     }
+    void ShowGemAdded(int32_t gems) override { gemsShown.push_back(gems); }
     void ShowGiftBoxButton(bool show) override { giftBox = show; }
     void ShowRatingPopup() override { ++ratingPopups; }
     void ShowShop() override { screens.push_back("shop"); }
@@ -66,7 +67,7 @@ public:
     bool tutorial = false;
     bool backHome = true;
     int ratingPopups = 0;
-    std::vector<int32_t> gemsAdded, goldAdded;
+    std::vector<int32_t> gemsAdded, goldAdded, gemsShown;
     std::vector<std::string> screens, log;
     std::vector<AdShowStatus> rewardToasts;
 };

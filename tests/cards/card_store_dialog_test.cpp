@@ -10,6 +10,8 @@
 #include "cards/pack_card_ui.h"
 #include "cards/res_data.h"
 #include "cards/shop_item_pack_ui.h"
+#include "platform/scoped_data_folder.h"
+#include "support/kill_and_restart.h"
 
 namespace {
 
@@ -91,6 +93,43 @@ TEST_F(CardStoreTest, BuyingForGoldPaysBooksCountsAndOpensThePackOnTheCardBox) {
     EXPECT_FALSE(store->gameObject().ActiveInHierarchy());
     EXPECT_EQ(CardBox()->PackId(), "common_001_coll01");
     EXPECT_EQ(analytics.Named("card_store_screen_hide").back().Param("is_click_buy_pack"), "True");
+}
+
+// Killed at seeded frames while a bought pack's cards arrive (and before): the restart finds the
+// gold paid, the shelf slot booked and all four cards in the collection, with their duplicates'
+// gems; never the gold gone with fewer cards.
+TEST_F(CardStoreTest, AKillWhileABoughtPacksCardsArriveKeepsAllFourWithThePrice) {
+    CardStoreDialog* store = OpenStore();
+    ItemPackShopUI* item = Item(store, 0, 1);
+    auto buy = [&] { ui.Tap(item->buyButton->gameObject()); };
+    auto step = [&] { Step(); };
+    struct Seen {
+        int frame;
+        int32_t gold, gems;
+        std::size_t owned, booked;
+    };
+    std::vector<Seen> seen;
+    for (int frame : kill_and_restart::KillFrames(90, 8, 2122)) {  // 1.5 s: past the fourth card
+        platform::ScopedDataFolder folder;
+        kill_and_restart::KillAfterFrames(folder.Path(), frame, buy, step);
+        auto restarted = kill_and_restart::OpenSettings(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        seen.push_back({frame, ResData::Gold(), ResData::Gem(), cards->GetListCardUnlock().size(),
+                        cards->GetListCardBoughtItemShop().size()});
+    }
+    // The child's tap again here: its pack (same seed) and what it cost.
+    const int32_t gold = ResData::Gold(), gems = ResData::Gem();
+    buy();
+    const std::size_t owned = cards->ListCardsUnlock.size();
+    const std::size_t booked = cards->saveListDataItemPacks.size();
+    ASSERT_EQ(gold, 10) << "the child starts from a fresh store as this fixture does";
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.frame);
+        EXPECT_EQ(s.gold, 0);
+        EXPECT_EQ(s.gems - 0, ResData::Gem() - gems);
+        EXPECT_EQ(s.owned, owned);
+        EXPECT_EQ(s.booked, booked);
+    }
 }
 
 TEST_F(CardStoreTest, GoldShortOfThePriceOnALockedRowLogsTheFailureAndNothingElse) {

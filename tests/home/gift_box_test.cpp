@@ -10,6 +10,8 @@
 #include "home/gift_box/gift_box_notify.h"
 #include "home/gift_box/gift_box_schedule.h"
 #include "home/layouts/home_popups_layout.h"
+#include "platform/scoped_data_folder.h"
+#include "support/kill_and_restart.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ TEST_F(GiftBoxTest, APickCountsOnceOpensAllThreeAndNoThanksKeepsOnlyThePickedBox
     EXPECT_EQ(GiftBoxSchedule::CountReceive(), 1);
     EXPECT_EQ(Task(Const::Event::Daily), 1);
     EXPECT_EQ(Task(Const::Event::Noel), 1);
+    // Paid with the count, before the box is shown open: the panel only shows it arriving.
+    EXPECT_EQ(Balance(), before + Worth(*panel->boxItems[1]));
     EXPECT_FALSE(panel->boxItems[1]->canOpen);
     EXPECT_TRUE(panel->boxItems[0]->canOpen);  // the others open 2 s later
     ui.Tap(panel->boxItems[0]->clickBtn->gameObject());  // ignored after the pick
@@ -120,7 +124,7 @@ TEST_F(GiftBoxTest, APickCountsOnceOpensAllThreeAndNoThanksKeepsOnlyThePickedBox
     EXPECT_FALSE(Active(panel->m_NoThankBtn.Get()));
     Run(3.1);
     ASSERT_TRUE(Active(panel->m_NoThankBtn.Get()));
-    EXPECT_EQ(Balance(), before);  // nothing is added before the panel closes
+    EXPECT_EQ(Balance(), before + Worth(*panel->boxItems[1]));  // nothing more before the close
 
     ui.Tap(panel->m_NoThankBtn->gameObject());
     Run(1);
@@ -138,7 +142,7 @@ TEST_F(GiftBoxTest, ClaimAllTakesAllThreeOnlyAfterAWatchedAdAndNeverTwice) {
     ui.Tap(panel->m_ClaimAllBtn->gameObject());
     EXPECT_EQ(Toast(), "You're offline! Connect to the internet to receive your reward.");
     EXPECT_TRUE(Active(panel));
-    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(Balance(), before + Worth(*panel->boxItems[2]));  // the pick only
 
     ads.earned = true;
     ads.status = Vexlo::Data::AdShowStatus::ShowOk;
@@ -200,6 +204,61 @@ TEST_F(GiftBoxTest, TheDaysSixthPickIsRefused) {
     EXPECT_TRUE(panel->boxItems[0]->canOpen);
     EXPECT_EQ(Toast(), GiftBoxPanel::kLimitToast);
     EXPECT_EQ(GiftBoxSchedule::CountReceive(), GiftBoxSchedule::kMaxGiftsPerDay);
+}
+
+// Killed at seeded frames from the pick to the panel's end (a close 4 s in, or a watched ad for all
+// three): the restart finds the gift counted and paid, never counted without its pay, never paid
+// twice.
+TEST_F(GiftBoxTest, AKillFromThePickToThePanelsEndLeavesTheGiftCountedAndPaid) {
+    struct Case {
+        const char* label;
+        bool claimAll;
+    };
+    constexpr int kEndFrame = 240;  // 4 s: the opening has shown all three boxes
+    const std::vector<int> frames = kill_and_restart::KillFrames(kEndFrame + 60, 8, 31);
+    for (const Case& c : {Case{"closed", false}, Case{"claimed all by an ad", true}}) {
+        SCOPED_TRACE(c.label);
+        GiftBoxPanel* panel = OpenPanel();
+        BoxItem* picked = panel->boxItems[1].Get();
+        auto pick = [&] {
+            GiftBoxSchedule().DailyReset(Clock().LocalNow());  // a fresh store has no day yet
+            ui.Tap(picked->clickBtn->gameObject());
+        };
+        int stepped = 0;
+        auto step = [&] {
+            if (++stepped == kEndFrame) ui.Tap((c.claimAll ? panel->m_ClaimAllBtn : panel->m_CloseBtn)->gameObject());
+            Step();
+        };
+        struct Seen {
+            int frame;
+            int32_t counted, task, balance;
+        };
+        std::vector<Seen> seen;
+        for (int frame : frames) {
+            platform::ScopedDataFolder folder;
+            kill_and_restart::KillAfterFrames(folder.Path(), frame, pick, step);
+            auto restarted = kill_and_restart::OpenSettings(folder.Path());
+            platform::ScopedPrefsBinding bind(*restarted);
+            seen.push_back({frame, GiftBoxSchedule::CountReceive(), Task(Const::Event::Daily), Balance()});
+        }
+        // The child's run again in memory (same seed, same frames) shows what its boxes held.
+        const int32_t before = Balance();
+        pick();
+        const int32_t pickedWorth = Worth(*picked);
+        for (stepped = 0; stepped < kEndFrame + 60;) step();
+        int32_t all = 0;
+        for (const auto& box : panel->boxItems) all += Worth(*box);
+        EXPECT_EQ(Balance(), before + (c.claimAll ? all : pickedWorth));
+        constexpr int32_t kFreshStore = 10 * 1000;  // 10 gold, no gems
+        for (const Seen& s : seen) {
+            SCOPED_TRACE(s.frame);
+            EXPECT_EQ(s.counted, 1);
+            EXPECT_EQ(s.task, 1);
+            EXPECT_EQ(s.balance, kFreshStore + (c.claimAll && s.frame >= kEndFrame ? all : pickedWorth));
+        }
+        Tolm::DialogManager::HideAllDialog();
+        Step();
+    }
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 // granted it, and is granted exactly once over the following starts.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -14,27 +11,17 @@
 #include "platform/scoped_data_folder.h"
 #include "platform/sqlite_settings_store.h"
 #include "reward_fixture.h"
+#include "support/kill_and_restart.h"
 
 namespace {
 
 using T = RewardType;
 
 std::unique_ptr<platform::SettingsStore> StoreIn(const std::filesystem::path& folder) {
-    return std::make_unique<platform::SqliteSettingsStore>(folder / platform::SqliteSettingsStore::kFileName);
+    return kill_and_restart::OpenSettings(folder);
 }
 
-// Runs `run` in a child process that is then killed (no destructor, no final commit).
-void RunAndKill(const std::function<void()>& run) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        run();
-        kill(getpid(), SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
-}
+using kill_and_restart::RunAndKill;
 
 TEST(PendingRewardTest, KillAndRestartGrantsARewardExactlyOnce) {
     struct Case {
@@ -89,6 +76,28 @@ TEST(PendingRewardTest, QuestProgressOfARestoredEntryIsCountedOnce) {
     EXPECT_EQ(restarted.TaskZero("daily_"), 2);
     ASSERT_EQ(restarted.presenter.calls.size(), 1u);
     EXPECT_EQ(restarted.presenter.calls[0].packs.size(), 2u);
+}
+
+// A grant pays several currencies, each saved at once: killed after any commit from the queueing to
+// the grant, the restart finds the whole bundle owed or the whole bundle paid, never a part.
+TEST(PendingRewardTest, AKillAfterAnyCommitOfAGrantLeavesTheWholeBundleOwedOrPaid) {
+    RewardScene scene;  // the child binds its own settings file in place of this scene's store
+    GlobalManager::SetCanShowRewardPurchase(true);
+    int paid = 0;
+    for (int commit = 1;; ++commit) {
+        SCOPED_TRACE(commit);
+        platform::ScopedDataFolder folder;
+        auto queue = [] { GlobalManager::ShowAndSaveRewardClaimPopup({{T::Gem, 7}, {T::Gold, 40}, {T::SpinTicket, 2}}); };
+        if (!kill_and_restart::KilledAtCommit(folder.Path(), commit, 30, queue, [&] { scene.Step(); })) break;
+        auto restarted = StoreIn(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        const bool owed = !PendingRewardStore().Load().empty();
+        EXPECT_EQ(ResData::Gem(), owed ? 0 : 7);
+        EXPECT_EQ(ResData::Gold(), owed ? 10 : 50);
+        EXPECT_EQ(ResData::Ticket(), owed ? 1 : 3);
+        paid += owed ? 0 : 1;
+    }
+    EXPECT_GT(paid, 0) << "the flow reached its grant";
 }
 
 }  // namespace

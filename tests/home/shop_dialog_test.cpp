@@ -2,6 +2,8 @@
 // daily gem and gold tiles with their rewarded ads, the offer sections and the way back home.
 #include <gtest/gtest.h>
 
+#include "cards/card_data_manager.h"
+#include "cards/data_manager.h"
 #include "cards/res_data.h"
 #include "home/gem_ui.h"
 #include "home/gold_ui.h"
@@ -13,8 +15,11 @@
 #include "home/shop/free_pack.h"
 #include "home/shop/gem_pack.h"
 #include "home/shop/shop_dialog.h"
+#include "home/pending_reward_store.h"
 #include "platform/prefs.h"
+#include "platform/scoped_data_folder.h"
 #include "shop_fixture.h"
+#include "support/kill_and_restart.h"
 
 namespace {
 
@@ -154,6 +159,62 @@ TEST_F(ShopDialogTest, TheDailyGemTileGivesFiveFreeThenTwentyPerWatchedAdUntilAD
     shop = ReopenShop(shop);
     EXPECT_EQ(DailyTile(shop, false)->_countGem->GetText(), "5");
     EXPECT_TRUE(DailyTile(shop, false)->objFreeOrAds[0]->ActiveSelf());
+}
+
+// Killed after each commit from a paid tap to its popup's end (or the tile's change): the restart
+// finds what was paid with what it bought, or neither.
+TEST_F(ShopDialogTest, AKillAfterAnyCommitOfABuyLeavesThePriceWithWhatItBought) {
+    ShopDialog* shop = OpenShop();
+    shop->GotoFreePack();
+    Step(3);
+    BuyPackCardButton* rare = PackTile(shop, ECardRarity::Rare);
+    std::size_t packsSeen = 0;
+    for (int commit = 1;; ++commit) {
+        SCOPED_TRACE(commit);
+        platform::ScopedDataFolder folder;
+        auto buy = [&] {
+            ResData::SetGem(50);  // a fresh store holds none
+            Tap(*rare->_buyButton);
+        };
+        if (!kill_and_restart::KilledAtCommit(folder.Path(), commit, 60, buy, [&] { Step(); })) break;
+        auto restarted = kill_and_restart::OpenSettings(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        const std::vector<PendingRewardStore::Entry> owed = PendingRewardStore().Load();
+        CardDataManager* cards = DataManager::Instance()->cardData;
+        const bool granted = cards->GetListCardUnlock().size() > cards->ListCardsUnlock.size();
+        if (ResData::Gem() == 50) {
+            EXPECT_TRUE(owed.empty());  // killed before the buy's commit: nothing spent, nothing owed
+            EXPECT_FALSE(granted);
+            continue;
+        }
+        EXPECT_EQ(ResData::Gem(), 0);
+        EXPECT_NE(owed.empty(), !granted) << "the pack kept for the popup, or granted by it: one of the two";
+        if (!owed.empty()) {
+            ASSERT_EQ(owed.size(), 1u);
+            EXPECT_EQ(owed[0].rewards, RewardBundle({{RewardType::PackRare, 1}}));
+        }
+        ++packsSeen;
+    }
+    EXPECT_GT(packsSeen, 0u);
+
+    shop->GotoGemPack();
+    Step(5);
+    for (bool gold : {false, true}) {
+        SCOPED_TRACE(gold ? "gold tile" : "gem tile");
+        BuyPurchasePackGemButton* tile = DailyTile(shop, gold);
+        const char* claimKey = gold ? "LastBuyTime_gold" : "LastBuyTime_ gem";
+        for (int commit = 1;; ++commit) {
+            SCOPED_TRACE(commit);
+            platform::ScopedDataFolder folder;
+            if (!kill_and_restart::KilledAtCommit(folder.Path(), commit, 20, [&] { Tap(*tile->_buyButton); },
+                                                  [&] { Step(); }))
+                break;
+            auto restarted = kill_and_restart::OpenSettings(folder.Path());
+            platform::ScopedPrefsBinding bind(*restarted);
+            const bool paid = gold ? ResData::Gold() == 10 + 5 : ResData::Gem() == 5;
+            EXPECT_EQ(paid, platform::Prefs::HasKey(claimKey)) << "the reward and its claim time go together";
+        }
+    }
 }
 
 TEST_F(ShopDialogTest, TheGoldTileShowsTenfoldAndAddsUnits) {

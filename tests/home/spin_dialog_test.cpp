@@ -10,7 +10,10 @@
 #include "home/spin/spin_dialog.h"
 #include "home/time_notify.h"
 #include "platform/math/mathf.h"
+#include "home/pending_reward_store.h"
 #include "platform/prefs.h"
+#include "platform/scoped_data_folder.h"
+#include "support/kill_and_restart.h"
 
 namespace {
 
@@ -160,6 +163,7 @@ TEST_F(SpinDialogTest, TheCardSlotAddsARareCardAndQueuesItAsAlreadyGranted) {
     const std::size_t owned = cards->ListCardsUnlock.size();
     SpinDialog* wheel = OpenWheel();
     ui.Tap(wheel->btnSpin->gameObject());
+    EXPECT_EQ(cards->ListCardsUnlock.size(), owned + 1) << "the card is added with the spin, before the wheel turns";
     ASSERT_TRUE(RunSpin(wheel));
     Run(1.1);
     ASSERT_EQ(queued.size(), 1u);
@@ -193,6 +197,55 @@ TEST_F(SpinDialogTest, TheFinalCardShowsItsDetailBeforeFiftySpinsAndResetsTheCou
     const std::string finalCard = std::to_string(cards->rateUnlockCardSoExcel->cardFinalRewardSpin.IDCard);
     EXPECT_EQ(queued[0].idCardSpecial, finalCard);
     EXPECT_TRUE(cards->CheckCardUnlock(finalCard));
+}
+
+// Killed at seeded frames from the tap through the 4-7 s turn to the prize's popup: the restart
+// finds the spin spent and its prize owed in the reward queue's store (the next start shows and
+// grants it), never the spin spent without its prize.
+TEST_F(SpinDialogTest, AKillWhileTheWheelTurnsLeavesThePrizeOwedWithTheSpentSpin) {
+    SpinDialog* wheel = OpenWheel();
+    auto tap = [&] { ui.Tap(wheel->btnSpin->gameObject()); };
+    auto step = [&] { Step(); };
+    constexpr int kLastFrame = 9 * 60;  // the longest turn, the 1 s wait and the popup
+    struct Seen {
+        int frame;
+        int32_t available, used;
+        std::vector<PendingRewardStore::Entry> owed;
+        std::vector<PurchaseRewardItem> restored;
+    };
+    std::vector<Seen> seen;
+    for (int frame : kill_and_restart::KillFrames(kLastFrame, 8, 128)) {
+        platform::ScopedDataFolder folder;
+        kill_and_restart::KillAfterFrames(folder.Path(), frame, tap, step);
+        auto restarted = kill_and_restart::OpenSettings(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        Seen s{frame, data->CountSpinAvaiable(), data->CountSpinUsed(), PendingRewardStore().Load(), {}};
+        // What the next start queues (its popup grants it and forgets it in one commit).
+        PendingRewardStore store;
+        RewardQueue restoring(&store);
+        restoring.SetPresenter([&](const RewardQueue::Shown& shown, std::function<void()> onDone) {
+            s.restored.push_back(shown.item);
+            onDone();
+            return true;
+        });
+        restoring.RestorePending();
+        restoring.SetOpen(true);
+        seen.push_back(std::move(s));
+    }
+    tap();  // the child's spin again (same seed): the slot it drew
+    const DataRes& reward = spin.rewards[static_cast<std::size_t>(wheel->CurrentSlot())];
+    ASSERT_NE(reward.ResType, RewardType::CardSpin) << "a new player's first spins land on slots 0..2";
+    const RewardBundle prize{{reward.ResType, std::stoi(reward.Value)}};
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.frame);
+        if (s.frame < 5 * 60) EXPECT_EQ(s.available, 0) << "spent (the fixture's countdown refills it after 5 s)";
+        EXPECT_EQ(s.used, 1);
+        ASSERT_EQ(s.owed.size(), 1u);
+        EXPECT_EQ(s.owed[0].rewards, prize);
+        ASSERT_EQ(s.restored.size(), 1u);
+        EXPECT_FALSE(s.restored[0].isSavedData);
+        EXPECT_EQ(s.restored[0].rewardList, prize);
+    }
 }
 
 }  // namespace

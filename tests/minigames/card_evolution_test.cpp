@@ -186,7 +186,7 @@ TEST_F(CardEvolutionTest, AWinOnTheFirstLevelsRaisesTheLevelAndPaysThreeStars) {
     StepSeconds(0.5);
     EXPECT_EQ(loader->CurrentGame(), nullptr);
     EXPECT_TRUE(mainEye->ActiveSelf());  // the main camera is back
-    EXPECT_EQ(shell.goldPaid, progress->GetReward(3));
+    EXPECT_EQ(shell.goldShown, progress->GetReward(3));
 }
 
 TEST_F(CardEvolutionTest, FromLevelThreeALossKeepsTheLevelAndPaysTheConsolation) {

@@ -215,7 +215,7 @@ protected:
         EXPECT_EQ(done[0].params.at("game_mode"), gameMode);
         EXPECT_EQ((progress->*level)(), 2);
         Claim();
-        EXPECT_EQ(shell.goldPaid, progress->GetReward(std::stoi(done[0].params.at("num_star"))));
+        EXPECT_EQ(shell.goldShown, progress->GetReward(std::stoi(done[0].params.at("num_star"))));
         EXPECT_EQ(loader->CurrentGame(), nullptr);
         StepSeconds(0.1);
         Boot();

@@ -56,9 +56,9 @@ public:
             if (done) done();
     }
     void ShowNotiRewardAd(AdShowStatus status) override { rewardToasts.push_back(status); }
-    void AddGold(int32_t gold) override {
-        goldPaid += gold;
-        ++goldAdds;
+    void ShowGoldAdded(int32_t gold) override {
+        goldShown += gold;
+        ++goldShows;
     }
     void SetBackHome(bool value) override { backHome = value; }
     void SetCameraToMain() override { ++cameraToMain; }
@@ -75,8 +75,8 @@ public:
     std::vector<Callback> heldInterstitials;
     std::vector<std::string> interstitials;
     std::vector<AdShowStatus> rewardToasts;
-    int64_t goldPaid = 0;
-    int goldAdds = 0;
+    int64_t goldShown = 0;
+    int goldShows = 0;
     std::optional<bool> backHome;
     int cameraToMain = 0;
     int mainMusic = 0;

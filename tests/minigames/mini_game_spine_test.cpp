@@ -19,7 +19,11 @@
 #include "minigames/progress_bar.h"
 #include "minigames/reward_mini_game_dialog.h"
 #include "minigames/scroll_view_controller.h"
+#include "cards/res_data.h"
+#include "platform/memory_settings_store.h"
 #include "platform/prefs.h"
+#include "platform/scoped_data_folder.h"
+#include "support/kill_and_restart.h"
 
 namespace minigames_test {
 namespace {
@@ -131,7 +135,7 @@ TEST_F(MiniGameSpineTest, FromTheHubThroughAPlayedLevelToTheClaimedCoins) {
     EXPECT_TRUE(Win()->_btnNext->gameObject().ActiveSelf());  // from the second play on
     Tap(Win()->_btnClaim.Get());
     EXPECT_EQ(shell.interstitials, std::vector<std::string>{"minigame_victory"});
-    EXPECT_EQ(shell.goldPaid, 11);
+    EXPECT_EQ(shell.goldShown, 11);
     EXPECT_EQ(shell.screens, std::vector<std::string>{"card_store"});
     EXPECT_EQ(loader->CurrentGame(), nullptr);
     EXPECT_EQ(Win(), nullptr);
@@ -181,7 +185,7 @@ TEST_F(MiniGameSpineTest, HomeBeforeTheShowSequenceEndsStillPaysAndReleases) {
     TapWorld(kGoal);
     ASSERT_TRUE(StepUntil([&] { return Win() != nullptr; }, 1.0));
     Tap(Win()->_btnHome.Get());
-    EXPECT_EQ(shell.goldPaid, 12);  // three stars: the countdown never started
+    EXPECT_EQ(shell.goldShown, 12);  // three stars: the countdown never started
     EXPECT_EQ(loader->CurrentGame(), nullptr);
 }
 
@@ -195,17 +199,19 @@ TEST_F(MiniGameSpineTest, LossRoutesToTheCardStoreBelowTwoPlaysAndToTheHubFromTw
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{6, true}}) {
         SCOPED_TRACE(c.playsBefore);
         shell.screens.clear();
-        shell.goldPaid = 0;
+        shell.goldShown = 0;
         shell.backHome.reset();
         data->SetCountPlayMiniGame(c.playsBefore);
         LoadAndPlay();
+        const int32_t gold = ResData::Gold();
         TapWorld(kTrap);
         ASSERT_NE(Loss(), nullptr);
+        EXPECT_EQ(ResData::Gold(), gold + 20) << "paid with the loss, before the dialog shows it";
         EXPECT_EQ(Loss()->_txtGold->GetText(), "200");  // rarity row 2, one star
         EXPECT_EQ(ads.mrecs.back(), "minigame_failed");
         Tap(Loss()->_btnClaimReward.Get());
         EXPECT_EQ(shell.interstitials.back(), "minigame_defeat_claim");
-        EXPECT_EQ(shell.goldPaid, 20);
+        EXPECT_EQ(shell.goldShown, 20);
         EXPECT_EQ(shell.backHome, std::optional<bool>(false));
         EXPECT_EQ(Loss(), nullptr);
         EXPECT_EQ(loader->CurrentGame(), nullptr);
@@ -351,8 +357,8 @@ TEST_F(MiniGameSpineTest, EveryLeaveButtonStopsAtTheFirstTapSoTheCoinsArePaidOnc
     Tap(win->_btnNext.Get());
     EXPECT_EQ(shell.interstitials.size(), 1u);
     shell.FinishInterstitials();
-    EXPECT_EQ(shell.goldPaid, 12);
-    EXPECT_EQ(shell.goldAdds, 1);
+    EXPECT_EQ(shell.goldShown, 12);
+    EXPECT_EQ(shell.goldShows, 1);
     EXPECT_EQ(shell.screens, std::vector<std::string>{"card_store"});
 }
 
@@ -405,7 +411,7 @@ TEST_F(BackHomeHandTest, FromTheThirdPlayTheHandPaysOnceWithoutAnInterstitialAnd
     ASSERT_NE(Hand(), nullptr);
     EXPECT_EQ(Hand()->kind, ETutorial::BackHome);
     Tap(Hand()->button.Get());
-    EXPECT_EQ(shell.goldPaid, 12);
+    EXPECT_EQ(shell.goldShown, 12);
     EXPECT_TRUE(shell.interstitials.empty());
     EXPECT_EQ(data->ShowTutFirstWinPvp(), 1);
     EXPECT_EQ(loader->CurrentGame(), nullptr);
@@ -430,8 +436,8 @@ TEST_F(BackHomeHandTest, ClaimTakesTheHandAwaySoItCannotPayAgain) {
     EXPECT_FALSE(hand->gameObject().ActiveSelf());
     hand->callback();  // even if the hand's callback ran, nothing more is paid
     shell.FinishInterstitials();
-    EXPECT_EQ(shell.goldAdds, 1);
-    EXPECT_EQ(shell.goldPaid, 12);
+    EXPECT_EQ(shell.goldShows, 1);
+    EXPECT_EQ(shell.goldShown, 12);
 }
 
 TEST_F(MiniGameSpineTest, EachEarnedBonusAdTriplesTheCoinsAndTheShownValue) {
@@ -452,8 +458,9 @@ TEST_F(MiniGameSpineTest, EachEarnedBonusAdTriplesTheCoinsAndTheShownValue) {
     data->SetCountPlayMiniGame(5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        shell.goldPaid = 0;
+        shell.goldShown = 0;
         shell.rewardToasts.clear();
+        const int32_t goldBefore = ResData::Gold();
         LoadAndPlay();
         TapScreen(kEmptySpot);  // wait for the start delay, then start the countdown
         StepSeconds(1.6, 0.1);
@@ -471,7 +478,8 @@ TEST_F(MiniGameSpineTest, EachEarnedBonusAdTriplesTheCoinsAndTheShownValue) {
             EXPECT_EQ(ads.rewarded.back(), "minigame_victory_reward_x");
         }
         Tap(Win()->_btnHome.Get());
-        EXPECT_EQ(shell.goldPaid, c.paid);
+        EXPECT_EQ(shell.goldShown, c.paid);
+        EXPECT_EQ(ResData::Gold() - goldBefore, c.paid);
         Tolm::DialogManager::HideAllDialog();
     }
 }
@@ -515,6 +523,65 @@ TEST_F(MiniGameSpineTest, ASecondLoadReplacesTheCurrentGameAndReleasesIt) {
     Step();
     EXPECT_FALSE(firstRef);
     EXPECT_EQ(engine.FindObjectsOfType<TestDoubleGame>().size(), 1u);
+}
+
+TEST_F(MiniGameSpineTest, TheCoinsArePaidWithTheLevelsEndAndABonusEarnedAfterLeavingIsPaidToo) {
+    data->SetCountPlayMiniGame(5);
+    LoadAndPlay();
+    const int32_t before = ResData::Gold();
+    TapWorld(kGoal);
+    ASSERT_TRUE(StepUntil([&] { return Win() != nullptr; }, 1.0));
+    EXPECT_EQ(progress->CombineCardLevel(), 2);
+    EXPECT_EQ(ResData::Gold(), before + 12) << "paid with the level's end, before the dialog shows it";
+    ads.holdRewarded = true;
+    Tap(Win()->_btnReward.Get());
+    Tap(Win()->_btnHome.Get());  // the leave buttons stay usable while the ad is open
+    EXPECT_EQ(shell.goldShown, 12);
+    EXPECT_EQ(ResData::Gold(), before + 12);
+    ads.FinishRewarded();  // the ad ends earned after the player left
+    EXPECT_EQ(ResData::Gold(), before + 36);
+    EXPECT_EQ(shell.goldShown, 36);  // the bonus follows the coins on the counter
+}
+
+// Killed at seeded frames from the last move through the win dialog to its Claim: the restart finds
+// the level raised with its coins paid, or neither; never the level without the coins.
+TEST_F(MiniGameSpineTest, AKillFromTheLastMoveToTheClaimKeepsTheLevelAndItsCoinsTogether) {
+    data->SetCountPlayMiniGame(5);
+    LoadAndPlay();
+    constexpr int kClaimFrame = 3 * 60;  // the dialog 0.5 s after the move, its buttons 2.1 s later
+    int stepped = 0;
+    auto move = [&] { TapWorld(kGoal); };
+    auto step = [&] {
+        if (++stepped == kClaimFrame && Win()) {
+            Tap(Win()->_btnClaim.Get());
+        } else {
+            Step();
+        }
+    };
+    struct Seen {
+        int frame;
+        int32_t level, gold;
+    };
+    std::vector<Seen> seen;
+    for (int frame : kill_and_restart::KillFrames(kClaimFrame + 30, 8, 4107)) {
+        platform::ScopedDataFolder folder;
+        kill_and_restart::KillAfterFrames(folder.Path(), frame, move, step);
+        auto restarted = kill_and_restart::OpenSettings(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        seen.push_back({frame, progress->CombineCardLevel(), ResData::Gold()});
+    }
+    platform::MemorySettingsStore fresh;  // what the child started from
+    platform::ScopedPrefsBinding bindFresh(fresh);
+    const int32_t level = progress->CombineCardLevel();
+    const int32_t gold = ResData::Gold();
+    const int32_t coins = progress->GetReward(3);  // three stars: the countdown never started
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.frame);
+        const bool ended = s.level == level + 1;
+        EXPECT_TRUE(ended || s.level == level) << s.level;
+        EXPECT_EQ(s.gold, ended ? gold + coins : gold);
+        if (s.frame >= 60) EXPECT_TRUE(ended) << "the level ends 0.5 s after its last move";
+    }
 }
 
 }  // namespace

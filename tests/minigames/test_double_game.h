@@ -10,6 +10,7 @@
 #include "minigames/base_mini_game.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/faild_minigame_dialog.h"
+#include "minigames/mini_game_coins.h"
 #include "minigames/mini_game_mode.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
@@ -61,8 +62,10 @@ public:
     void Lose() {
         SetStateGame(EGameState::GameOver);
         StopMusic();
-        if (auto* lost = Tolm::DialogManager::Show<FaildMinigameDialog>(true))
-            lost->InitReward(DataMiniGameManager::Instance()->GetReward(1), 1);
+        // As the runner does: the consolation is paid with the loss, the dialog only shows it.
+        const int32_t coins = DataMiniGameManager::Instance()->GetReward(1);
+        MiniGameCoins::Pay(coins);
+        if (auto* lost = Tolm::DialogManager::Show<FaildMinigameDialog>(true)) lost->InitReward(coins, 1);
     }
 
     void RemapReferences(const platform::CloneMap& map) override {

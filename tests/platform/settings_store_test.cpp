@@ -180,6 +180,39 @@ TEST(MemorySettingsStoreTest, AFailedWriteKeepsEveryChangeAndIsLoggedOnce) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "after 3 failed"));
 }
 
+TEST(MemorySettingsStoreTest, ATransactionWritesEverythingInOneCommitAtItsOutermostEnd) {
+  MemorySettingsStore store;
+  store.SetInt("Before", 1);
+  {
+    SettingsTransaction outer(store);
+    store.SetInt("Gold", 5);
+    store.Save();  // a currency setter saves at once: inside a transaction it waits
+    {
+      SettingsTransaction inner(store);
+      store.SetInt("Count", 2);
+      store.CommitPending();  // the engine's frame commit waits too
+    }
+    EXPECT_TRUE(store.HasPendingChanges()) << "the inner end is not the outermost";
+    EXPECT_EQ(store.PersistCount(), 0);
+  }
+  EXPECT_FALSE(store.HasPendingChanges());
+  // One commit held what was before, the gold and the count; it was the save that was asked for.
+  EXPECT_EQ(store.PersistCount(), 1);
+  EXPECT_EQ(store.CommitCount(), 0);
+  {
+    SettingsTransaction empty(store);
+  }
+  EXPECT_EQ(store.PersistCount(), 1) << "a transaction that wrote nothing commits nothing";
+  {
+    SettingsTransaction failing(store);
+    store.SetInt("Gold", 6);
+    store.FailNextPersist();
+  }
+  EXPECT_TRUE(store.HasPendingChanges()) << "a failed end keeps its writes for the next commit";
+  store.CommitPending();
+  EXPECT_FALSE(store.HasPendingChanges());
+}
+
 TEST(PrefsTest, ForwardsToTheBoundStoreAndRestoresTheEarlierBinding) {
   MemorySettingsStore outer;
   ScopedPrefsBinding bindOuter(outer);

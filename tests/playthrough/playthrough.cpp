@@ -14,13 +14,20 @@
 
 #include "app/start_game.h"
 #include "battle/game_battle.h"
+#include "battle/defeat_pvp_dialog.h"
 #include "battle/game_battle_manager.h"
+#include "battle/victory_pvp_dialog.h"
+#include "cards/card_manager.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/e_mini_game.h"
 #include "cards/res_data.h"
 #include "framework/ui/icon_table.h"
+#include "home/gift_box/gift_box_panel.h"
 #include "home/pending_reward_store.h"
+#include "home/spin/spin_dialog.h"
+#include "minigames/faild_minigame_dialog.h"
+#include "minigames/reward_mini_game_dialog.h"
 #include "platform/ui/rect_transform.h"
 #include "services/widgets/house_ad_view.h"
 #include "minigames/data_mini_game_manager.h"
@@ -111,6 +118,29 @@ Progress ReadProgress() {
     return progress;
 }
 
+bool Shown(const platform::Component* c) { return c && c->gameObject().ActiveInHierarchy(); }
+
+// The reward windows open in this frame: from a claim's tap to its end, where a kill must leave
+// what was paid with what was owed for it (the restart driver aims kills at them).
+std::vector<std::string> OpenRewardWindows() {
+    std::vector<std::string> open;
+    for (auto* panel : platform::FindObjectsOfType<GiftBoxPanel>())
+        if (Shown(panel) && panel->Picked()) open.push_back("gift pick");
+    for (auto* wheel : platform::FindObjectsOfType<SpinDialog>())
+        if (Shown(wheel) && wheel->IsSpinning()) open.push_back("spin");
+    for (auto* win : platform::FindObjectsOfType<RewardMiniGameDialog>())
+        if (Shown(win)) open.push_back("mini-game result");
+    for (auto* loss : platform::FindObjectsOfType<FaildMinigameDialog>())
+        if (Shown(loss)) open.push_back("mini-game result");
+    for (auto* won : platform::FindObjectsOfType<VictoryPVPDialog>())
+        if (Shown(won)) open.push_back("battle result");
+    for (auto* lost : platform::FindObjectsOfType<DefeatPVPDialog>())
+        if (Shown(lost)) open.push_back("battle result");
+    for (auto* opening : platform::FindObjectsOfType<CardManager>())
+        if (opening->IsBusy()) open.push_back("pack opening");
+    return open;
+}
+
 // `grants`: for each stored reward granted during the run (its id, in grant order), what the
 // frame that forgot it added to the totals ever earned (balance + spent) of each currency.
 void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const Progress& progress,
@@ -124,7 +154,8 @@ void WriteProgress(const std::filesystem::path& file, std::uint64_t frame, const
                               {"ticket_spent", progress.ticketSpent},
                               {"cards", progress.cards},
                               {"pending_rewards", progress.pendingRewards},
-                              {"grants", grants}};
+                              {"grants", grants},
+                              {"windows", OpenRewardWindows()}};
     const std::filesystem::path temporary = file.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);

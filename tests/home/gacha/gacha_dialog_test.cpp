@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "cards/res_data.h"
 #include "gacha_fixture.h"
 #include "home/gacha/gacha_cases.h"
@@ -12,6 +16,8 @@
 #include "home/gacha/gacha_notify.h"
 #include "home/gacha/tutorial_gacha.h"
 #include "platform/prefs.h"
+#include "platform/scoped_data_folder.h"
+#include "support/kill_and_restart.h"
 
 namespace {
 
@@ -82,6 +88,40 @@ TEST_F(GachaDialogTest, TheRecruitIsStoredBeforeItsRollIsShown) {
     // Taps during the roll reach nothing.
     ui.Tap(gacha->btnRecruit->gameObject());
     EXPECT_EQ(GachaData::RecruitCount(), 1);
+}
+
+// Killed after each commit from the tap through the roll: the restart finds the ticket spent with
+// the card recruited and owned, never the ticket alone.
+TEST_F(GachaDialogTest, AKillDuringTheRollKeepsTheTicketAndTheRecruitedCardTogether) {
+    GachaDialog* gacha = Open();
+    auto tap = [&] { ui.Tap(gacha->btnRecruit->gameObject()); };
+    auto step = [&] { Run(1.0 / 60); };
+    struct Seen {
+        int frame;
+        int32_t tickets, recruits;
+        std::vector<std::string> owned;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 1;; ++frame) {  // here: the commit the child was killed after
+        platform::ScopedDataFolder folder;
+        if (!kill_and_restart::KilledAtCommit(folder.Path(), frame, 4 * 60, tap, step)) break;
+        auto restarted = kill_and_restart::OpenSettings(folder.Path());
+        platform::ScopedPrefsBinding bind(*restarted);
+        Seen s{frame, ResData::Ticket(), GachaData::RecruitCount(), {}};
+        for (const auto& card : cards->GetListCardUnlock()) s.owned.push_back(card->ID);
+        seen.push_back(std::move(s));
+    }
+    ASSERT_GE(seen.size(), 1u);
+    tap();  // the child's recruit again (same seed): the card it took
+    const int tile = gacha->LastRecruitedTile();
+    ASSERT_GE(tile, 0);
+    const std::string id = gacha->listCardDataSO[static_cast<size_t>(tile)]->ID;
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.frame);
+        EXPECT_EQ(s.tickets, 0);  // a fresh store holds one
+        EXPECT_EQ(s.recruits, 1);
+        EXPECT_NE(std::find(s.owned.begin(), s.owned.end(), id), s.owned.end());
+    }
 }
 
 TEST_F(GachaDialogTest, AnOwnedLegendaryPaysTwentyGemsAndShowsTheDuplicateTag) {

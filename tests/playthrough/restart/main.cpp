@@ -14,6 +14,9 @@
 //   the child's frame that forgot it added exactly its gold (or, forgotten in the killed frame,
 //   the database holds at least that gold more than the last completed frame); once forgotten it
 //   never comes back. The last run on the folder must grant whatever is still pending.
+// Every third kill is aimed at a reward window (a gift picked, the wheel turning, a mini-game's or
+// a battle's result on screen, a pack opening: the child's progress file names those open in
+// each frame): past its seeded frame the kill waits for a frame inside one, up to 600 frames.
 //
 //   playthrough_restart --playthrough build/asan/tests/playthrough --data-dir /tmp/k --seed 3 --kills 20
 
@@ -235,6 +238,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "the one data folder")->required();
     app.add_option("--seed", seed, "seed of the kill frames, the stored rewards and the runs");
     app.add_option("--kills", kills, "how many kills")->check(CLI::Range(1, 100));
+    int windowWait = 600;
+    app.add_option("--window-wait", windowWait, "frames an aimed kill waits for a reward window")->check(CLI::Range(0, 100000));
     app.add_option("--last-kill-frame", lastKillFrame, "half the kills land on frames 5 to this one (0.2 s frames)")
         ->check(CLI::Range(6, 100000));
     CLI11_PARSE(app, argc, argv);
@@ -246,6 +251,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path settingsFile = dataDir / platform::SqliteSettingsStore::kFileName;
     platform::SeededRandom random(seed);
     Checker checker;
+    std::map<std::string, int> windowKills;  // reward window -> kills that landed inside it
     auto runArguments = [&](int run, const char* minutes) {
         return std::vector<std::string>{playthrough, "--seed", std::to_string(seed + run), "--minutes", minutes,
                                         "--set", "CountPlayMiniGame=3", "--data-dir", dataDir.string(),
@@ -266,14 +272,26 @@ int main(int argc, char** argv) {
         const pid_t child = Launch(runArguments(kill, "3"));
         int status = 0;
         bool exited = false;
-        // Watch the child's progress until it passes the kill frame; the kill lands wherever the
-        // child is inside its next frame.
+        // Watch the child's progress until it passes the kill frame (an aimed kill: until a frame
+        // inside a reward window, or the wait runs out); the kill lands wherever the child is
+        // inside its next frame.
+        const bool aimed = kill % 3 == 2;
+        std::string window;
         while (true) {
             if (waitpid(child, &status, WNOHANG) == child) {
                 exited = true;
                 break;
             }
-            if (auto progress = ReadProgress(progressFile); progress && (*progress)["frame"].get<int>() >= killFrame) break;
+            if (auto progress = ReadProgress(progressFile); progress && (*progress)["frame"].get<int>() >= killFrame) {
+                const int frame = (*progress)["frame"].get<int>();
+                const nlohmann::json windows = progress->value("windows", nlohmann::json::array());
+                // A run plays 3 minutes of 0.2 s frames (900): an aimed kill lands before its end.
+                if (!aimed || frame >= std::min(killFrame + windowWait, 880)) break;
+                if (!windows.empty()) {
+                    window = windows[0].get<std::string>();
+                    break;
+                }
+            }
             std::this_thread::yield();
         }
         if (exited) {
@@ -288,7 +306,9 @@ int main(int argc, char** argv) {
         // What the last completed frame before the kill held: the file as it is now (the child
         // replaces it whole after each frame).
         const std::optional<nlohmann::json> last = ReadProgress(progressFile);
-        const std::string run = "the kill at frame " + std::to_string(last ? (*last)["frame"].get<int>() : -1);
+        const std::string run = "the kill at frame " + std::to_string(last ? (*last)["frame"].get<int>() : -1) +
+                                (window.empty() ? "" : " (" + window + ")");
+        if (!window.empty()) ++windowKills[window];
         if (const std::string integrity = IntegrityCheck(settingsFile); integrity != "ok") {
             checker.Fail("settings.db after " + run + ": integrity_check " + integrity);
             continue;
@@ -316,5 +336,9 @@ int main(int argc, char** argv) {
               << " pending rewards stored, " << checker.rewardsPendingAtAKill << " times still pending at a kill, "
               << checker.rewardsGranted << " granted once (" << checker.rewardsGrantedInTheKilledFrame
               << " in the frame the kill cut short)\n";
+    std::cerr << "playthrough_restart: kills inside reward windows:";
+    if (windowKills.empty()) std::cerr << " none";
+    for (const auto& [window, count] : windowKills) std::cerr << " " << window << " " << count << ";";
+    std::cerr << "\n";
     return checker.failures == 0 ? 0 : 1;
 }
