@@ -152,6 +152,7 @@ TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClai
     WithoutAdViews();
     DataManager::Instance()->SetCountPlayPVP(4);  // past the first battles' hand
     StartBattle();
+    const int32_t goldBefore = ResData::Gold();  // the result stores its gold when it shows
     GameBattleManager::Live()->WinBattle();
     Step();
     auto* victory = Registered<VictoryPVPDialog>();
@@ -165,7 +166,6 @@ TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClai
     EXPECT_EQ(victory->_rewards.Gold, 3 * single) << "the rewarded ad never paid";
     for (int i = 0; i < 50 && mediation->CurrentShownAd(); ++i) Step();
 
-    const int32_t goldBefore = ResData::Gold();
     Tap(*victory->_btnClaimReward);
     for (int i = 0; i < 100 && !Shown<CardStoreDialog>(); ++i) Step();  // the paced interstitial first
     EXPECT_EQ(ResData::Gold(), goldBefore + 3 * single);
@@ -192,6 +192,7 @@ TEST_F(JoinedGameTest, DefeatsCardStoreButtonShowsTheCardStore) {
 TEST_F(JoinedGameTest, TheFirstBattlesVictoryHandsTheWayBackToTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
     StartBattle();
+    const int32_t goldBefore = ResData::Gold();  // the result stores its gold when it shows
     GameBattleManager::Live()->WinBattle();
     StepFor(3.3);
     auto* hand = engine.FindObjectOfType<TutBackToStore>();
@@ -199,12 +200,11 @@ TEST_F(JoinedGameTest, TheFirstBattlesVictoryHandsTheWayBackToTheCardStore) {
     ASSERT_TRUE(hand->btnStore && hand->btnStore->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(hand->btnHome->gameObject().ActiveInHierarchy());
     StepFor(0.6);  // faded in
-    const int32_t goldBefore = ResData::Gold();
     Tap(*hand->btnStore);
     Step(5);
     EXPECT_TRUE(Shown<CardStoreDialog>());
     EXPECT_FALSE(Shown<VictoryPVPDialog>());
-    EXPECT_GT(ResData::Gold(), goldBefore) << "the hand's way pays too";
+    EXPECT_GT(ResData::Gold(), goldBefore) << "the victory paid";
     EXPECT_EQ(engine.FindObjectOfType<TutBackToStore>(), nullptr);
 }
 
@@ -260,11 +260,14 @@ class QuestBadgeTest : public MainSceneFixture {};
 TEST_F(QuestBadgeTest, ACountdownReachingZeroStartsTheNextSetAndOpensNoBoard) {
     LoadMain();
     ASSERT_TRUE(Shown<HomeUI>());
-    for (EventQuestNotify* badge : {static_cast<EventQuestNotify*>(engine.FindObjectOfType<DailyQuestNotify>()),
-                                    static_cast<EventQuestNotify*>(engine.FindObjectOfType<NoelQuestNotify>())}) {
+    const std::pair<EventQuestNotify*, std::string_view> badges[] = {
+        {engine.FindObjectOfType<DailyQuestNotify>(), Const::Event::Daily},
+        {engine.FindObjectOfType<NoelQuestNotify>(), Const::Event::Noel}};
+    for (const auto& [badge, event] : badges) {
         ASSERT_NE(badge, nullptr);
         SCOPED_TRACE(badge->gameObject().Name());
-        const int32_t questDay = DataManager::Instance()->QuestDay();
+        // Each quest set kind counts its own sets.
+        const int32_t questDay = DataManager::Instance()->QuestDay(event);
         // Two seconds left on the hub.
         badge->SetTargetTime(engine.Clock().LocalNow().AddSeconds(2));
         badge->InitNotify();
@@ -273,7 +276,7 @@ TEST_F(QuestBadgeTest, ACountdownReachingZeroStartsTheNextSetAndOpensNoBoard) {
         EXPECT_EQ(Tolm::DialogManager::Find<DailyQuestDialog>(), nullptr) << "a board was made";
         EXPECT_EQ(Tolm::DialogManager::Find<NoelQuestDialog>(), nullptr) << "a board was made";
         EXPECT_TRUE(Shown<HomeUI>());
-        EXPECT_EQ(DataManager::Instance()->QuestDay(), questDay + 1) << "no next set";
+        EXPECT_EQ(DataManager::Instance()->QuestDay(event), questDay + 1) << "no next set";
         // The badge counts down to the set after: a whole set's time less the seconds stepped.
         EXPECT_GT(badge->_remainingSeconds, badge->_hour - 5);
         EXPECT_GT(badge->TargetTime(), engine.Clock().LocalNow());
