@@ -14,6 +14,7 @@
 #include "platform/game_object.h"
 #include "platform/templates.h"
 #include "platform/ui/canvas_group.h"
+#include "services/widgets/mrec_room.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void PlayersBlock(PvpResultDialog& dialog, platform::Transform* parent, float to
 // The big word of a result dialog.
 platform::GameObject* Logo(platform::Transform* parent, const std::string& text, std::string_view variation) {
     StyleBoxGraphic* box = Box(parent, "badge", variation, "Logo");
-    PlaceAt(RectOf(box), {60, 70}, {kWidth - 120, 120});
+    PlaceAt(RectOf(box), {60, 0}, {kWidth - 120, 120});
     Text* label = Label(RectOf(box), text, "huge");
     Stretch(RectOf(label));
     return &box->gameObject();
@@ -124,22 +125,34 @@ Text* Amount(platform::Transform* parent, const std::string& icon, std::string_v
     return amount;
 }
 
-// A result dialog's root with its backdrop, its logo and the players block.
+// A result dialog: its root with the backdrop, and its window (the logo, the players block and
+// what the dialog adds), `windowHeight` tall from the logo's top down, centred on the screen. The
+// dialog shows a medium rectangle under it: the window keeps clear of it (MRecRoom).
 template <class T>
-T* ResultDialog(const std::string& name, const std::string& word, std::string_view variation) {
+struct ResultLayout {
+    T* dialog;
+    RectTransform* window;
+};
+template <class T>
+ResultLayout<T> ResultDialog(const std::string& name, const std::string& word, std::string_view variation,
+                             float windowHeight) {
     RectTransform* root = DialogRoot(name);
     Stretch(RectOf(Panel(root, "overlay", "Backdrop")));
     auto* dialog = root->gameObject().AddComponent<T>();
-    dialog->obj_Logo = Logo(root, word, variation);
-    PlayersBlock(*dialog, root, 230);
-    return dialog;
+    RectTransform* window = Tolm::Ui::Rect(root, "Window", {kWidth, windowHeight});
+    PlaceAt(window, {0, (kHeight - windowHeight) / 2}, {kWidth, windowHeight});
+    dialog->obj_Logo = Logo(window, word, variation);
+    PlayersBlock(*dialog, window, 160);
+    MRecRoom::Around(*window);
+    return {dialog, window};
 }
 
 // A result dialog's buttons block (what its button sequence reveals): rows of one wide button or
 // two half buttons, from the top down.
 class ButtonRows {
 public:
-    ButtonRows(PvpResultDialog& dialog, float top) : rect_(Tolm::Ui::Rect(&dialog.transform(), "Buttons", {kWidth, 300})) {
+    ButtonRows(PvpResultDialog& dialog, RectTransform* window, float top)
+        : rect_(Tolm::Ui::Rect(window, "Buttons", {kWidth, 300})) {
         PlaceAt(rect_, {0, top}, {kWidth, 300});
         dialog.buttonsBlock = &rect_->gameObject();
         dialog.tw_Button = Sequence(rect_->gameObject(), 0.5f);
@@ -265,10 +278,12 @@ platform::GameObject* BattleScreenTemplates::BuildIngamePVPDialog() {
 }
 
 platform::GameObject* BattleScreenTemplates::BuildVictoryPVPDialog() {
-    auto* dialog = ResultDialog<VictoryPVPDialog>("VictoryPVPDialog", "VICTORY", "gold");
-    StyleBoxGraphic* reward = Panel(&dialog->transform(), {}, "Reward");
+    // The logo, the players, the reward, then three rows of buttons.
+    auto [dialog, window] = ResultDialog<VictoryPVPDialog>("VictoryPVPDialog", "VICTORY", "gold",
+                                                           490 + 3 * Constant("button_height") + 2 * Constant("spacing"));
+    StyleBoxGraphic* reward = Panel(window, {}, "Reward");
     RectTransform* r = RectOf(reward);
-    PlaceAt(r, {24, 420}, {kWidth - 48, 100});
+    PlaceAt(r, {24, 350}, {kWidth - 48, 100});
     dialog->_txtGold = Amount(r, "icon_gold", "gold", 20, "Gold");
     dialog->_txtGem = Amount(r, "icon_gem", "gem", 180, "Gem");
     RectTransform* ticketRow = Tolm::Ui::Rect(r, "Ticket", {160, 100});
@@ -277,7 +292,7 @@ platform::GameObject* BattleScreenTemplates::BuildVictoryPVPDialog() {
     dialog->objTicket = &ticketRow->gameObject();
     dialog->tw_Reward = Sequence(reward->gameObject(), 0.5f);
 
-    ButtonRows buttons(*dialog, 560);
+    ButtonRows buttons(*dialog, window, 490);
     ButtonView triple = buttons.Wide("Gold x3", "success", "TripleGold");
     Icon(triple.rect, "icon_ads", 40)->transform().SetLocalPosition({-150, 0, 0});
     dialog->_btnX2Reward = triple.button;
@@ -289,14 +304,16 @@ platform::GameObject* BattleScreenTemplates::BuildVictoryPVPDialog() {
 }
 
 platform::GameObject* BattleScreenTemplates::BuildDefeatPVPDialog() {
-    auto* dialog = ResultDialog<DefeatPVPDialog>("DefeatPVPDialog", "DEFEAT", "muted");
-    StyleBoxGraphic* reward = Panel(&dialog->transform(), {}, "Reward");
+    // The logo, the players, the reward, then two rows of buttons.
+    auto [dialog, window] = ResultDialog<DefeatPVPDialog>("DefeatPVPDialog", "DEFEAT", "muted",
+                                                          490 + 2 * Constant("button_height") + Constant("spacing"));
+    StyleBoxGraphic* reward = Panel(window, {}, "Reward");
     RectTransform* r = RectOf(reward);
-    PlaceAt(r, {140, 420}, {kWidth - 280, 100});
+    PlaceAt(r, {140, 350}, {kWidth - 280, 100});
     dialog->_txtGold = Amount(r, "icon_gold", "gold", 60, "Gold");
     dialog->tw_Reward = Sequence(reward->gameObject(), 0.5f);
 
-    ButtonRows buttons(*dialog, 580);
+    ButtonRows buttons(*dialog, window, 490);
     dialog->_btnClaimReward = buttons.Wide("Claim", "primary", "Claim").button;
     auto [home, store] = buttons.Halves("Home", "Home", "Card store", "Store");
     dialog->_btnHome = home;

@@ -93,7 +93,7 @@ void FindOpponentsPVPDialog::RemapReferences(const platform::CloneMap& map) {
 
 void FindOpponentsPVPDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
-    ShowInfo();
+    StartSearch(/*draw=*/drawnFrame_ != platform::Time::FrameCount());
     TournamentServices::Ads().ShowBanner(kBannerPlacement);
 }
 
@@ -116,19 +116,24 @@ bool FindOpponentsPVPDialog::FirstRowLeansToPlayer() const {
     return config && !config->dataGameBattles.empty() && config->dataGameBattles[0].DefineWinLose == 1;
 }
 
-void FindOpponentsPVPDialog::ShowInfo() {
+void FindOpponentsPVPDialog::ShowInfo() { StartSearch(/*draw=*/true); }
+
+void FindOpponentsPVPDialog::StartSearch(bool draw) {
     CancelRoutines();
     const int32_t score = DataManager::Instance()->ScorePVP();
     if (_nameUser) _nameUser->SetText(MyRankData::DisplayName("Player"));
     if (_avatarUser) _avatarUser->SetSprite(CustomDataRank::AvatarSprite(MyRankData::avrtar()));
     if (_powerUser) _powerUser->SetText(std::to_string(score));
-    SetCurrentOponentName(table_.GetRandomName(cosmetic_));
-    SetCurrentOponentAvatar(cosmetic_.Range(1, CustomDataRank::kAvatarCount + 1));
-    SetCurrentOponentPower(std::to_string(OpponentPower(score, FirstRowLeansToPlayer(), cosmetic_)));
+    if (draw) {
+        SetCurrentOponentName(table_.GetRandomName(cosmetic_));
+        SetCurrentOponentAvatar(cosmetic_.Range(1, CustomDataRank::kAvatarCount + 1));
+        SetCurrentOponentPower(std::to_string(OpponentPower(score, FirstRowLeansToPlayer(), cosmetic_)));
+        drawnFrame_ = platform::Time::FrameCount();
+    }
     if (_vfxFight) _vfxFight->SetActive(false);
     startPending_ = true;
     shuffle_ = StartRoutine(RandomOpponent());
-    animation_ = StartRoutine(AnimationFight());
+    animation_ = StartRoutine(AnimationFight(/*jingle=*/draw));
 }
 
 platform::Routine FindOpponentsPVPDialog::RandomOpponent() {
@@ -147,10 +152,10 @@ platform::Routine FindOpponentsPVPDialog::RandomOpponent() {
     shuffle_ = {};
 }
 
-platform::Routine FindOpponentsPVPDialog::AnimationFight() {
+platform::Routine FindOpponentsPVPDialog::AnimationFight(bool jingle) {
     SetX(_user.Get(), slideFrom);
     SetX(_opponent.Get(), -slideFrom);
-    AudioManager::Instance()->PlayOneShot("ui_match_appear");
+    if (jingle) AudioManager::Instance()->PlayOneShot("ui_match_appear");
     co_yield platform::WaitForSeconds{kSlideDelay};
     for (float t = 0; t < kSlideSeconds;) {
         co_yield platform::NextFrame{};

@@ -78,7 +78,9 @@ public:
 
 private:
     platform::Routine RandomOpponent();
-    platform::Routine AnimationFight();
+    platform::Routine AnimationFight(bool jingle);
+    // The shuffle and the slide; a new opponent drawn and the jingle played when `draw`.
+    void StartSearch(bool draw);
     bool FirstRowLeansToPlayer() const;
     void CancelRoutines();
 
@@ -87,4 +89,7 @@ private:
     platform::RoutineHandle shuffle_, animation_;
     bool startPending_ = false;
     bool wired_ = false;
+    // Show<T>(true) of a search not yet made shows it, hides it and shows it again in one frame:
+    // the second show keeps the opponent drawn by the first and plays no second jingle.
+    std::uint64_t drawnFrame_ = ~std::uint64_t{0};
 };

@@ -36,15 +36,6 @@ Text* FittedLabel(Transform* parent, std::string_view style, Vector2 min, Vector
     return label;
 }
 
-Text* StatPill(Transform* parent, std::string_view variation, Vector2 min, Vector2 max, std::string name) {
-    StyleBoxGraphic* pill = Box(parent, "stat", variation, name);
-    pill->raycastTarget = false;
-    Place(RectOf(pill), min, max);
-    Text* label = FittedLabel(RectOf(pill), "card_stat", {0.07f, 0.05f}, {0.93f, 0.95f}, name + "Value");
-    pill->label = label;
-    return label;
-}
-
 // The first UTF-8 character of `text`.
 std::string FirstCharacter(const std::string& text) {
     std::size_t end = 1;
@@ -53,6 +44,17 @@ std::string FirstCharacter(const std::string& text) {
 }
 
 }  // namespace
+
+Text* StatPill(Transform* parent, std::string_view variation, Vector2 min, Vector2 max, std::string name) {
+    StyleBoxGraphic* pill = Box(parent, "stat", variation, name);
+    pill->raycastTarget = false;
+    Place(RectOf(pill), min, max);
+    Text* label = FittedLabel(RectOf(pill), "card_stat", {0.04f, 0.05f}, {0.96f, 0.95f}, name + "Value");
+    // A number never breaks over lines: a long one shrinks, down to the least size, on one line.
+    label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+    pill->label = label;
+    return label;
+}
 
 const char* CardView::RarityName(int rarity) {
     return kRarityNames[static_cast<std::size_t>(std::clamp(rarity, 0, kRarities - 1))];
@@ -128,8 +130,8 @@ CardView* MakeCard(Transform* parent, const CardViewData& data, std::string name
     Place(RectOf(plate), {0.05f, 0.17f}, {0.95f, 0.305f});
     card->nameLabel = FittedLabel(RectOf(plate), "card_name", {0.03f, 0}, {0.97f, 1}, "Name");
 
-    card->atkLabel = StatPill(root, "atk", {0.04f, 0.025f}, {0.49f, 0.155f}, "Atk");
-    card->hpLabel = StatPill(root, "hp", {0.51f, 0.025f}, {0.96f, 0.155f}, "Hp");
+    card->atkLabel = StatPill(root, "atk", {0.02f, 0.025f}, {0.495f, 0.155f}, "Atk");
+    card->hpLabel = StatPill(root, "hp", {0.505f, 0.025f}, {0.98f, 0.155f}, "Hp");
 
     card->Set(data);
     return card;

@@ -9,8 +9,10 @@
 //     card->Set(upgraded);
 
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
+#include "platform/math/vector2.h"
 #include "platform/object.h"
 
 namespace platform::ui {
@@ -58,5 +60,11 @@ public:
 private:
     CardViewData data_;
 };
+
+// A card's stat pill (`variation` "atk" or "hp") between two anchor points of `parent` (fractions
+// of its size), as the card view shows its attack and health; returns the value's label, fitted on
+// one line.
+platform::ui::Text* StatPill(platform::Transform* parent, std::string_view variation, platform::Vector2 min,
+                             platform::Vector2 max, std::string name);
 
 }  // namespace Tolm::Ui

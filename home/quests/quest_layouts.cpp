@@ -21,6 +21,9 @@ using namespace Tolm::Ui;
 using platform::ui::RectTransform;
 
 constexpr Vector2 kWindow{500, 860};
+// The daily board shows a medium rectangle under it: a shorter window (its list scrolls) fits above
+// the ad at full size.
+constexpr Vector2 kDailyWindow{500, 600};
 constexpr float kPad = 20;
 constexpr float kRowHeight = 96;
 constexpr float kRowGap = 10;
@@ -92,14 +95,15 @@ ItemQuest* BuildRow(platform::Transform* parent, float width) {
 
 template <class Board>
 Board* BuildBoard(platform::Transform* parent, const std::string& name, const std::string& title, ENotifyType kind,
-                  int setSeconds) {
-    HomeLayouts::PopupFrame frame = HomeLayouts::MakePopup(parent, name, kWindow, title);
+                  int setSeconds, Vector2 window, bool showsMRec) {
+    HomeLayouts::PopupFrame frame = HomeLayouts::MakePopup(parent, name, window, title);
+    if (showsMRec) HomeLayouts::KeepClearOfMRec(frame);
     auto* board = frame.host->gameObject().template AddComponent<Board>();
     board->_buttonClose = frame.close.button;
     board->_promoParent = frame.window;
     board->targetY = frame.window->AnchoredPosition().y;
     board->originY = board->targetY - 1000;
-    const float inner = kWindow.x - 2 * kPad;
+    const float inner = window.x - 2 * kPad;
 
     // The countdown to the next set and the ad that brings it at once.
     RectTransform* timer = Rect(frame.window, "NextSet", {inner, 44});
@@ -148,7 +152,7 @@ Board* BuildBoard(platform::Transform* parent, const std::string& name, const st
 
     // The quests, one row each, in a vertical scroll view.
     const float listTop = 306;
-    RectTransform* view = Rect(frame.window, "Quests", {inner, kWindow.y - listTop - kPad});
+    RectTransform* view = Rect(frame.window, "Quests", {inner, window.y - listTop - kPad});
     PlaceAt(view, {kPad, listTop});
     view->gameObject().AddComponent<platform::ui::Image>()->SetColor(platform::Color(0, 0, 0, 0));
     auto* scroll = view->gameObject().AddComponent<platform::ui::ScrollRect>();
@@ -181,7 +185,7 @@ Board* BuildBoard(platform::Transform* parent, const std::string& name, const st
 
 DailyQuestDialog* BuildDailyQuestDialog(platform::Transform* parent) {
     auto* board = BuildBoard<DailyQuestDialog>(parent, "DailyQuestDialog", "Daily Quests", ENotifyType::Daily,
-                                               DailyQuestNotify::kSetSeconds);
+                                               DailyQuestNotify::kSetSeconds, kDailyWindow, /*showsMRec=*/true);
     board->canvasGroup = board->gameObject().template AddComponent<platform::ui::CanvasGroup>();
     return board;
 }
@@ -229,7 +233,7 @@ QuestDialog* BuildQuestDialog(platform::Transform* parent) {
 
 NoelQuestDialog* BuildNoelQuestDialog(platform::Transform* parent) {
     return BuildBoard<NoelQuestDialog>(parent, "NoelQuestDialog", "Winter Event", ENotifyType::Noel,
-                                       NoelQuestNotify::kSetSeconds);
+                                       NoelQuestNotify::kSetSeconds, kWindow, /*showsMRec=*/false);
 }
 
 void Register(platform::Templates& templates) {

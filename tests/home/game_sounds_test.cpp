@@ -149,4 +149,20 @@ TEST_F(HubBattleSoundsTest, ABattleFromTheHubPlaysItsClipsItsMusicAndItsJingle) 
     EXPECT_EQ(audio->SoundingCount("music_battle"), 0) << "the music stops when the battle is decided";
 }
 
+TEST_F(HubBattleSoundsTest, TheDeckBuildersFightSearchesOnceWithOneJingleAndOneOpponent) {
+    auto* audio = &platform::AudioSystem::Current().UseBackend(std::make_unique<platform::RecordingAudioBackend>());
+    LoadAsFighter();
+    // The search is made by the fight's tap: it is shown, hidden and shown again in that frame.
+    ASSERT_EQ(Registered<FindOpponentsPVPDialog>(), nullptr);
+    ASSERT_TRUE(OpenTheSearch());
+    const std::string drawn = FindOpponentsPVPDialog::CurrentOponentName();
+    Step(20);  // the shuffle ends on the opponent drawn
+    const auto clips = audio->StartedClips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), std::string("ui_match_appear")), 1);
+    EXPECT_EQ(FindOpponentsPVPDialog::CurrentOponentName(), drawn);
+    FindOpponentsPVPDialog* search = Registered<FindOpponentsPVPDialog>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->_nameOpponent->GetText(), drawn);
+}
+
 }  // namespace

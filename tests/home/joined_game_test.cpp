@@ -74,10 +74,6 @@ protected:
     }
     void Tap(const platform::Component& target) { UiDriver(engine, kFrame).Tap(target.gameObject()); }
 
-    // A player who bought the removal of ads: no medium rectangle lies over the result screens'
-    // buttons (keeping the screens clear of it is the layout's, apart from these paths).
-    static void WithoutAdViews() { DataSdkManager::SetRemoveAd(true); }
-
     // A tournament battle running from the hub, with a collection large enough for a deck.
     void StartBattle() {
         DataManager* data = DataManager::Instance();
@@ -149,7 +145,6 @@ TEST_F(JoinedGameTest, EverySeamTheLibrariesDeclareHoldsTheGamesOwnImplementatio
 
 TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClaimOpensTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
-    WithoutAdViews();
     DataManager::Instance()->SetCountPlayPVP(4);  // past the first battles' hand
     StartBattle();
     const int32_t goldBefore = ResData::Gold();  // the result stores its gold when it shows
@@ -158,6 +153,7 @@ TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClai
     auto* victory = Registered<VictoryPVPDialog>();
     ASSERT_TRUE(victory && Shown<VictoryPVPDialog>());
     StepFor(3.2);  // the buttons' reveal
+    ASSERT_TRUE(AdsManager::GetShownMRecAreaInPx().has_value()) << "the victory's medium rectangle is on screen";
     const int32_t single = victory->_rewards.Gold;
     ASSERT_GT(single, 0);
 
@@ -175,7 +171,6 @@ TEST_F(JoinedGameTest, VictoryGoldX3WithACompletedAdPaysThreeTimesTheGoldAndClai
 
 TEST_F(JoinedGameTest, DefeatsCardStoreButtonShowsTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
-    WithoutAdViews();
     DataManager::Instance()->SetCountPlayPVP(4);
     StartBattle();
     GameBattleManager::Live()->LoseBattle();
@@ -183,6 +178,7 @@ TEST_F(JoinedGameTest, DefeatsCardStoreButtonShowsTheCardStore) {
     auto* defeat = Registered<DefeatPVPDialog>();
     ASSERT_TRUE(defeat && Shown<DefeatPVPDialog>());
     StepFor(3.2);
+    ASSERT_TRUE(AdsManager::GetShownMRecAreaInPx().has_value()) << "the defeat's medium rectangle is on screen";
     Tap(*defeat->_btnStore);
     for (int i = 0; i < 100 && !Shown<CardStoreDialog>(); ++i) Step();
     EXPECT_TRUE(Shown<CardStoreDialog>());
@@ -210,7 +206,6 @@ TEST_F(JoinedGameTest, TheFirstBattlesVictoryHandsTheWayBackToTheCardStore) {
 
 TEST_F(JoinedGameTest, AMiniGameWinsClaimShowsTheCardStore) {
     ASSERT_NE(Boot(), nullptr);
-    WithoutAdViews();
     GameCollectionManager::Instance()->ShowWinDialog(30, 3);
     auto* win = Registered<RewardMiniGameDialog>();
     ASSERT_TRUE(win && Shown<RewardMiniGameDialog>());

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "home/quests/daily_quest_dialog.h"
+#include "home/quests/item_quest.h"
 #include "home/spin/spin_dialog.h"
 #include "main_scene_fixture.h"
 #include "platform/engine.h"
@@ -53,13 +55,15 @@ protected:
     }
 
     // The main scene with the ads started and the wheel open, its panel in place.
-    SpinDialog* OpenWheel() {
+    SpinDialog* OpenWheel() { return Open<SpinDialog>(); }
+    template <class T>
+    T* Open() {
         LoadMain();
         for (int i = 0; i < 300 && !AdsManager::IsInitialized().has_value(); ++i) Step();
         EXPECT_EQ(AdsManager::IsInitialized(), true);
-        SpinDialog* wheel = Tolm::DialogManager::Show<SpinDialog>();
+        T* dialog = Tolm::DialogManager::Show<T>();
         Step(20);
-        return wheel;
+        return dialog;
     }
     // The screen rectangle of an element, in pixels from the bottom-left corner.
     static platform::Rect ScreenRect(const platform::Component& element) {
@@ -120,6 +124,31 @@ TEST_F(MRecRoomTest, WithBannersRemovedTheWheelKeepsItsLayout) {
     EXPECT_EQ(room->AnchoredPosition(), platform::Vector2(0, 0));
     TapOn(*wheel->btnSpin);
     EXPECT_TRUE(wheel->IsSpinning());
+}
+
+TEST_F(MRecRoomTest, TheDailyBoardFitsAboveItsMediumRectangleLegibly) {
+    DailyQuestDialog* board = Open<DailyQuestDialog>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(ads.houseAds->_mrecBox->gameObject().ActiveInHierarchy()) << "the board's medium rectangle is on screen";
+    const platform::Rect drawn = ScreenRect(*ads.houseAds->_mrecBox);
+    // The whole window, its list of quests with their buttons and the bonus's claim among it, ends
+    // above the ad, hardly shrunk.
+    const platform::Rect window = ScreenRect(*board->_promoParent);
+    EXPECT_GE(window.yMin(), drawn.yMax());
+    EXPECT_LE(window.yMax(), static_cast<float>(platform::ScreenMetrics::Height()));
+    EXPECT_FALSE(Overlap(ScreenRect(*board->_buttonClaimFinal), drawn));
+    EXPECT_GT(board->_promoParent->ParentRect()->LocalScale().x, 0.95f) << "kept legible";
+    const auto* list = static_cast<const platform::ui::RectTransform*>(board->_listItemQuestParent->Parent());
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(ScreenRect(*list).yMin(), drawn.yMax()) << "the quests' scroll view, and the rows shown in it";
+    ASSERT_GT(board->_listItemQuestParent->ChildCount(), 0u);
+    auto* first = board->_listItemQuestParent->GetChild(0).gameObject().GetComponent<ItemQuest>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(Overlap(ScreenRect(*first->_btnCollect), drawn));
+    TapOn(*board->_buttonClose);
+    Step(10);
+    EXPECT_FALSE(board->gameObject().ActiveInHierarchy()) << "the press reached the close button";
+    EXPECT_FALSE(AdsManager::GetShownMRecAreaInPx().has_value());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cards/card_store_dialog.h"
 #include "cards/res_data.h"
 #include "home/quests/event_quest_notify.h"
+#include "platform/ui/scroll_rect.h"
 #include "quest_fixture.h"
 
 namespace {
@@ -13,7 +14,18 @@ namespace {
 class QuestBoardTest : public QuestFixture {
 protected:
     ItemQuest& Row(EventQuestDialog* board, std::size_t i) { return *board->_listItemQuest.at(i); }
-    void TapRow(EventQuestDialog* board, std::size_t i) { ui.Tap(Row(board, i)._btnCollect->gameObject()); }
+    // The board's list scrolls (the daily board leaves room for its medium rectangle): a row outside
+    // the view is scrolled to, as a player's drag leaves the list, before its button is pressed.
+    void TapRow(EventQuestDialog* board, std::size_t i) {
+        const platform::GameObject& button = Row(board, i)._btnCollect->gameObject();
+        auto& view = board->_listItemQuestParent->Parent()->gameObject();
+        const float y = UiDriver::CentreOf(button).y;
+        const auto corners = static_cast<const platform::ui::RectTransform&>(view.transform()).GetWorldCorners();
+        if (auto* scroll = view.GetComponent<platform::ui::ScrollRect>(); scroll && (y < corners[0].y || y > corners[2].y)) {
+            scroll->SetVerticalNormalizedPosition(y < corners[0].y ? 0.0f : 1.0f);
+        }
+        ui.Tap(button);
+    }
     EventQuestNotify* Badge(std::size_t i) {
         HomeUI* hub = Tolm::DialogManager::Get<HomeUI>();
         return dynamic_cast<EventQuestNotify*>(hub->_timeNotifies.at(i).Get());
