@@ -32,18 +32,23 @@ ComboManager* Combos(gallery::PageContext& page, int day) {
     return combos;
 }
 
-void ComboPopup(gallery::PageContext& page) {
+// The player's stores, the combos of `day`, and a dialog manager over the page, ready for a popup.
+void PopupPage(gallery::PageContext& page, int day) {
     {
         platform::Engine::ConstructionScope scope(page.engine);
         gallery::MakePlayerStores();
     }
-    Combos(page, 2);
+    Combos(page, day);
     PromoLayouts::Register(page.engine.Templates());
     auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
     manager->canvas = page.root;
     manager->parrentAllDialog = &page.root->transform();
     manager->parrentPromoPopup = &page.root->transform();
     Tolm::Ui::Background(page.root);
+}
+
+void ComboPopup(gallery::PageContext& page) {
+    PopupPage(page, 2);
     Tolm::DialogManager::Show<ComboDialog>();
 }
 
@@ -64,17 +69,7 @@ void ComboTile(gallery::PageContext& page) {
 
 // The earlier combo popup (opened by no screen), slid into place.
 void ComboPopupOld(gallery::PageContext& page) {
-    {
-        platform::Engine::ConstructionScope scope(page.engine);
-        gallery::MakePlayerStores();
-    }
-    Combos(page, 1);
-    PromoLayouts::Register(page.engine.Templates());
-    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
-    manager->canvas = page.root;
-    manager->parrentAllDialog = &page.root->transform();
-    manager->parrentPromoPopup = &page.root->transform();
-    Tolm::Ui::Background(page.root);
+    PopupPage(page, 1);
     Tolm::DialogManager::Show<ComboDialogOld>();
 }
 
