@@ -3,7 +3,9 @@
 // peak resident memory, the resident memory at game hour 1 and at game hour 8 and the growth
 // between them, the errors logged and game seconds per wall second; the label lists the resident
 // memory and the heap in use at every game hour (the heap apart, to tell memory the game holds
-// from memory the allocator keeps). Targets: peak under 200 MB, growth under 5 %.
+// from memory the allocator keeps), with the heap at hours 1 and 8 as counters. The live scene objects
+// by type at hour 1 and the last hour are compared, and the types that grew are printed, to find
+// what a creep holds. Targets: peak under 200 MB, growth under 5 %.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +15,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/scene_manager.h"
+#include "platform/type_name.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -38,8 +46,25 @@ double HeapInUseMegabytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+// Live scene objects and components, by component type ("GameObject" for the objects), in both
+// the active and the kept scene: what grows between game hours is what the game keeps.
+std::map<std::string, long> LiveByType() {
+    std::map<std::string, long> counts;
+    auto walk = [&](auto& self, const platform::GameObject& object) -> void {
+        ++counts["GameObject"];
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+            ++counts[platform::ShortTypeName(typeid(object.ComponentAt(i)))];
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.ChildAt(i));
+    };
+    platform::SceneManager& scenes = platform::Engine::Current().Scenes();
+    for (const platform::Scene* scene : {&scenes.ActiveScene(), &scenes.KeptScene()})
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) walk(walk, scene->RootAt(i));
+    return counts;
+}
+
 struct HourSample {
     double rss = 0, heap = 0;
+    std::map<std::string, long> live;
 };
 
 void BM_EnduranceEightGameHours(benchmark::State& state) {
@@ -57,7 +82,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         options.distinctWarnings = true;  // the same few warnings repeat all along
         options.afterFrame = [&byHour](double gameSeconds) {
             if (gameSeconds >= 3600.0 * static_cast<double>(byHour.size() + 1))
-                byHour.push_back({StatusMegabytes("VmRSS"), HeapInUseMegabytes()});
+                byHour.push_back({StatusMegabytes("VmRSS"), HeapInUseMegabytes(), LiveByType()});
         };
         summary = playthrough::Run(options);
     }
@@ -71,12 +96,32 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     }
     if (!summary.failure.empty()) label += "; stopped: " + summary.failure;
     state.SetLabel(label);
+    // What the scenes hold more of at the last hour than at hour 1.
+    if (byHour.size() >= 2) {
+        std::fprintf(stderr, "live objects grown from game hour 1 to %zu:", byHour.size());
+        int grown = 0;
+        for (const auto& [type, last] : byHour.back().live) {
+            const auto first = byHour.front().live.find(type);
+            const long before = first == byHour.front().live.end() ? 0 : first->second;
+            if (last > before) {
+                std::fprintf(stderr, " %s %ld->%ld", type.c_str(), before, last);
+                ++grown;
+            }
+        }
+        std::fprintf(stderr, grown ? "\n" : " none\n");
+    }
     state.counters["peak_mb"] = StatusMegabytes("VmHWM");
     const double first = byHour.empty() ? 0 : byHour.front().rss;
     const double last = byHour.size() == kHours ? byHour.back().rss : 0;
     state.counters["rss_h1_mb"] = first;
     state.counters["rss_h8_mb"] = last;
     state.counters["growth_pct"] = first > 0 && last > 0 ? 100.0 * (last - first) / first : 0;
+    const double heapFirst = byHour.empty() ? 0 : byHour.front().heap;
+    const double heapLast = byHour.size() == kHours ? byHour.back().heap : 0;
+    state.counters["heap_h1_mb"] = heapFirst;
+    state.counters["heap_h8_mb"] = heapLast;
+    state.counters["heap_growth_pct"] =
+        heapFirst > 0 && heapLast > 0 ? 100.0 * (heapLast - heapFirst) / heapFirst : 0;
     state.counters["errors"] = static_cast<double>(summary.errors.size());
     state.counters["presses"] = summary.presses;
     state.counters["screens"] = static_cast<double>(summary.screensVisited.size());
