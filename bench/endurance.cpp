@@ -3,15 +3,16 @@
 // peak resident memory, the resident memory at game hour 1 and at game hour 8 and the growth
 // between them, the errors logged and game seconds per wall second; the label lists the resident
 // memory and the heap in use at every game hour (the heap apart, to tell memory the game holds
-// from memory the allocator keeps), with the heap at hours 1 and 8 as counters. The live scene objects
-// by type at hour 1 and the last hour are compared, and the types that grew are printed, to find
-// what a creep holds. Targets: peak under 200 MB, growth under 5 %.
+// from memory the allocator keeps) and the least heap of each hour, with the heap at hours 1 and 8
+// as counters. The live scene objects by type at hour 1 and the last hour are compared, and the
+// types that grew are printed, to find what a creep holds. Targets: peak under 200 MB, growth under 5 %.
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,7 @@ std::map<std::string, long> LiveByType() {
 
 struct HourSample {
     double rss = 0, heap = 0;
+    double heapFloor = 0;  // the least heap in use during the hour: what every screen holds
     std::map<std::string, long> live;
 };
 
@@ -80,18 +82,25 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         options.gameSeconds = kHours * 3600.0;
         options.storedInts["CountPlayMiniGame"] = 3;
         options.distinctWarnings = true;  // the same few warnings repeat all along
-        options.afterFrame = [&byHour](double gameSeconds) {
-            if (gameSeconds >= 3600.0 * static_cast<double>(byHour.size() + 1))
-                byHour.push_back({StatusMegabytes("VmRSS"), HeapInUseMegabytes(), LiveByType()});
+        // The heap at the hour's frame depends on the screen showing then; the floor of the hour
+        // does not, so a creep shows as a rising floor.
+        double floor = 1e300;
+        options.afterFrame = [&byHour, &floor](double gameSeconds) {
+            const double heap = HeapInUseMegabytes();
+            floor = std::min(floor, heap);
+            if (gameSeconds >= 3600.0 * static_cast<double>(byHour.size() + 1)) {
+                byHour.push_back({StatusMegabytes("VmRSS"), heap, floor, LiveByType()});
+                floor = 1e300;
+            }
         };
         summary = playthrough::Run(options);
     }
     std::filesystem::remove_all(folder);
 
-    std::string label = "MB by game hour (RSS/heap):";
+    std::string label = "MB by game hour (RSS/heap/heap floor of the hour):";
     for (const HourSample& sample : byHour) {
-        char figure[32];
-        std::snprintf(figure, sizeof figure, " %.1f/%.1f", sample.rss, sample.heap);
+        char figure[48];
+        std::snprintf(figure, sizeof figure, " %.1f/%.1f/%.1f", sample.rss, sample.heap, sample.heapFloor);
         label += figure;
     }
     if (!summary.failure.empty()) label += "; stopped: " + summary.failure;
@@ -122,6 +131,10 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     state.counters["heap_h8_mb"] = heapLast;
     state.counters["heap_growth_pct"] =
         heapFirst > 0 && heapLast > 0 ? 100.0 * (heapLast - heapFirst) / heapFirst : 0;
+    const double floorFirst = byHour.empty() ? 0 : byHour.front().heapFloor;
+    const double floorLast = byHour.size() == kHours ? byHour.back().heapFloor : 0;
+    state.counters["heap_floor_growth_pct"] =
+        floorFirst > 0 && floorLast > 0 ? 100.0 * (floorLast - floorFirst) / floorFirst : 0;
     state.counters["errors"] = static_cast<double>(summary.errors.size());
     state.counters["presses"] = summary.presses;
     state.counters["screens"] = static_cast<double>(summary.screensVisited.size());
