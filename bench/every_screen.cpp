@@ -17,18 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_portraits.h"
-#include "framework/ui/icon_table.h"
 #include "gallery/gallery_page.h"
-#include "offscreen.h"
 #include "platform/asset_root.h"
+#include "offscreen.h"
 #include "platform/engine.h"
 #include "platform/scoped_data_folder.h"
 #include "platform/sdl/render_session.h"
-#include "platform/sdl/sdl_emoji_font.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
 #include "quiet_log.h"
 
 namespace {
@@ -47,13 +41,9 @@ void BM_Screen(benchmark::State& state, const gallery::Page& page) {
     platform::Engine::Options engineOptions;
     engineOptions.seed = kSeed;
     platform::Engine engine(std::move(engineOptions));
-    auto* root = platform::ui::RectTransform::Create("Canvas");
-    root->gameObject().AddComponent<platform::ui::Canvas>();
-    if (!IconTable::InstallShipped().ok()) state.SkipWithError("the icon table did not load");
-    if (auto cards = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards")); cards)
-        CardPortraits::Install(*cards->dataCardStatsSO);
-    platform::sdl::InstallEmojiPictures(platform::sdl::SdlEmojiFont::kDefaultPath, nullptr);
-    gallery::PageContext context{engine, root, kSeed};
+    const gallery::PageStage stage = gallery::PreparePage();
+    if (!stage.error.empty()) state.SkipWithError("the icon table did not load");
+    gallery::PageContext context{engine, stage.root, kSeed};
     page.build(context);
 
     bench::Offscreen target;

@@ -9,19 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_portraits.h"
-#include "framework/ui/icon_table.h"
 #include "gallery/gallery_page.h"
-#include "gallery/picture_checks.h"
 #include "platform/asset_root.h"
+#include "gallery/picture_checks.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/scoped_data_folder.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/sdl/sdl_emoji_font.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -40,20 +34,13 @@ bool RunPage(const gallery::Page& page, const std::filesystem::path& folder) {
     platform::Engine::Options engineOptions;
     engineOptions.seed = kSeed;
     platform::Engine engine(std::move(engineOptions));
-    auto* root = platform::ui::RectTransform::Create("Canvas");
-    root->gameObject().AddComponent<platform::ui::Canvas>();
-    // The pictures the game has: the icon table and the card portraits, drawn from the emoji font
-    // (installed before the page asks for any, so no image keeps a placeholder).
-    if (platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
-        std::cout << "FAIL: " << page.file << ": " << icons.error().message << "\n";
+    const gallery::PageStage stage = gallery::PreparePage();
+    if (!stage.error.empty()) {
+        std::cout << "FAIL: " << page.file << ": " << stage.error << "\n";
         return false;
     }
-    if (auto cards = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards")); cards)
-        CardPortraits::Install(*cards->dataCardStatsSO);
-    std::string noEmoji;
-    if (!platform::sdl::InstallEmojiPictures(platform::sdl::SdlEmojiFont::kDefaultPath, &noEmoji))
-        std::cout << "note: " << noEmoji << "; pictures are placeholders\n";
-    gallery::PageContext context{engine, root, kSeed};
+    if (!stage.note.empty()) std::cout << "note: " << stage.note << "; pictures are placeholders\n";
+    gallery::PageContext context{engine, stage.root, kSeed};
     page.build(context);
 
     platform::sdl::ScreenshotOptions options;

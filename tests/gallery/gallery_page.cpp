@@ -2,7 +2,29 @@
 
 #include <algorithm>
 
+#include "cards/card_config_loader.h"
+#include "cards/card_portraits.h"
+#include "framework/ui/icon_table.h"
+#include "platform/asset_root.h"
+#include "platform/sdl/sdl_emoji_font.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
 namespace gallery {
+
+PageStage PreparePage() {
+    PageStage stage;
+    stage.root = platform::ui::RectTransform::Create("Canvas");
+    stage.root->gameObject().AddComponent<platform::ui::Canvas>();
+    if (platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
+        stage.error = icons.error().message;
+        return stage;
+    }
+    if (auto cards = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards")); cards)
+        CardPortraits::Install(*cards->dataCardStatsSO);
+    platform::sdl::InstallEmojiPictures(platform::sdl::SdlEmojiFont::kDefaultPath, &stage.note);
+    return stage;
+}
 
 std::vector<Page>& PageRegistry::All() {
     static std::vector<Page> pages;

@@ -39,6 +39,17 @@ struct Page {
     bool expectsText = true;   // the picture must show text
 };
 
+// The page's canvas root (540 x 960 units) in the current engine, with the pictures the game has
+// (the icon table, the card portraits, the emoji pictures) installed before the page asks for any,
+// so no image keeps a placeholder. `error` says why the icon table did not load (the page would
+// draw placeholders); `note` that the emoji font is missing.
+struct PageStage {
+    platform::ui::RectTransform* root = nullptr;
+    std::string error;
+    std::string note;
+};
+PageStage PreparePage();
+
 class PageRegistry {
 public:
     // Every registered page, by file name.
