@@ -28,18 +28,8 @@
 #include <thread>
 
 #include "app/start_game.h"
-#include "battle/battle_rows_loader.h"
-#include "battle/card_ability_config_loader.h"
-#include "battle/reward_point_loader.h"
-#include "cards/card_config_loader.h"
+#include "home/startup/shipped_table_registry.h"
 #include "framework/ui/icon_table.h"
-#include "home/daily_login/so_daily_login.h"
-#include "home/combo/combo_table.h"
-#include "home/offer_catalogue.h"
-#include "home/quests/quest_table_loader.h"
-#include "home/spin/so_spin_data.h"
-#include "minigames/mini_game_level_loader.h"
-#include "minigames/tile_match/tile_match_level_loader.h"
 #include "platform/asset_root.h"
 #include "platform/ui/theme.h"
 #include "platform/audio/audio_system.h"
@@ -83,56 +73,6 @@ bool LooksLikeFont(const std::string& path) {
     if (!in.read(tag, sizeof tag)) return false;
     const std::string_view start(tag, sizeof tag);
     return start == std::string_view("\0\1\0\0", 4) || start == "true" || start == "OTTO" || start == "ttcf";
-}
-
-// Reads every shipped table the way start-up does and reports the first problem of each.
-int CheckData() {
-    int problems = 0;
-    auto report = [&](const char* what, const platform::Status& status) {
-        if (status.ok()) {
-            std::cout << "ok: " << what << "\n";
-        } else {
-            ++problems;
-            std::cerr << "error: " << what << ": " << status.error().message << "\n";
-        }
-    };
-    // The battle tables are checked against the catalogue read here, so a bad card table is
-    // reported once, not again as the battle check's own error.
-    const auto cards = CardConfigLoader::Load(platform::AssetRoot::Resolve("data/cards"));
-    report("card tables", cards.ok() ? platform::Status() : platform::Status(cards.error()));
-    if (cards.ok()) {
-        const auto battle =
-            CardAbilityConfigLoader::Load(platform::AssetRoot::Resolve("data/battle"), *cards->dataCardStatsSO);
-        report("battle tables", battle.ok() ? platform::Status() : platform::Status(battle.error()));
-    } else {
-        std::cout << "skipped: battle tables (they are checked against the card tables)\n";
-    }
-    const auto rows = BattleRowsLoader::Load(platform::AssetRoot::Resolve("data/battle"));
-    report("battle rows", rows.ok() ? platform::Status() : platform::Status(rows.error()));
-    const auto track = RewardPointLoader::Load(platform::AssetRoot::Resolve("data/battle"));
-    report("score reward track", track.ok() ? platform::Status() : platform::Status(track.error()));
-    // The mini-game tables, and whether the catalogue can deal every level of them.
-    if (cards.ok()) {
-        report("mini-game tables",
-               MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data"), cards->dataCardStatsSO->DataStatsBase));
-    } else {
-        report("mini-game tables", MiniGameLevelLoader::Check(platform::AssetRoot::Resolve("data")));
-    }
-    report("tile-match levels", TileMatchLevelLoader::Check(platform::AssetRoot::Resolve("data")));
-    report("offer table", OfferCatalogue::Check(platform::AssetRoot::Resolve("data")));
-    report("login calendar", SO_DailyLogin::Check(platform::AssetRoot::Resolve("data")));
-    report("quest tables", QuestTableLoader::Check(platform::AssetRoot::Resolve("data")));
-    report("daily combo table", _Games::KorScripts::Combo::ComboTable::Check(platform::AssetRoot::Resolve("data")));
-    report("spin wheel table", SO_SpinData::Check(platform::AssetRoot::Resolve("data")));
-    const auto kit = SdkSettings::LoadFromFile(platform::AssetRoot::Resolve(SdkSettings::kDefaultPath));
-    report("kit settings", kit.ok() ? platform::Status() : platform::Status(kit.error()));
-    const auto remote = RemoteConfigDefaultSettings::LoadFromFile(
-        platform::AssetRoot::Resolve(RemoteConfigDefaultSettings::kDefaultPath));
-    report("remote defaults", remote.ok() ? platform::Status() : platform::Status(remote.error()));
-    const auto theme = platform::ui::Theme::LoadFromFile(platform::AssetRoot::Resolve(platform::ui::Theme::kDefaultPath));
-    report("ui theme", theme.ok() ? platform::Status() : platform::Status(theme.error()));
-    report("icon table", IconTable::Check());
-    return problems == 0 ? 0 : 1;
 }
 
 // `text` as a decimal whole number of type T within min..max (leading zeros allowed and still
@@ -207,7 +147,7 @@ int main(int argc, char** argv) {
         return app.exit(e);  // prints the message (help to stdout, errors to stderr)
     }
 
-    if (options.checkData) return CheckData();
+    if (options.checkData) return CheckShippedTables(platform::AssetRoot::Path(), std::cout, std::cerr);
 
     if (!options.screenshot.empty() && !options.frames) {
         std::cerr << "cardgame: --screenshot needs --frames N (the frame to write)\n";

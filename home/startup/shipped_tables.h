@@ -1,6 +1,7 @@
 // ShippedTables: every table the game ships, read and checked once before anything of the game is
 // made: the card catalogue and pack tables, the battle abilities, the mini-game levels, the kit's
 // settings, the remote defaults, the offers and the tables of the home features and the puzzles.
+// Which tables, and how each is read, is the one list of home/startup/shipped_table_registry.h.
 //
 //   platform::Result<ShippedTables> tables = ShippedTables::Load(platform::AssetRoot::Path());
 //   if (!tables) { std::cerr << tables.error().message; return 1; }   // file, line and field

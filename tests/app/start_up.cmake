@@ -1,5 +1,5 @@
-# The real program's start-up: a first run as a new player reaches the first screen, and every
-# kind of bad shipped table stops it with its message and a non-zero exit.
+# The real program's start-up: a first run as a new player reaches the first screen. (Every shipped
+# table's fault stopping it is tests/home/shipped_table_registry_test.cpp, over the table list.)
 add_test(NAME app.new_player_first_screen
   COMMAND cardgame --screenshot ${CMAKE_CURRENT_BINARY_DIR}/app-first-screen.png --frames 900
           --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-new-player)
@@ -9,11 +9,6 @@ add_test(NAME app.new_player_clean
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_CURRENT_BINARY_DIR}/app-new-player)
 set_tests_properties(app.new_player_clean PROPERTIES FIXTURES_SETUP new_player_clean)
 set_tests_properties(app.new_player_first_screen PROPERTIES FIXTURES_REQUIRED new_player_clean)
-foreach(case assets_nowhere missing_catalogue empty_catalogue bad_catalogue_row bad_ability_row bad_level_row
-        bad_offer_row bad_login_row bad_tile_match_row bad_quest_row bad_spin_row)
-  add_test(NAME app.start_up_refuses_${case}
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/bad_tables.sh $<TARGET_FILE:cardgame> ${PROJECT_SOURCE_DIR} ${case})
-endforeach()
 # A headless run starts the kit's social advertising and second attribution sinks.
 add_test(NAME app.kit_sinks_start
   COMMAND cardgame --headless --frames 300 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-kit-sinks)
