@@ -3,9 +3,16 @@
 #include <utility>
 
 #include "cards/data_manager.h"
+#include "home/no_ads.h"
 #include "home/offer_events.h"
 #include "home/reward_grant.h"
 #include "platform/time.h"
+
+IGameAds& GlobalManager::Ads() {
+    static NoAds none;
+    GlobalManager* manager = Instance();
+    return manager && manager->ads ? *manager->ads : none;
+}
 
 GlobalManager::GlobalManager() {
     queue_.SetPresenter([this](const RewardQueue::Shown& shown, std::function<void()> onDone) {

@@ -50,6 +50,7 @@ public:
     // The store; none: every purchase fails.
     IPurchaseService* purchases = nullptr;
     // The ads facade; none: interstitials are skipped and nothing hears of remove-ads changes.
+    // Home features reach it through Ads().
     IGameAds* ads = nullptr;
     // The older save format's file; none: there is nothing to move.
     ILegacySave* legacySave = nullptr;
@@ -61,6 +62,9 @@ public:
 
     GlobalManager();
     ~GlobalManager() override;
+
+    // The installed ads facade, else a stand-in that shows nothing (a rewarded ad ends NoMediation).
+    static IGameAds& Ads();
 
     // ---- reward queue ----
     // Queues a bundle that the popup grants when it closes; drains when the queue is open.

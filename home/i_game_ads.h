@@ -1,17 +1,29 @@
-// IGameAds: what the home shell's pacing, bottom bar and offer grants ask of the ads facade
-// (AdsManager): a gated interstitial, the bottom banner's height and the remove-ads news. The
-// ads facade's adapter (KitAds) implements it; NoAds serves runs that want no advertising; tests
-// use a fake.
+// IGameAds: what the home features ask of the ads facade (AdsManager): the banner and the medium
+// rectangle at a placement, a rewarded ad, a gated interstitial, the bottom banner's height and the
+// remove-ads news. It is the one road from home to ads: start-up installs the facade's adapter
+// (KitAds) on GlobalManager, and every home feature reaches it as GlobalManager::Ads(). NoAds
+// serves runs that want no advertising; tests install a fake the same way.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "services/data/ad_enums.h"
 
 class IGameAds {
 public:
+    // The outcome of one rewarded show; only ShowOk with isEarned grants.
+    using RewardedDone = std::function<void(Vexlo::Data::AdShowStatus status, bool isEarned)>;
     virtual ~IGameAds() = default;
+
+    virtual void ShowBanner(std::string_view placement) = 0;
+    virtual void HideBanner() = 0;
+    virtual void ShowMRec(std::string_view placement) = 0;
+    virtual void HideMRec() = 0;
+    // A rewarded ad (an interstitial stands in when it fails and `isUseInterBackup`); `done` runs
+    // exactly once, possibly on a later frame.
+    virtual void ShowRewarded(std::string_view placement, bool isUseInterBackup, RewardedDone done) = 0;
 
     // AdsManager::ShowInterstitial: the facade's own gating, then, with an ad ready,
     // `onAdStartCallShow` and the ad `delay` seconds later; `onDone` runs once with the outcome.

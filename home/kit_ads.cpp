@@ -93,6 +93,10 @@ void KitAds::ShowRewarded(std::string_view placement, IMiniGameAds::RewardedDone
     ShowRewarded(placement, IBattleAds::RewardedDone(std::move(onDone)), true);
 }
 
+void KitAds::ShowRewarded(std::string_view placement, bool isUseInterBackup, IGameAds::RewardedDone onDone) {
+    ShowRewarded(placement, IBattleAds::RewardedDone(std::move(onDone)), isUseInterBackup);
+}
+
 void KitAds::ShowRewarded(std::string_view placement, IBattleAds::RewardedDone onDone, bool isUseInterBackup) {
     AdsManager::ShowRewarded(std::string(placement), [onDone = std::move(onDone)](AdShowStatus status, bool isEarned) {
         if (onDone) onDone(status, isEarned);

@@ -42,7 +42,7 @@ public:
     // ---- IMRecAds ----
     void HideMRec(std::string_view unitName) override;
 
-    // ---- IMiniGameAds and IBattleAds ----
+    // ---- IGameAds, IMiniGameAds and IBattleAds ----
     void ShowBanner(std::string_view placement) override;
     void HideBanner() override;
     void ShowMRec(std::string_view placement) override;
@@ -50,6 +50,8 @@ public:
     void ShowRewarded(std::string_view placement, IMiniGameAds::RewardedDone onDone) override;
     // ---- IBattleAds ----
     void ShowRewarded(std::string_view placement, IBattleAds::RewardedDone onDone, bool isUseInterBackup) override;
+    // ---- IGameAds ----
+    void ShowRewarded(std::string_view placement, bool isUseInterBackup, IGameAds::RewardedDone onDone) override;
 
 private:
     // The splash ad's unit found by LoadSplashAd.

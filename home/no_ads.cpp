@@ -11,6 +11,10 @@ void NoAds::ShowInterstitial(const std::string&, std::function<void()>, float,
     if (onDone) onDone(Vexlo::Data::AdShowStatus::NoMediation);
 }
 
+void NoAds::ShowRewarded(std::string_view, bool, RewardedDone done) {
+    if (done) done(Vexlo::Data::AdShowStatus::NoMediation, false);
+}
+
 float NoAds::GetBannerHeightInPx() const {
     const float screenHeight = static_cast<float>(platform::ScreenMetrics::Height());
     float height = static_cast<float>(SdkScreenUtils::ConvertDpToPixel(SdkNativePlugin::GetAdmobAdaptiveBannerHeight(-1)));

@@ -1,6 +1,6 @@
 // NoAds: the ads facade's stand-in while the game has no ad networks: advertising reports that
 // its start ended without starting (so nothing waits for it), no splash ad is due, no unit
-// exists, and every interstitial request ends at once with NoMediation. The bottom banner keeps
+// exists, and every interstitial or rewarded request ends at once with NoMediation. The bottom banner keeps
 // its place: its height is the adaptive banner's, as a real network would lay it out.
 #pragma once
 
@@ -40,6 +40,11 @@ public:
                           std::function<void(Vexlo::Data::AdShowStatus)> onDone) override;
     float GetBannerHeightInPx() const override;
     void UpdateAdRemoveStatus() override {}
+    void ShowBanner(std::string_view) override {}
+    void HideBanner() override {}
+    void ShowMRec(std::string_view) override {}
+    void HideMRec() override {}
+    void ShowRewarded(std::string_view placement, bool isUseInterBackup, RewardedDone done) override;
 
 private:
     bool canShowBackOpenAd_ = false;

@@ -476,7 +476,7 @@ void GachaDialog::ClickRecruitAds() {
     // Input stays out until the ad has answered, so one tap asks for one ad.
     Block(true);
     const platform::Ref<GachaDialog> self(this);
-    CardScreenServices::Ads().ShowRewarded(kRecruitAdPlacement, true,
+    GlobalManager::Ads().ShowRewarded(kRecruitAdPlacement, true,
                                            [self](Vexlo::Data::AdShowStatus status, bool earned) {
                                                if (!self) return;
                                                self->Block(false);

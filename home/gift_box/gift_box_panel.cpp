@@ -11,8 +11,6 @@
 #include "home/gift_box/gift_box_schedule.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
-#include "minigames/i_mini_game_ads.h"
-#include "minigames/mini_game_services.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
@@ -91,7 +89,7 @@ void GiftBoxPanel::Show(Action onShow) {
     if (m_ClaimAllBtn) m_ClaimAllBtn->gameObject().SetActive(false);
     if (m_NoThankBtn) m_NoThankBtn->gameObject().SetActive(false);
     HomeUI::ActiveModelMainIfPresent(false);
-    IMiniGameAds& ads = MiniGameServices::Ads();
+    IGameAds& ads = GlobalManager::Ads();
     ads.HideBanner();
     ads.ShowMRec(kPlacement);
     // A wait that reads 00:00:00 leaves nothing to count down to.
@@ -99,7 +97,7 @@ void GiftBoxPanel::Show(Action onShow) {
 }
 
 void GiftBoxPanel::Hide(Action onHide) {
-    MiniGameServices::Ads().HideMRec();
+    GlobalManager::Ads().HideMRec();
     Tolm::Dialog::Hide(std::move(onHide));
     if (HomeUI* hub = LiveHub()) {
         hub->RefreshNotify();
@@ -178,7 +176,7 @@ void GiftBoxPanel::ShowBtnNoThanks() {
 void GiftBoxPanel::ClaimAll() {
     if (closing_ || idChosen < 0) return;
     const platform::Ref<GiftBoxPanel> self(this);
-    MiniGameServices::Ads().ShowRewarded(kPlacement, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    GlobalManager::Ads().ShowRewarded(kPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
             if (self) self->ClaimReward();
             return;

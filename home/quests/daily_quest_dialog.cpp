@@ -1,3 +1,4 @@
+#include "home/global_manager.h"
 #include "home/quests/daily_quest_dialog.h"
 
 #include "cards/const.h"
@@ -18,13 +19,13 @@ const SO_DailyQuest* DailyQuestDialog::Asset() const { return DataManager::Insta
 void DailyQuestDialog::Show(Action onShow) {
     CancelInvoke("FadeOutHide");  // a board reopened while it fades out stays open
     EventQuestDialog::Show(std::move(onShow));
-    Ads().HideBanner();
-    Ads().ShowMRec(kMRecPlacement);
+    GlobalManager::Ads().HideBanner();
+    GlobalManager::Ads().ShowMRec(kMRecPlacement);
     DataManager::SetTutDailyTask(1);
 }
 
 void DailyQuestDialog::Hide(Action onHide) {
-    Ads().HideMRec();
+    GlobalManager::Ads().HideMRec();
     if (canvasGroup) platform::Tweens::Alpha(*canvasGroup, 0, kFadeSeconds).SetIgnoreTimeScale(true);
     InvokeRealtime("FadeOutHide", kFadeSeconds, [this, onHide = std::move(onHide)]() mutable {
         EventQuestDialog::Hide(std::move(onHide));

@@ -149,7 +149,7 @@ void EventQuestDialog::OnClaimRewardFinal() {
 
 void EventQuestDialog::OnRefreshDailyAds() {
     const platform::Ref<EventQuestDialog> self(this);
-    Ads().ShowRewarded(kRefreshPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    GlobalManager::Ads().ShowRewarded(kRefreshPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
             if (self) self->OnRefreshDaily();
         } else {

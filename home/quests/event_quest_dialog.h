@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "framework/dialog/dialog.h"
-#include "home/quests/i_quest_ads.h"
 #include "home/quests/item_quest.h"
 #include "home/quests/quest_data.h"
 #include "home/time_notify.h"
@@ -69,7 +68,6 @@ public:
     float originY = -960;
 
     // ---- links (start-up wires them; defaults log or use the kit) ----
-    IQuestAds* ads = nullptr;                   // null: the kit's ads facade
 
     // ---- state ----
     bool _isClaim = false;  // the final reward was taken while this board lives
@@ -112,7 +110,6 @@ public:
 
     // Whether the final reward can be taken now (every quest claimed, not yet taken).
     bool IsFinalClaimable();
-    IQuestAds& Ads() { return ads ? *ads : KitQuestAds::Shared(); }
 
 protected:
     // The event's quest table; none in the base class.

@@ -1,3 +1,4 @@
+#include "home/global_manager.h"
 #include "home/quests/quest_dialog.h"
 
 #include "home/home_ui.h"
@@ -32,11 +33,11 @@ void QuestDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
     UpdateButtonStatus(true);
     SetNativeAds(false);
-    Ads().ShowBanner(kBannerPlacement);
+    GlobalManager::Ads().ShowBanner(kBannerPlacement);
 }
 
 void QuestDialog::Hide(Action onHide) {
-    Ads().HideBanner();
+    GlobalManager::Ads().HideBanner();
     Dialog::Hide(std::move(onHide));
     SetNativeAds(true);
 }

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "framework/dialog/dialog.h"
-#include "home/quests/i_quest_ads.h"
 #include "home/quests/scroll_quest.h"
 #include "home/quests/so_quest_data.h"
 #include "platform/clone_map.h"
@@ -29,7 +28,6 @@ public:
     platform::Ref<platform::GameObject> _buttonBlock;  // takes the taps while the buttons are off
     platform::Ref<platform::ui::Image> _imgClaimAll;
     std::array<std::shared_ptr<const platform::ui::Sprite>, 2> _sprClaim;
-    IQuestAds* ads = nullptr;  // null: the kit's ads facade
 
     QuestDialog() = default;
     QuestDialog(const QuestDialog& other) = default;
@@ -47,7 +45,6 @@ public:
     void InitQuest(const SO_QuestData&) {}
 
 private:
-    IQuestAds& Ads() { return ads ? *ads : KitQuestAds::Shared(); }
     static void SetNativeAds(bool on);
     bool wired_ = false;
 };

@@ -5,7 +5,6 @@
 #include "home/gem_ui.h"
 #include "home/global_manager.h"
 #include "home/gold_ui.h"
-#include "home/shop/shop_ads.h"
 #include "home/shop/shop_rules.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -48,7 +47,7 @@ void BuyPurchasePackGemButton::OnBuyButtonClicked() {
     if (isClaimFree) {
         if (adPending_) return;
         adPending_ = true;
-        ShopAds::Get().ShowRewarded(kAdPlacement, true, [self = platform::Ref<BuyPurchasePackGemButton>(this)](
+        GlobalManager::Ads().ShowRewarded(kAdPlacement, true, [self = platform::Ref<BuyPurchasePackGemButton>(this)](
                                                              Vexlo::Data::AdShowStatus status, bool isEarned) {
             if (!self) return;
             self->adPending_ = false;

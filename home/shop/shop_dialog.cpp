@@ -11,7 +11,6 @@
 #include "home/gold_ui.h"
 #include "home/home_ui.h"
 #include "home/offer_events.h"
-#include "home/shop/shop_ads.h"
 #include "home/shop/shop_rules.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -44,7 +43,7 @@ void ShopDialog::Start() {
 }
 
 void ShopDialog::OnEnable() {
-    ShopAds::Get().ShowBanner(kBannerPlacement);
+    GlobalManager::Ads().ShowBanner(kBannerPlacement);
     ShowData();
     offerToken_ = OfferEvents::OnOfferTaken.Subscribe([self = platform::Ref<ShopDialog>(this)](EPackId id) {
         if (self) self->OnOfferTaken(id);

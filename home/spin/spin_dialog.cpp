@@ -14,8 +14,6 @@
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_rules.h"
 #include "framework/save/stored_int.h"
-#include "minigames/i_mini_game_ads.h"
-#include "minigames/mini_game_services.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -93,13 +91,13 @@ void SpinDialog::Show(Action onShow) {
     SetSpinButton(data->CountSpinAvaiable() != 0);
     InitSpin();
     AnimShow();
-    IMiniGameAds& ads = MiniGameServices::Ads();
+    IGameAds& ads = GlobalManager::Ads();
     ads.HideBanner();
     ads.ShowMRec(kPlacement);
 }
 
 void SpinDialog::Hide(Action onHide) {
-    MiniGameServices::Ads().HideMRec();
+    GlobalManager::Ads().HideMRec();
     Tolm::Dialog::Hide(std::move(onHide));
     HomeUI::ActiveModelMainIfPresent(true);
     if (HomeUI* hub = LiveHub()) {
@@ -217,7 +215,7 @@ void SpinDialog::KickNeedle(float angle) {
 void SpinDialog::TurnWheelAds() {
     if (_isStarted) return;
     const platform::Ref<SpinDialog> self(this);
-    MiniGameServices::Ads().ShowRewarded(kPlacement, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    GlobalManager::Ads().ShowRewarded(kPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
             platform::PrefsTransaction earned;
             DataManager::Instance()->SetCountSpinAvaiable(1);

@@ -18,29 +18,12 @@
 #include "platform/prefs.h"
 #include "platform/time.h"
 #include "services/ads/ads_manager_callbacks.h"
+#include "fake_game_ads.h"
 
 namespace {
 
 using Vexlo::Data::AdShowStatus;
 
-class FakeGameAds final : public IGameAds {
-public:
-    void ShowInterstitial(const std::string& placement, std::function<void()> onAdStartCallShow, float delay,
-                          std::function<void(AdShowStatus)> onDone) override {
-        placements.push_back(placement);
-        delays.push_back(delay);
-        onStart = std::move(onAdStartCallShow);
-        done = std::move(onDone);
-    }
-    float GetBannerHeightInPx() const override { return bannerPx; }
-    void UpdateAdRemoveStatus() override {}
-
-    std::vector<std::string> placements;
-    std::vector<float> delays;
-    std::function<void()> onStart;
-    std::function<void(AdShowStatus)> done;
-    float bannerPx = 160.0f;
-};
 
 class AdWidgetsTest : public MainSceneFixture {
 protected:
@@ -71,11 +54,11 @@ protected:
 TEST_F(AdWidgetsTest, AShownInterstitialShowsTheAdBreakCardPaysFiveGoldAndCompletesOnce) {
     int done = 0;
     GlobalManager::ShowInterstitial("pvp_victory", [&] { ++done; });
-    ASSERT_EQ(ads.placements, (std::vector<std::string>{"pvp_victory"}));
+    ASSERT_EQ(ads.interstitials, (std::vector<std::string>{"pvp_victory"}));
     EXPECT_FLOAT_EQ(ads.delays[0], 1.1f);
-    ads.onStart();
+    ads.interstitialStart();
     ASSERT_TRUE(Shown<AdsBreakDialog>());
-    ads.done(AdShowStatus::ShowOk);
+    ads.interstitialDone(AdShowStatus::ShowOk);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Shown<AdsBreakDialog>());
     EXPECT_EQ(ResData::Gold(), 15);
@@ -84,11 +67,11 @@ TEST_F(AdWidgetsTest, AShownInterstitialShowsTheAdBreakCardPaysFiveGoldAndComple
     AdsManagerCallbacks::Interstitial::OnDisplayedEvent.Raise(Vexlo::Data::AdData{});
     GlobalManager::ShowInterstitial("pvp_claim_defeat", [&] { ++done; });
     EXPECT_EQ(done, 2);
-    EXPECT_EQ(ads.placements.size(), 1u);
+    EXPECT_EQ(ads.interstitials.size(), 1u);
     Step(160);
     GlobalManager::ShowInterstitial("minigame_victory", [&] { ++done; });
-    EXPECT_EQ(ads.placements.size(), 2u);
-    ads.done(AdShowStatus::AdNotAvailable);  // failed: no gold
+    EXPECT_EQ(ads.interstitials.size(), 2u);
+    ads.interstitialDone(AdShowStatus::AdNotAvailable);  // failed: no gold
     EXPECT_EQ(done, 3);
     EXPECT_EQ(ResData::Gold(), 15);
 }

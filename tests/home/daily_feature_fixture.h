@@ -14,29 +14,12 @@
 #include "home/spin/spin_dialog_layout.h"
 #include "home_fixture.h"
 #include "minigames/data_mini_game_manager.h"
-#include "minigames/i_mini_game_ads.h"
+#include "fake_game_ads.h"
 #include "minigames/mini_game_services.h"
 #include "platform/fake_clock.h"
 #include "reward_fixture.h"
 #include "services/data/data_sdk_manager.h"
 
-// A rewarded ad that ends as scripted, at once.
-class ScriptedRewardedAds final : public IMiniGameAds {
-public:
-    void ShowBanner(std::string_view) override {}
-    void HideBanner() override {}
-    void ShowMRec(std::string_view placement) override { mrec = std::string(placement); }
-    void HideMRec() override { mrec.clear(); }
-    void ShowRewarded(std::string_view placement, RewardedDone onDone) override {
-        placements.emplace_back(placement);
-        onDone(status, earned);
-    }
-
-    Vexlo::Data::AdShowStatus status = Vexlo::Data::AdShowStatus::ShowOk;
-    bool earned = true;
-    std::vector<std::string> placements;
-    std::string mrec;
-};
 
 class DailyFeatureFixture : public HomeFixture {
 protected:
@@ -47,7 +30,7 @@ protected:
         cards->rateUnlockCardSoExcel = RewardScene::ShippedCards()->rateUnlockCardSoExcel;
         miniGames = cards->gameObject().AddComponent<DataMiniGameManager>();
         global = platform::GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
-        MiniGameServices::Instance()->ads = &ads;
+        global->ads = &ads;
         engine.Templates().Register("Dialog/SpinDialog", [this] {
             return &SpinLayouts::BuildSpinDialog(nullptr, spin)->gameObject();
         });
@@ -81,6 +64,6 @@ protected:
     SO_SpinData spin = ShippedSpin();
     DataMiniGameManager* miniGames = nullptr;
     GlobalManager* global = nullptr;
-    ScriptedRewardedAds ads;
+    FakeGameAds ads;
     std::vector<PurchaseRewardItem> queued;
 };

@@ -154,7 +154,7 @@ TEST_F(GiftBoxTest, ClaimAllTakesAllThreeOnlyAfterAWatchedAdAndNeverTwice) {
     int32_t all = 0;
     for (const auto& box : panel->boxItems) all += Worth(*box);
     EXPECT_EQ(Balance(), before + all);
-    EXPECT_EQ(ads.placements, std::vector<std::string>({"gift_box", "gift_box"}));
+    EXPECT_EQ(ads.rewarded, std::vector<std::string>({"gift_box", "gift_box"}));
 }
 
 TEST_F(GiftBoxTest, ClosingBeforeAPickGrantsAndCountsNothing) {

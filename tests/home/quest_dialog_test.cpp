@@ -16,9 +16,8 @@ namespace {
 class QuestDialogTest : public QuestFixture {
 protected:
     QuestDialog* Open() {
-        // Fetching creates and shows it: linked to the fake ads, it is shown again.
+        // Fetching creates and shows it; shown again with the calls cleared.
         auto* dialog = Tolm::DialogManager::Get<QuestDialog>();
-        dialog->ads = &ads;
         dialog->Hide();
         ads.calls.clear();
         Tolm::DialogManager::Show<QuestDialog>();

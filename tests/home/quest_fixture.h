@@ -9,25 +9,11 @@
 #include "home/global_manager.h"
 #include "home/quests/quest_layouts.h"
 #include "home/quests/so_daily_quest.h"
+#include "fake_game_ads.h"
 #include "home_fixture.h"
 #include "platform/prefs.h"
 #include "services/data/data_sdk_manager.h"
 
-class FakeQuestAds : public IQuestAds {
-public:
-    Vexlo::Data::AdShowStatus status = Vexlo::Data::AdShowStatus::ShowOk;
-    bool earned = true;
-    std::vector<std::string> calls;
-
-    void ShowBanner(std::string_view placement) override { calls.push_back("ShowBanner " + std::string(placement)); }
-    void HideBanner() override { calls.push_back("HideBanner"); }
-    void ShowMRec(std::string_view placement) override { calls.push_back("ShowMRec " + std::string(placement)); }
-    void HideMRec() override { calls.push_back("HideMRec"); }
-    void ShowRewarded(std::string_view placement, bool isUseInterBackup, RewardedDone onDone) override {
-        calls.push_back("ShowRewarded " + std::string(placement) + (isUseInterBackup ? " backup" : ""));
-        onDone(status, earned);
-    }
-};
 
 inline QuestData MakeQuest(int32_t id, TypeQuest kind, int32_t target, RewardType reward = RewardType::Gold,
                            int32_t amount = 3) {
@@ -47,6 +33,7 @@ protected:
         platform::Engine::ConstructionScope scope(engine);
         platform::GameObject::Create("Kit")->AddComponent<DataSdkManager>();
         global = platform::GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        global->ads = &ads;
         QuestLayouts::Register(engine.Templates());
         // Set 0: five quests; set 1: three. The day counter starts at 0 after the start-up reset.
         DailyQuestData five;
@@ -74,13 +61,12 @@ protected:
     void SetCounter(const std::string& event, const std::string& task, int value) {
         platform::Prefs::SetInt(event + "task_progress_" + task, value);
     }
-    // Opens a board through the hub's button, with the fake ads linked.
+    // Opens a board through the hub's button.
     template <class Board>
     Board* OpenFromHub(platform::Ref<platform::ui::Button> HomeUI::*button) {
         HomeUI* hub = ShowHome();
         ui.Tap((hub->*button)->gameObject());
         Board* board = Tolm::DialogManager::Get<Board>();
-        board->ads = &ads;
         Run(1.0);  // past the entrance slide and fade
         return board;
     }
@@ -90,6 +76,6 @@ protected:
     static bool Visible(const platform::Ref<platform::GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
     SO_DailyQuest daily, noel;
-    FakeQuestAds ads;
+    FakeGameAds ads;
     GlobalManager* global = nullptr;
 };

@@ -140,14 +140,14 @@ TEST_F(ShopDialogTest, TheDailyGemTileGivesFiveFreeThenTwentyPerWatchedAdUntilAD
     // An ad that was not watched to the end gives nothing and says why.
     Tap(*gems->_buyButton);
     EXPECT_EQ(ads.rewarded, std::vector<std::string>{BuyPurchasePackGemButton::kAdPlacement});
-    EXPECT_TRUE(ads.backup);
-    ads.Answer(AdShowStatus::ShowOk, false);
+    EXPECT_TRUE(ads.interBackup.back());
+    ads.AnswerHeld({AdShowStatus::ShowOk, false});
     EXPECT_EQ(ResData::Gem(), 5);
     EXPECT_EQ(Toast(), GlobalManager::RewardAdNotice(AdShowStatus::ShowOk));
     // A watched ad gives 20, as often as the player likes.
     for (int i = 0; i < 2; ++i) {
         Tap(*gems->_buyButton);
-        ads.Answer(AdShowStatus::ShowOk, true);
+        ads.AnswerHeld({AdShowStatus::ShowOk, true});
     }
     Step(20);
     EXPECT_EQ(ResData::Gem(), 45);
@@ -230,7 +230,7 @@ TEST_F(ShopDialogTest, TheGoldTileShowsTenfoldAndAddsUnits) {
     EXPECT_EQ(gold->_countGem->GetText(), "200");
     EXPECT_TRUE(platform::Prefs::HasKey("LastBuyTime_gold"));
     Tap(*gold->_buyButton);
-    ads.Answer(AdShowStatus::ShowOk, true);
+    ads.AnswerHeld({AdShowStatus::ShowOk, true});
     Step(20);
     EXPECT_EQ(ResData::Gold(), start + 25);
 }

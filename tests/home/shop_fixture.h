@@ -1,5 +1,5 @@
-// ShopFixture: the real main scene with the reward queue open and the shop's ads faked: banners
-// are recorded and a rewarded ad waits until the test answers it.
+// ShopFixture: the real main scene with the reward queue open and the ads faked: banners are
+// recorded and a rewarded ad waits until the test answers it.
 #pragma once
 
 #include <string>
@@ -8,36 +8,19 @@
 #include "framework/dialog/notification_dialog.h"
 #include "home/global_manager.h"
 #include "home/home_ui.h"
-#include "home/shop/shop_ads.h"
+#include "fake_game_ads.h"
 #include "main_scene_fixture.h"
 #include "support/ui_driver.h"
 
-class FakeShopAds final : public IShopAds {
-public:
-    void ShowBanner(const std::string& placement) override { banners.push_back(placement); }
-    void ShowRewarded(const std::string& placement, bool isUseInterBackup, RewardedDone onDone) override {
-        rewarded.push_back(placement);
-        backup = isUseInterBackup;
-        pending = std::move(onDone);
-    }
-    void Answer(Vexlo::Data::AdShowStatus status, bool earned) {
-        RewardedDone done = std::move(pending);
-        pending = nullptr;
-        if (done) done(status, earned);
-    }
-    std::vector<std::string> banners, rewarded;
-    bool backup = false;
-    RewardedDone pending;
-};
 
 class ShopFixture : public MainSceneFixture {
 protected:
-    ShopFixture() { ShopAds::Install(&ads); }
-    ~ShopFixture() override { ShopAds::Install(nullptr); }
+    ShopFixture() { ads.holdAnswers = true; }
 
     // The main scene, home on screen, the reward queue open as after the splash.
     void LoadHome() {
         LoadMain();
+        GlobalManager::Instance()->ads = &ads;
         GlobalManager::SetCanShowRewardPurchase(true);
         Step();
     }
@@ -61,6 +44,6 @@ protected:
     // A tap through the event system at the middle of the component's rectangle.
     void Tap(const platform::Component& target) { ui.Tap(target.gameObject()); }
 
-    FakeShopAds ads;
+    FakeGameAds ads;
     UiDriver ui{engine, kFrame};
 };

@@ -132,7 +132,7 @@ TEST_F(SpinDialogTest, AnAdSpinTurnsOnlyWhenTheAdWasWatchedToTheEnd) {
         ASSERT_TRUE(RunSpin(wheel));
         Run(1.1);
     }
-    EXPECT_EQ(ads.placements.back(), SpinDialog::kPlacement);
+    EXPECT_EQ(ads.rewarded.back(), SpinDialog::kPlacement);
     EXPECT_EQ(queued.size(), 4u);
 }
 

@@ -7,12 +7,12 @@
 #include "framework/ui/ui_factory.h"
 #include "gallery/gallery_page.h"
 #include "gallery/player_stores.h"
+#include "home/global_manager.h"
 #include "home/kit_ads.h"
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_dialog_layout.h"
 #include "home/time_notify.h"
 #include "platform/asset_root.h"
-#include "minigames/mini_game_services.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/ad_mediation_service.h"
@@ -61,7 +61,7 @@ void StartAds(gallery::PageContext& page) {
     PlaceAdsKit(*kit).ads->Initialize();
     for (int i = 0; i < 400 && !AdsManager::IsInitialized().has_value(); ++i) page.engine.Step(0.1);
     static KitAds ads;
-    MiniGameServices::Instance()->ads = &ads;
+    platform::GameObject::Create("GlobalManager")->AddComponent<GlobalManager>()->ads = &ads;
 }
 
 GALLERY_PAGE("74-spin-wheel-mrec", [](gallery::PageContext& page) {

@@ -169,7 +169,7 @@ TEST_F(GachaDialogTest, WithoutTicketsTheRecruitIsFreeThroughARewardedAd) {
     GachaDialog* gacha = Open();
     EXPECT_EQ(gacha->txtRecruitCost->GetText(), "FREE");
     ads.answers.push_back(
-        {FakeAds::Answer{Vexlo::Data::AdShowStatus::ShowOk, false}});  // not watched to the end
+        {FakeGameAds::Answer{Vexlo::Data::AdShowStatus::ShowOk, false}});  // not watched to the end
     Recruit(gacha);
     ASSERT_EQ(ads.rewarded.size(), 1u);
     EXPECT_EQ(ads.rewarded[0], "gacha_recruit_ads");
@@ -178,7 +178,7 @@ TEST_F(GachaDialogTest, WithoutTicketsTheRecruitIsFreeThroughARewardedAd) {
     EXPECT_FALSE(gacha->objReward->ActiveSelf());
     EXPECT_FALSE(gacha->IsBlocked());
 
-    ads.answers.push_back({FakeAds::Answer{Vexlo::Data::AdShowStatus::ShowOk, true}});
+    ads.answers.push_back({FakeGameAds::Answer{Vexlo::Data::AdShowStatus::ShowOk, true}});
     Recruit(gacha);
     EXPECT_EQ(GachaData::RecruitCount(), 1);
     EXPECT_TRUE(gacha->objReward->ActiveSelf());

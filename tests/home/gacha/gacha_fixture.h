@@ -1,11 +1,13 @@
 // GachaFixture: the hub's UI (HomeFixture) with the shipped card catalogue, the recruit popup and
 // the tournament's card screens registered from their real templates, GlobalManager with a reward
-// queue that records what it is handed, and fake ads and analytics for the card screens.
+// queue that records what it is handed, and fake ads (the home facade and the card
+// screens') and analytics.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "../fake_game_ads.h"
 #include "../home_fixture.h"
 #include "battle/tournament_screen_templates.h"
 #include "cards/card_config_loader.h"
@@ -32,7 +34,11 @@ protected:
         TournamentScreenTemplates::Register(engine.Templates());
         platform::GameObject::Create("Kit")->AddComponent<DataSdkManager>();
         global = platform::GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
-        CardScreenServices::Instance()->ads = &ads;
+        global->ads = &ads;
+        CardScreenServices::Instance()->ads = &cardAds;
+        // An ad nobody scripted is not served.
+        ads.status = Vexlo::Data::AdShowStatus::NoMediation;
+        ads.earned = false;
         CardScreenServices::Instance()->analytics = &analytics;
     }
     void SetUp() override {
@@ -77,7 +83,8 @@ protected:
     int GachaTask() const { return data->GetEventTaskProgress("9", "daily_"); }
 
     GlobalManager* global = nullptr;
-    cards_test::FakeAds ads;
+    FakeGameAds ads;                 // the gacha's rewarded recruit
+    cards_test::FakeAds cardAds;     // the card screens it opens
     cards_test::FakeAnalytics analytics;
     std::vector<RewardBundle> queued;
 };
