@@ -52,6 +52,7 @@ Text* StatPill(Transform* parent, std::string_view variation, Vector2 min, Vecto
     Text* label = FittedLabel(RectOf(pill), "card_stat", {0.04f, 0.05f}, {0.96f, 0.95f}, name + "Value");
     // A number never breaks over lines: a long one shrinks, down to the least size, on one line.
     label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+    label->raycastTarget = false;  // pills also lie over 3D cards, which take presses themselves
     pill->label = label;
     return label;
 }
