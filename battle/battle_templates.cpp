@@ -19,6 +19,8 @@
 #include "battle/tutorial_card_battle.h"
 #include "battle/vfx_manager.h"
 #include "cards/e_card_class.h"
+#include "cards/world_label_layer.h"
+#include "framework/ui/card_view.h"
 #include "framework/tween/fill_text.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/timeline.h"
@@ -37,6 +39,9 @@ using platform::Vector3;
 using platform::render::WorldRenderer;
 
 constexpr float kSlotSpacing = 6.0f;
+// Canvas units of a card's label panel: about the card's pixels at 540x960 in the battle pose, so
+// the theme's text sizes read as drawn.
+constexpr platform::Vector2 kLabelDesignSize{92, 128};
 const Vector3 kFlat{90, 0, 0};
 
 GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {}) {
@@ -272,9 +277,13 @@ GameObject* BattleTemplates::BuildCard() {
         Quad(star, "icon_star", 0.7f, 0.7f, 3);
         card->starsIcon.emplace_back(star);
     }
-    GameObject* values = Child("Values", body);
-    card->attackText = Child("Attack", values, Vector3(-1.6f, -2.0f, 0))->AddComponent<platform::ui::Text>();
-    card->healthText = Child("Health", values, Vector3(1.6f, -2.0f, 0))->AddComponent<platform::ui::Text>();
+    // The attack and health pills over the lower corners of the art, clear of the stars. They
+    // are UI over the body (hidden with it during a revive), upright however the card lies: the
+    // opponent's holder cards are seen from their back and the holder row tilts.
+    card->labelPanel = WorldLabelLayer::Get().AddPanel(body->transform(), {kCardWidth, kCardHeight}, kLabelDesignSize,
+                                                       {}, WorldLabelLayer::PanelPose::Upright);
+    card->attackText = Tolm::Ui::StatPill(card->labelPanel.Get(), "atk", {0.04f, 0.16f}, {0.49f, 0.35f}, "Attack");
+    card->healthText = Tolm::Ui::StatPill(card->labelPanel.Get(), "hp", {0.51f, 0.16f}, {0.96f, 0.35f}, "Health");
 
     GameObject* select = Child("Select", root, Vector3(0, 0, 0.02f));
     Quad(select, "Battle/SelectGlow", kCardWidth + 0.8f, kCardHeight + 0.8f, 0);

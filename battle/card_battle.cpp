@@ -16,6 +16,7 @@
 #include "battle/i_card_battle_controller.h"
 #include "battle/show_card_action.h"
 #include "battle/so_card_ability.h"
+#include "cards/world_label_layer.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
@@ -137,6 +138,15 @@ void CardBattle::ShowArt(std::shared_ptr<const platform::ui::Sprite> art) {
     cardIcon = std::move(art);
     SetFace(cardMeshRenderer, "_MainTex", cardIcon);
     artDone_ = true;
+}
+
+void CardBattle::OnDestroy() {
+    if (!labelPanel) return;
+    if (WorldLabelLayer* layer = WorldLabelLayer::Find()) {
+        layer->RemovePanel(labelPanel.Get());
+    } else {
+        platform::Destroy(&labelPanel->gameObject());
+    }
 }
 
 void CardBattle::RemapReferences(const platform::CloneMap& map) {

@@ -56,6 +56,7 @@
 #include "platform/render/world_renderer.h"
 #include "platform/transform.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 class IBoardCardSpawnPoints;
@@ -71,7 +72,10 @@ public:
 
     // ---- scene references (set by the card template) ----
     platform::Ref<platform::ui::Image> iconClass, iconRarity, iconTypeAttack;
+    // The shown attack and health: labels of stat pills on the card's label panel (world objects
+    // draw no text), which the card removes when it goes.
     platform::Ref<platform::ui::Text> attackText, healthText;
+    platform::Ref<platform::ui::RectTransform> labelPanel;
     platform::Ref<platform::GameObject> cardGraphic;  // the visible body; hidden during a revive
     // The card face (its material's "_MainTex" is the art) and its frame (its material draws
     // "_Fontcard", the frame picture of the final rarity, with the rarity glow keywords).
@@ -209,6 +213,7 @@ public:
     static void TW_MoveBackward(platform::Transform& tf, float moveDistance, float duration, Callback cb);
 
     void RemapReferences(const platform::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     void ShowArt(std::shared_ptr<const platform::ui::Sprite> art);

@@ -18,6 +18,7 @@
 #include "cards/promo_card.h"
 #include "cards/world_label_layer.h"
 #include "framework/events/event_manager.h"
+#include "framework/ui/card_view.h"
 #include "framework/ui/ui_factory.h"
 #include "framework/utils/enum_utils.h"
 #include "platform/anim/particle_system.h"
@@ -131,16 +132,8 @@ void BuildCardLabels(PromoCard& card, platform::ui::RectTransform* panel) {
 
     card.starsText = fitted(plate("Stars", {0.12f, 0.315f}, {0.88f, 0.415f}), "card_star", "Stars");
     card.nameText = fitted(plate("NamePlate", {0.05f, 0.17f}, {0.95f, 0.305f}), "card_name", "Name");
-    auto pill = [&](const char* variation, Vector2 min, Vector2 max, const char* name) {
-        StyleBoxGraphic* box = Box(panel, "stat", variation, name);
-        box->raycastTarget = false;
-        place(RectOf(box), min, max);
-        Text* label = fitted(RectOf(box), "card_stat", name);
-        box->label = label;
-        return label;
-    };
-    card.attackText = pill("atk", {0.04f, 0.025f}, {0.49f, 0.155f}, "Atk");
-    card.healthText = pill("hp", {0.51f, 0.025f}, {0.96f, 0.155f}, "Hp");
+    card.attackText = StatPill(panel, "atk", {0.04f, 0.025f}, {0.49f, 0.155f}, "Atk");
+    card.healthText = StatPill(panel, "hp", {0.51f, 0.025f}, {0.96f, 0.155f}, "Hp");
 
     BadgeView isNew = MakeBadge(panel, "NEW", "success", "NewNote");
     place(isNew.rect, {0.55f, 0.80f}, {1.02f, 0.92f});

@@ -25,11 +25,12 @@ WorldLabelLayer& WorldLabelLayer::Get() {
 }
 
 platform::ui::RectTransform* WorldLabelLayer::AddPanel(platform::Transform& anchor, platform::Vector2 worldSize,
-                                                       platform::Vector2 designSize, std::function<bool()> visible) {
+                                                       platform::Vector2 designSize, std::function<bool()> visible,
+                                                       PanelPose pose) {
     auto* panel = platform::ui::RectTransform::Create("Labels " + anchor.gameObject().Name(), &transform());
     panel->SetSizeDelta(designSize);
     panel->gameObject().SetActive(false);  // placed on the next refresh
-    entries_.push_back(Entry{panel, &anchor, worldSize, designSize, std::move(visible)});
+    entries_.push_back(Entry{panel, &anchor, worldSize, designSize, std::move(visible), pose});
     return panel;
 }
 
@@ -70,7 +71,8 @@ void WorldLabelLayer::Refresh() {
             if (width >= 1 && height >= 1) {
                 platform::ui::RectTransform& panel = *e.panel;
                 panel.SetPosition({c.x, c.y, 0});
-                panel.SetLocalEulerAngles({0, 0, std::atan2(r.y - c.y, r.x - c.x) * kRadToDeg});
+                const float roll = e.pose == PanelPose::Upright ? 0.0f : std::atan2(r.y - c.y, r.x - c.x) * kRadToDeg;
+                panel.SetLocalEulerAngles({0, 0, roll});
                 const float scale = transform().LossyScale().x;  // canvas units to pixels
                 panel.SetLocalScale({width / (e.designSize.x * scale), height / (e.designSize.y * scale), 1});
                 e.depth = c.z;

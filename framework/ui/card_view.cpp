@@ -9,10 +9,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/style_box_graphic.h"
 #include "platform/ui/text.h"
+#include "platform/ui/theme.h"
 
 namespace Tolm::Ui {
 
 namespace {
+
+// The least size of a stat pill's text: still read at 540x960.
+constexpr int kStatLeastSize = 10;
 
 constexpr std::array<const char*, CardView::kRarities> kRarityNames = {"Common", "Rare", "Unique",
                                                                        "Epic",   "Legendary", "Ultimate"};
@@ -49,9 +53,15 @@ Text* StatPill(Transform* parent, std::string_view variation, Vector2 min, Vecto
     StyleBoxGraphic* pill = Box(parent, "stat", variation, name);
     pill->raycastTarget = false;
     Place(RectOf(pill), min, max);
-    Text* label = FittedLabel(RectOf(pill), "card_stat", {0.04f, 0.05f}, {0.96f, 0.95f}, name + "Value");
+    Text* label = FittedLabel(RectOf(pill), "card_stat", {0, 0.05f}, {1, 0.95f}, name + "Value");
+    // The symbol and the number keep the box's margin from its rounded ends, which would cover
+    // them: three digits on a deck builder tile shrink to the least size (10) to fit.
+    const float margin = platform::ui::Theme::Current().GetStyle("stat", platform::ui::StyleState::Normal, variation).contentMargin;
+    RectOf(label)->SetSizeDelta({-2 * margin, 0});
+    label->resizeTextMinSize = std::min(label->resizeTextMinSize, kStatLeastSize);
     // A number never breaks over lines: a long one shrinks, down to the least size, on one line.
     label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+    label->raycastTarget = false;  // pills also lie over 3D cards, which take presses themselves
     pill->label = label;
     return label;
 }

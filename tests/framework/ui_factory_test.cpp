@@ -126,6 +126,37 @@ TEST_F(UiFactoryTest, CardViewShowsRarityStarsAndFinalValues) {
     EXPECT_TRUE(Theme::Current().HasStyle("card_frame", "rarity_5"));
 }
 
+TEST_F(UiFactoryTest, StatPillsHoldTheirSymbolAndThreeDigitsWithinTheirRoundedEnds) {
+    // The deck builder's tile (92.5 x 137.5 on a 540-wide screen) and the card view's own size.
+    for (const platform::Vector2 size : {platform::Vector2(92.5f, 137.5f), platform::Vector2(150, 216)}) {
+        CardView* card = MakeCard(root, {"Blaze Tiger", 3, 3, 999, 999, ""});
+        RectOf(card)->SetSizeDelta(size);
+        Step();
+        for (platform::ui::Text* label : {card->atkLabel.Get(), card->hpLabel.Get()}) {
+            SCOPED_TRACE(label->GetText() + " on a card of width " + std::to_string(size.x));
+            RectTransform& pill = *label->transform().Parent()->GetComponent<RectTransform>();
+            const platform::Rect box = pill.GetRect();
+            // Clear of the rounded ends: no glyph comes nearer an end than the box's margin, and
+            // none leaves the box's height.
+            const float inset = Theme::Current().GetStyle("stat", StyleState::Normal, "atk").contentMargin;
+            int shown = 0;
+            for (const auto& c : label->Characters()) {
+                if (!c.visible) continue;
+                ++shown;
+                const platform::Vector3 bl = pill.InverseTransformPoint(label->transform().TransformPoint({c.bottomLeft.x, c.bottomLeft.y, 0}));
+                const platform::Vector3 tr = pill.InverseTransformPoint(label->transform().TransformPoint({c.topRight.x, c.topRight.y, 0}));
+                EXPECT_GE(bl.x, box.xMin() + inset - 0.5f) << "glyph " << static_cast<uint32_t>(c.codepoint);
+                EXPECT_LE(tr.x, box.xMax() - inset + 0.5f) << "glyph " << static_cast<uint32_t>(c.codepoint);
+                EXPECT_GE(bl.y, box.yMin() - 0.5f);
+                EXPECT_LE(tr.y, box.yMax() + 0.5f);
+            }
+            EXPECT_EQ(shown, 4) << "the symbol and three digits";
+            EXPECT_GE(label->FontSizeUsed(), 10.f) << "still legible";
+        }
+        platform::Destroy(&card->gameObject());
+    }
+}
+
 TEST_F(UiFactoryTest, CardWithoutAPictureShowsItsInitialNotThePlaceholderName) {
     CardView* card = MakeCard(root, {"\u00C9clair Imp", 2, 3, 10, 20, "CardIcons/None/No_Such_Card"});
     EXPECT_FALSE(card->portrait->Enabled()) << "the placeholder (with its name) is not drawn";

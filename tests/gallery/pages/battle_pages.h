@@ -9,12 +9,15 @@
 
 #include "framework/dialog/dialog_manager.h"
 #include "gallery/gallery_page.h"
+#include "platform/render/screen.h"
 #include "support/headless_battle.h"
 
 namespace gallery::battle {
 
 inline headless_battle::Scene& MakeScene(PageContext& page) {
     static std::unique_ptr<headless_battle::Scene> kept;
+    // The page's size from the start: the cards' labels follow the camera's projection.
+    platform::Screen::SetSize(540, 960);
     kept = std::make_unique<headless_battle::Scene>(page.engine, page.seed, page.root);
     return *kept;
 }
