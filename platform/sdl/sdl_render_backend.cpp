@@ -16,6 +16,7 @@ constexpr std::uint64_t kKeepUnusedFrames = 120;
 constexpr int kMaxScaledCopiesPerSource = 8;
 constexpr int kMaxScaledCopiesPerFrame = 64;
 constexpr std::uint64_t kPanelKey = ~0ull;
+constexpr Color32 kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -200,6 +201,7 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(Uploaded& source, s
     }
     // The panel serves every placeholder, at many sizes.
     int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
+    if (scaledThisFrame_ >= kMaxScaledCopiesPerFrame) capped_ = true;  // copied in a later frame
     if (source.scaledCopies >= cap || scaledThisFrame_ >= kMaxScaledCopiesPerFrame || w > 2048 || h > 2048)
         return nullptr;
     SDL_Surface* out = NewSurface(w, h);
@@ -287,16 +289,24 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
     int tw = source ? source->pixels->w : 1, th = source ? source->pixels->h : 1;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // The software renderer fills a blended triangle through a picture of its bounds blended onto
+    // the target; an opaque one (untinted opaque texels, or an opaque colour) it fills in place.
+    bool opaque = true;
     auto flush = [&] {
         if (vertices.empty()) return;
+        const bool unblended = opaque && (!texture || source->opaque);
         if (texture) {
-            Blend(texture, false, {});
-            Modulate(texture, {255, 255, 255, 255});
+            Blend(texture, unblended, kWhite);
+            Modulate(texture, kWhite);
+        } else if (unblended) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
+        if (!texture && unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         vertices.clear();
         indices.clear();
+        opaque = true;
     };
     for (const render::Quad& q : batch.quads) {
         if (Upright(q)) {
@@ -305,8 +315,11 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
             Color32 c = q[0].color;
             if (!texture) {
                 flush();
+                // Blended, the software renderer mixes every pixel even of an opaque colour.
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRect(renderer_, &dst);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 continue;
             }
             SDL_Rect src{static_cast<int>(std::lround(q[0].uv.x * tw)),
@@ -334,6 +347,7 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
             flush();
             if (warps_.Draw(texture, sourceKey, corners, q[0].color, frame_)) continue;
         }
+        for (const render::DrawVertex& v : q) opaque = opaque && (texture ? v.color == kWhite : v.color.a == 255);
         int base = static_cast<int>(vertices.size());
         vertices.insert(vertices.end(), corners.begin(), corners.end());
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
@@ -394,20 +408,42 @@ void SdlRenderBackend::SetClip(const render::ClipChange& clip) {
 void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     ++frame_;
     scaledThisFrame_ = 0;
+    capped_ = false;
     warping_ = warps_.Useful();
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
+    const int place[4] = {x_, y_, width_, height_};
+    const std::vector<render::DrawCommand>& commands = list.Commands();
+    const std::size_t start = frames_.Begin(list, clear, place, warping_);
     SDL_Rect viewport{x_, y_, width_, height_};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_Rect all{0, 0, width_, height_};
-    SDL_RenderFillRect(renderer_, &all);
+    if (start == 0) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetViewport(renderer_, &viewport);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_Rect all{0, 0, width_, height_};
+        SDL_RenderFillRect(renderer_, &all);
+    } else {
+        SDL_RenderSetViewport(renderer_, &viewport);
+        // The clip in force where drawing resumes.
+        for (std::size_t i = start; i-- > 0;) {
+            if (auto* clip = std::get_if<render::ClipChange>(&commands[i])) {
+                SetClip(*clip);
+                break;
+            }
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const render::DrawCommand& command : list.Commands()) {
+    // A frame that put off making some scaled copies (drawing those pictures stretched instead)
+    // is not kept: later frames draw them from their copies, a little differently.
+    auto keep = [&](std::size_t i) {
+        if (frames_.KeepAt(i) && !capped_) frames_.Keep();
+    };
+    for (std::size_t i = start; i < commands.size(); ++i) {
+        keep(i);
+        const render::DrawCommand& command = commands[i];
         if (auto* quads = std::get_if<render::QuadBatch>(&command))
             DrawQuads(*quads);
         else if (auto* shapes = std::get_if<render::ShapeBatch>(&command))
@@ -417,6 +453,8 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
         else if (auto* clip = std::get_if<render::ClipChange>(&command))
             SetClip(*clip);
     }
+    keep(commands.size());
+    frames_.End(list);
     SDL_RenderSetClipRect(renderer_, nullptr);
     warps_.DropUnused(frame_);
     DropUnused();
