@@ -85,14 +85,22 @@ std::size_t SdlFrameCache::Begin(const render::DrawList& list, Color32 clear, co
     std::size_t same = 0;
     while (same < now.size() && same < previous_.size() && SameCommand(previous_[same], previousVersions_[same], now[same]))
         ++same;
+    same_ = same;
     if (held_ > same) Drop();  // the copy shows commands that changed
     if (same > held_) keepAt_ = same;
-    if (!copy_ || held_ == 0) return 0;
+    return copy_ ? held_ : 0;
+}
+
+void SdlFrameCache::PutBack() {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, copy_, nullptr, nullptr);
     reused_ = held_;
-    return held_;
+}
+
+void SdlFrameCache::Forget() {
+    Drop();
+    if (same_ > 0) keepAt_ = same_;
 }
 
 void SdlFrameCache::Keep() {

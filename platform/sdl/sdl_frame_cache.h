@@ -31,11 +31,15 @@ public:
     SdlFrameCache& operator=(const SdlFrameCache&) = delete;
 
     // Starts a frame of `list` drawn with `clear` into the viewport `viewport` (x, y, w, h): when
-    // the kept copy still holds its leading commands, puts it back on the target and returns how
-    // many commands it holds (drawing resumes there); otherwise returns 0 and the caller clears
-    // and draws everything. `enabled` false (a renderer the copies do not pay off for) drops the
-    // copy and always returns 0.
+    // the kept copy still holds its leading commands, returns how many commands it holds; the
+    // caller then calls PutBack() and resumes drawing there, or Forget() and draws everything
+    // (as it does when this returns 0). `enabled` false (a renderer the copies do not pay off
+    // for) drops the copy and always returns 0.
     std::size_t Begin(const render::DrawList& list, Color32 clear, const int (&viewport)[4], bool enabled);
+    // Puts the kept copy back on the target.
+    void PutBack();
+    // Drops the kept copy: its commands would draw differently now.
+    void Forget();
     // Whether the caller should call Keep() before drawing command `index` (or, at the list's
     // end, after the last): where this frame's run of unchanged commands ends.
     bool KeepAt(std::size_t index) const { return keepAt_ == index; }
@@ -59,6 +63,7 @@ private:
     SDL_Texture* copy_ = nullptr;  // the whole target after its first `held_` commands
     std::size_t held_ = 0;
     std::size_t keepAt_ = static_cast<std::size_t>(-1);
+    std::size_t same_ = 0;  // leading commands like the last frame's
     std::size_t reused_ = 0;
 };
 

@@ -52,6 +52,22 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
+std::uint64_t ScaledKey(std::uint64_t sourceKey, const SDL_Rect& part, int w, int h) {
+    std::uint64_t key = sourceKey;
+    for (int v : {part.x, part.y, part.w, part.h, w, h}) key = Mix(key, static_cast<std::uint64_t>(v));
+    return key;
+}
+
+// The source part and the target pixels of an upright quad of a tw x th source; false when
+// either is empty.
+bool UprightParts(const render::Quad& q, int tw, int th, int height, SDL_Rect& src, SDL_Rect& dst) {
+    dst = PixelRect(q[0].position, q[2].position, height);
+    src = {static_cast<int>(std::lround(q[0].uv.x * tw)), static_cast<int>(std::lround((1 - q[1].uv.y) * th)),
+           static_cast<int>(std::lround((q[2].uv.x - q[0].uv.x) * tw)),
+           static_cast<int>(std::lround((q[1].uv.y - q[0].uv.y) * th))};
+    return dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0;
+}
+
 SDL_Surface* NewSurface(int w, int h) {
     return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
 }
@@ -191,19 +207,21 @@ SdlRenderBackend::Uploaded* SdlRenderBackend::SourceFor(const render::DrawSource
     return nullptr;
 }
 
+bool SdlRenderBackend::CanCopy(const Uploaded& source, std::uint64_t sourceKey, int w, int h) const {
+    // The panel serves every placeholder, at many sizes.
+    const int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
+    return source.scaledCopies < cap && scaledThisFrame_ < kMaxScaledCopiesPerFrame && w <= 2048 && h <= 2048;
+}
+
 const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(Uploaded& source, std::uint64_t sourceKey,
                                                              const SDL_Rect& part, int w, int h) {
-    std::uint64_t key = sourceKey;
-    for (int v : {part.x, part.y, part.w, part.h, w, h}) key = Mix(key, static_cast<std::uint64_t>(v));
+    const std::uint64_t key = ScaledKey(sourceKey, part, w, h);
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsedFrame = frame_;
         return &it->second;
     }
-    // The panel serves every placeholder, at many sizes.
-    int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
     if (scaledThisFrame_ >= kMaxScaledCopiesPerFrame) capped_ = true;  // copied in a later frame
-    if (source.scaledCopies >= cap || scaledThisFrame_ >= kMaxScaledCopiesPerFrame || w > 2048 || h > 2048)
-        return nullptr;
+    if (!CanCopy(source, sourceKey, w, h)) return nullptr;
     SDL_Surface* out = NewSurface(w, h);
     if (!out) return nullptr;
     SDL_Rect from = part;
@@ -322,11 +340,8 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
                 if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 continue;
             }
-            SDL_Rect src{static_cast<int>(std::lround(q[0].uv.x * tw)),
-                         static_cast<int>(std::lround((1 - q[1].uv.y) * th)),
-                         static_cast<int>(std::lround((q[2].uv.x - q[0].uv.x) * tw)),
-                         static_cast<int>(std::lround((q[1].uv.y - q[0].uv.y) * th))};
-            if (src.w <= 0 || src.h <= 0) continue;
+            SDL_Rect src;
+            if (!UprightParts(q, tw, th, height_, src, dst)) continue;
             flush();
             const Scaled* copy = src.w == dst.w && src.h == dst.h
                                      ? nullptr
@@ -353,6 +368,22 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
     flush();
+}
+
+bool SdlRenderBackend::TouchQuads(const render::QuadBatch& batch) {
+    std::uint64_t sourceKey = 0;
+    Uploaded* source = SourceFor(batch.source, sourceKey);
+    if (!source) return true;
+    for (const render::Quad& q : batch.quads) {
+        SDL_Rect src, dst;
+        if (!Upright(q) || !UprightParts(q, source->pixels->w, source->pixels->h, height_, src, dst)) continue;
+        if (src.w == dst.w && src.h == dst.h) continue;
+        if (auto it = scaled_.find(ScaledKey(sourceKey, src, dst.w, dst.h)); it != scaled_.end())
+            it->second.lastUsedFrame = frame_;
+        else if (CanCopy(*source, sourceKey, dst.w, dst.h))
+            return false;
+    }
+    return true;
 }
 
 void SdlRenderBackend::DrawGlyphs(const render::GlyphBatch& batch) {
@@ -412,7 +443,23 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     warping_ = warps_.Useful();
     const int place[4] = {x_, y_, width_, height_};
     const std::vector<render::DrawCommand>& commands = list.Commands();
-    const std::size_t start = frames_.Begin(list, clear, place, warping_);
+    std::size_t start = frames_.Begin(list, clear, place, warping_);
+    // What the put-back commands draw from counts as used, so the cached pictures age (and the
+    // scaled copies a picture may have are spent) as if they were drawn. A picture that would
+    // now get the scaled copy it lacked then would draw differently: the frame is drawn afresh.
+    bool same = true;
+    for (std::size_t i = 0; i < start && same; ++i) {
+        if (auto* quads = std::get_if<render::QuadBatch>(&commands[i]))
+            same = TouchQuads(*quads);
+        else if (auto* shapes = std::get_if<render::ShapeBatch>(&commands[i]))
+            for (const render::Shape& shape : shapes->shapes) shapes_.Touch(shape, width_, height_, frame_);
+    }
+    if (start > 0 && same) {
+        frames_.PutBack();
+    } else if (start > 0) {
+        frames_.Forget();
+        start = 0;
+    }
     SDL_Rect viewport{x_, y_, width_, height_};
     if (start == 0) {
         SDL_RenderSetViewport(renderer_, nullptr);

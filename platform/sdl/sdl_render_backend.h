@@ -90,6 +90,11 @@ private:
     const Glyph& GlyphFor(const render::GlyphQuad& glyph);
     void DrawQuads(const render::QuadBatch& batch);
     void DrawGlyphs(const render::GlyphBatch& batch);
+    // Marks what the batch draws from as used in this frame, drawing nothing; false when a
+    // scaled copy it lacked could be made now (drawn, it would look different).
+    bool TouchQuads(const render::QuadBatch& batch);
+    // Whether `source` may get another scaled copy, w x h, in this frame.
+    bool CanCopy(const Uploaded& source, std::uint64_t sourceKey, int w, int h) const;
     void SetClip(const render::ClipChange& clip);
     void DropUnused();
 

@@ -126,5 +126,28 @@ TEST_F(SdlFrameCacheTest, ARepaintedTextureOrANewClearColourIsDrawnAgain) {
     EXPECT_EQ(Reused(), 0u);
 }
 
+TEST_F(SdlFrameCacheTest, AFramePutBackWithAPictureDrawnStretchedIsDrawnAfreshOnceItCanHaveItsScaledCopy) {
+    Texture picture(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 255));
+    // Eight sizes spend the picture's scaled copies; a ninth size is then drawn stretched.
+    render::DrawList many;
+    for (int i = 0; i < 8; ++i)
+        many.AddQuad(render::DrawSource::Of(&picture), QuadAt(static_cast<float>(i), 0, 20.f + i, 20.f + i, kWhite));
+    cached.Draw(many, {0, 0, 0, 255});
+    render::DrawList one;
+    one.AddQuad(render::DrawSource::Of(&picture), QuadAt(2, 2, 37, 37, kWhite));
+    const Texture stretched = cached.Draw(one, {0, 0, 0, 255});
+    // Put back frame after frame, until the eight copies have gone unused long enough to be
+    // dropped: the ninth size then gets its copy and the frame is drawn with it.
+    for (int frame = 0; frame < 300; ++frame) cached.Draw(one, {0, 0, 0, 255});
+    DrawAndCompare(one, {0, 0, 0, 255});
+    Target fresh;
+    EXPECT_NE(fresh.Draw(one, {0, 0, 0, 255}).GetPixels(0, 0, kSize, kSize),
+              stretched.GetPixels(0, 0, kSize, kSize))
+        << "the stretched and the copied picture differ, or this shows nothing";
+}
+
 }  // namespace
 }  // namespace platform::sdl
