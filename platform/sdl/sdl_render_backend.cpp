@@ -16,6 +16,7 @@ constexpr std::uint64_t kKeepUnusedFrames = 120;
 constexpr int kMaxScaledCopiesPerSource = 8;
 constexpr int kMaxScaledCopiesPerFrame = 64;
 constexpr std::uint64_t kPanelKey = ~0ull;
+constexpr Color32 kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -49,6 +50,22 @@ SDL_Rect PixelRect(Vector2 lowerLeft, Vector2 upperRight, int height) {
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
+}
+
+std::uint64_t ScaledKey(std::uint64_t sourceKey, const SDL_Rect& part, int w, int h) {
+    std::uint64_t key = sourceKey;
+    for (int v : {part.x, part.y, part.w, part.h, w, h}) key = Mix(key, static_cast<std::uint64_t>(v));
+    return key;
+}
+
+// The source part and the target pixels of an upright quad of a tw x th source; false when
+// either is empty.
+bool UprightParts(const render::Quad& q, int tw, int th, int height, SDL_Rect& src, SDL_Rect& dst) {
+    dst = PixelRect(q[0].position, q[2].position, height);
+    src = {static_cast<int>(std::lround(q[0].uv.x * tw)), static_cast<int>(std::lround((1 - q[1].uv.y) * th)),
+           static_cast<int>(std::lround((q[2].uv.x - q[0].uv.x) * tw)),
+           static_cast<int>(std::lround((q[1].uv.y - q[0].uv.y) * th))};
+    return dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0;
 }
 
 SDL_Surface* NewSurface(int w, int h) {
@@ -190,18 +207,21 @@ SdlRenderBackend::Uploaded* SdlRenderBackend::SourceFor(const render::DrawSource
     return nullptr;
 }
 
+bool SdlRenderBackend::CanCopy(const Uploaded& source, std::uint64_t sourceKey, int w, int h) const {
+    // The panel serves every placeholder, at many sizes.
+    const int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
+    return source.scaledCopies < cap && scaledThisFrame_ < kMaxScaledCopiesPerFrame && w <= 2048 && h <= 2048;
+}
+
 const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(Uploaded& source, std::uint64_t sourceKey,
                                                              const SDL_Rect& part, int w, int h) {
-    std::uint64_t key = sourceKey;
-    for (int v : {part.x, part.y, part.w, part.h, w, h}) key = Mix(key, static_cast<std::uint64_t>(v));
+    const std::uint64_t key = ScaledKey(sourceKey, part, w, h);
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsedFrame = frame_;
         return &it->second;
     }
-    // The panel serves every placeholder, at many sizes.
-    int cap = sourceKey == kPanelKey ? kMaxScaledCopiesPerSource * 16 : kMaxScaledCopiesPerSource;
-    if (source.scaledCopies >= cap || scaledThisFrame_ >= kMaxScaledCopiesPerFrame || w > 2048 || h > 2048)
-        return nullptr;
+    if (scaledThisFrame_ >= kMaxScaledCopiesPerFrame) capped_ = true;  // copied in a later frame
+    if (!CanCopy(source, sourceKey, w, h)) return nullptr;
     SDL_Surface* out = NewSurface(w, h);
     if (!out) return nullptr;
     SDL_Rect from = part;
@@ -287,16 +307,24 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
     int tw = source ? source->pixels->w : 1, th = source ? source->pixels->h : 1;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // The software renderer fills a blended triangle through a picture of its bounds blended onto
+    // the target; an opaque one (untinted opaque texels, or an opaque colour) it fills in place.
+    bool opaque = true;
     auto flush = [&] {
         if (vertices.empty()) return;
+        const bool unblended = opaque && (!texture || source->opaque);
         if (texture) {
-            Blend(texture, false, {});
-            Modulate(texture, {255, 255, 255, 255});
+            Blend(texture, unblended, kWhite);
+            Modulate(texture, kWhite);
+        } else if (unblended) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
+        if (!texture && unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         vertices.clear();
         indices.clear();
+        opaque = true;
     };
     for (const render::Quad& q : batch.quads) {
         if (Upright(q)) {
@@ -305,15 +333,15 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
             Color32 c = q[0].color;
             if (!texture) {
                 flush();
+                // Blended, the software renderer mixes every pixel even of an opaque colour.
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRect(renderer_, &dst);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 continue;
             }
-            SDL_Rect src{static_cast<int>(std::lround(q[0].uv.x * tw)),
-                         static_cast<int>(std::lround((1 - q[1].uv.y) * th)),
-                         static_cast<int>(std::lround((q[2].uv.x - q[0].uv.x) * tw)),
-                         static_cast<int>(std::lround((q[1].uv.y - q[0].uv.y) * th))};
-            if (src.w <= 0 || src.h <= 0) continue;
+            SDL_Rect src;
+            if (!UprightParts(q, tw, th, height_, src, dst)) continue;
             flush();
             const Scaled* copy = src.w == dst.w && src.h == dst.h
                                      ? nullptr
@@ -334,11 +362,28 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
             flush();
             if (warps_.Draw(texture, sourceKey, corners, q[0].color, frame_)) continue;
         }
+        for (const render::DrawVertex& v : q) opaque = opaque && (texture ? v.color == kWhite : v.color.a == 255);
         int base = static_cast<int>(vertices.size());
         vertices.insert(vertices.end(), corners.begin(), corners.end());
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
     flush();
+}
+
+bool SdlRenderBackend::TouchQuads(const render::QuadBatch& batch) {
+    std::uint64_t sourceKey = 0;
+    Uploaded* source = SourceFor(batch.source, sourceKey);
+    if (!source) return true;
+    for (const render::Quad& q : batch.quads) {
+        SDL_Rect src, dst;
+        if (!Upright(q) || !UprightParts(q, source->pixels->w, source->pixels->h, height_, src, dst)) continue;
+        if (src.w == dst.w && src.h == dst.h) continue;
+        if (auto it = scaled_.find(ScaledKey(sourceKey, src, dst.w, dst.h)); it != scaled_.end())
+            it->second.lastUsedFrame = frame_;
+        else if (CanCopy(*source, sourceKey, dst.w, dst.h))
+            return false;
+    }
+    return true;
 }
 
 void SdlRenderBackend::DrawGlyphs(const render::GlyphBatch& batch) {
@@ -394,20 +439,58 @@ void SdlRenderBackend::SetClip(const render::ClipChange& clip) {
 void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     ++frame_;
     scaledThisFrame_ = 0;
+    capped_ = false;
     warping_ = warps_.Useful();
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
+    const int place[4] = {x_, y_, width_, height_};
+    const std::vector<render::DrawCommand>& commands = list.Commands();
+    std::size_t start = frames_.Begin(list, clear, place, warping_);
+    // What the put-back commands draw from counts as used, so the cached pictures age (and the
+    // scaled copies a picture may have are spent) as if they were drawn. A picture that would
+    // now get the scaled copy it lacked then would draw differently: the frame is drawn afresh.
+    bool same = true;
+    for (std::size_t i = 0; i < start && same; ++i) {
+        if (auto* quads = std::get_if<render::QuadBatch>(&commands[i]))
+            same = TouchQuads(*quads);
+        else if (auto* shapes = std::get_if<render::ShapeBatch>(&commands[i]))
+            for (const render::Shape& shape : shapes->shapes) shapes_.Touch(shape, width_, height_, frame_);
+    }
+    if (start > 0 && same) {
+        frames_.PutBack();
+    } else if (start > 0) {
+        frames_.Forget();
+        start = 0;
+    }
     SDL_Rect viewport{x_, y_, width_, height_};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_Rect all{0, 0, width_, height_};
-    SDL_RenderFillRect(renderer_, &all);
+    if (start == 0) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetViewport(renderer_, &viewport);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_Rect all{0, 0, width_, height_};
+        SDL_RenderFillRect(renderer_, &all);
+    } else {
+        SDL_RenderSetViewport(renderer_, &viewport);
+        // The clip in force where drawing resumes.
+        for (std::size_t i = start; i-- > 0;) {
+            if (auto* clip = std::get_if<render::ClipChange>(&commands[i])) {
+                SetClip(*clip);
+                break;
+            }
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const render::DrawCommand& command : list.Commands()) {
+    // A frame that put off making some scaled copies (drawing those pictures stretched instead)
+    // is not kept: later frames draw them from their copies, a little differently.
+    auto keep = [&](std::size_t i) {
+        if (frames_.KeepAt(i) && !capped_) frames_.Keep();
+    };
+    for (std::size_t i = start; i < commands.size(); ++i) {
+        keep(i);
+        const render::DrawCommand& command = commands[i];
         if (auto* quads = std::get_if<render::QuadBatch>(&command))
             DrawQuads(*quads);
         else if (auto* shapes = std::get_if<render::ShapeBatch>(&command))
@@ -417,6 +500,8 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
         else if (auto* clip = std::get_if<render::ClipChange>(&command))
             SetClip(*clip);
     }
+    keep(commands.size());
+    frames_.End(list);
     SDL_RenderSetClipRect(renderer_, nullptr);
     warps_.DropUnused(frame_);
     DropUnused();

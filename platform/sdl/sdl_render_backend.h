@@ -8,7 +8,8 @@
 // once per size, style and colour into atlases and drawn pixel-aligned. Rotated quads go through
 // triangle geometry, except that the software renderer blits a copy of a skewed textured quad
 // filled once, as long as the quad stays where it is (SdlWarpCache). Flat shapes (rounded boxes, gradients, shadows) are rasterised once per look
-// and size and blitted (SdlShapeCache). Cached copies not drawn for a while are dropped. Screen y runs up in the
+// and size and blitted (SdlShapeCache). Leading commands unchanged since an earlier frame are put
+// back from a copy of the target instead of drawn again (SdlFrameCache). Cached copies not drawn for a while are dropped. Screen y runs up in the
 // DrawList and down in SDL; this is the one place that flips it.
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "platform/render/render_backend.h"
 #include "platform/sdl/sdl_font.h"
+#include "platform/sdl/sdl_frame_cache.h"
 #include "platform/sdl/sdl_shape_cache.h"
 #include "platform/sdl/sdl_warp_cache.h"
 
@@ -48,6 +50,9 @@ public:
     std::size_t UploadedTextureCount() const { return textures_.size(); }
     // Copies of skewed quads held now (those drawn in the last frame).
     std::size_t WarpedCopyCount() const { return warps_.Size(); }
+    // Leading commands of the last frame put back from the kept copy of an earlier frame instead
+    // of drawn (SdlFrameCache).
+    std::size_t ReusedCommandCount() const { return frames_.Reused(); }
 
 private:
     struct Uploaded {
@@ -85,6 +90,11 @@ private:
     const Glyph& GlyphFor(const render::GlyphQuad& glyph);
     void DrawQuads(const render::QuadBatch& batch);
     void DrawGlyphs(const render::GlyphBatch& batch);
+    // Marks what the batch draws from as used in this frame, drawing nothing; false when a
+    // scaled copy it lacked could be made now (drawn, it would look different).
+    bool TouchQuads(const render::QuadBatch& batch);
+    // Whether `source` may get another scaled copy, w x h, in this frame.
+    bool CanCopy(const Uploaded& source, std::uint64_t sourceKey, int w, int h) const;
     void SetClip(const render::ClipChange& clip);
     void DropUnused();
 
@@ -100,6 +110,8 @@ private:
     SdlShapeCache shapes_{renderer_};
     SdlWarpCache warps_{renderer_};
     bool warping_ = false;  // warps_ is used for this frame
+    bool capped_ = false;   // a scaled copy was put off to a later frame
+    SdlFrameCache frames_{renderer_};
     std::uint64_t frame_ = 0;
 };
 

@@ -68,6 +68,14 @@ void SdlShapeCache::Draw(const render::Shape& shape, int width, int height, std:
     }
 }
 
+void SdlShapeCache::Touch(const render::Shape& shape, int width, int height, std::uint64_t frame) {
+    const render::Shape snapped = render::SnapToPixels(shape);
+    const render::PixelBox box = render::ShapeBounds(snapped);
+    if (box.w <= 0 || box.h <= 0 || box.w > kMaxSide || box.h > kMaxSide) return;
+    if (box.x >= width || box.y >= height || box.x + box.w <= 0 || box.y + box.h <= 0) return;
+    if (auto it = entries_.find(render::ShapeLookKey(snapped)); it != entries_.end()) it->second.lastUsedFrame = frame;
+}
+
 void SdlShapeCache::Trim(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end() && pixels_ > maxPixels_;) {
         if (it->second.lastUsedFrame != frame) {

@@ -30,6 +30,9 @@ public:
 
     // Draws `shape` into the current viewport, `width` x `height` pixels (screen y up).
     void Draw(const render::Shape& shape, int width, int height, std::uint64_t frame);
+    // Counts `shape` as drawn in `frame` without drawing it (its pixels were put back from a copy
+    // of the frame), so its picture ages as if drawn.
+    void Touch(const render::Shape& shape, int width, int height, std::uint64_t frame);
     // Drops pictures not drawn in the last `keepFrames` frames.
     void DropUnused(std::uint64_t frame, std::uint64_t keepFrames);
     std::size_t Size() const { return entries_.size(); }
