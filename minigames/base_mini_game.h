@@ -56,6 +56,7 @@
 #include "minigames/base_card.h"
 #include "minigames/card_data.h"
 #include "minigames/e_game_state.h"
+#include "minigames/i_mini_game_analytics.h"
 #include "minigames/mini_game_card_choice.h"
 #include "minigames/mini_game_links.h"
 #include "minigames/mini_game_mode.h"
@@ -70,7 +71,6 @@
 #include "platform/texture.h"
 #include "platform/transform.h"
 
-class IMiniGameAnalytics;
 class IMiniGameCamera;
 
 class BaseMiniGame : public platform::Component, public IGameState, public IMiniGameLevelState {
