@@ -18,10 +18,7 @@ void CombineCardController::StartGame(Callback onStart) {
     streams.Reseed(platform::Engine::Current().Random());
     currentCard_ = nullptr;
     RunStartSequence(MiniGameModes::Combine, std::move(onStart));
-    StartRoutine(IE_DelayAction(kInitDelay, [this] {
-        Init();
-        if (eGameState != EGameState::GameOver) SetStateGame(EGameState::GamePlay);
-    }));
+    InitThenPlayAfter(kInitDelay);
     StartRoutine(IE_DelayAction(kDropSoundDelay, [this] { PlayEffect(sfxCardDrop); }));
 }
 

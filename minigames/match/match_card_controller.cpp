@@ -20,10 +20,7 @@ void MatchCardController::StartGame(Callback onStart) {
     currentCard_ = nullptr;
     RunStartSequence(MiniGameModes::Match, std::move(onStart));
     StartRoutine(IE_DelayAction(kDropSoundDelay, [this] { PlayEffect(sfxCardDrop); }));
-    StartRoutine(IE_DelayAction(kInitDelay, [this] {
-        Init();
-        if (eGameState != EGameState::GameOver) SetStateGame(EGameState::GamePlay);
-    }));
+    InitThenPlayAfter(kInitDelay);
 }
 
 void MatchCardController::Init(Callback onInit) {
