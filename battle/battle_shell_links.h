@@ -5,8 +5,9 @@
 // interstitial counts as skipped).
 #pragma once
 
+#include "battle/i_battle_analytics.h"
+
 class IBattleAds;
-class IBattleAnalytics;
 class IBattleBackToStoreTutorial;
 class IBattleCamera;
 class IBattleExitScreens;
@@ -20,7 +21,7 @@ class ITutPvpCounter;
 struct BattleShellLinks {
     IBattleLoadingOverlay* overlay = nullptr;      // WaitingDialog
     IBattleAds* ads = nullptr;                     // AdsManager
-    IBattleAnalytics* analytics = nullptr;         // none: KitBattleAnalytics
+    IBattleAnalytics* analytics = nullptr;         // none: KitGameAnalytics
     IBattleRewardCounters* counters = nullptr;     // GoldUI, GemUI, TicketUI
     IBattleExitScreens* screens = nullptr;         // MiniGameDialog, HomeUI, CardStoreDialog
     IBattleInterstitials* interstitials = nullptr; // GlobalManager

@@ -10,7 +10,6 @@
 #include "battle/i_battle_ads.h"
 #include "battle/i_battle_loading_overlay.h"
 #include "battle/ingame_pvp_dialog.h"
-#include "battle/kit_battle_analytics.h"
 #include "battle/modify_card_dialog.h"
 #include "battle/opponent_rule.h"
 #include "battle/tournament_rule.h"
@@ -18,6 +17,7 @@
 #include "cards/card_data_manager.h"
 #include "cards/const.h"
 #include "cards/data_manager.h"
+#include "cards/kit_game_analytics.h"
 #include "cards/tracking_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "platform/engine.h"
@@ -29,7 +29,7 @@
 namespace {
 
 IBattleAnalytics& Analytics(const BattleShellLinks& shell) {
-    return shell.analytics ? *shell.analytics : KitBattleAnalytics::Shared();
+    return shell.analytics ? *shell.analytics : KitGameAnalytics::Shared();
 }
 
 CardDataManager* Cards() {

@@ -1,6 +1,6 @@
 // ITournamentRewardQueue: GlobalManager's persistent reward popup queue, as the score reward
-// track uses it. The home shell implements it (RewardPointKind numbers are the game-wide reward
-// kind's) and start-up installs it in TournamentServices; tests use a fake.
+// track uses it. The home shell implements it (RewardPointKind is the game-wide reward kind) and
+// start-up installs it in TournamentServices; tests use a fake.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "battle/i_collection_screens.h"
 #include "battle/i_tournament_reward_queue.h"
 #include "battle/i_tournament_shell.h"
-#include "battle/kit_battle_analytics.h"
+#include "cards/kit_game_analytics.h"
 #include "platform/log.h"
 
 namespace {
@@ -67,5 +67,5 @@ ICollectionScreens& TournamentServices::Collection() {
 IBattleAds& TournamentServices::Ads() { return InstalledOr<IBattleAds, AbsentAds>(Instance()->ads); }
 IBattleAnalytics& TournamentServices::Analytics() {
     IBattleAnalytics* installed = Instance()->analytics;
-    return installed != nullptr ? *installed : KitBattleAnalytics::Shared();
+    return installed != nullptr ? *installed : KitGameAnalytics::Shared();
 }

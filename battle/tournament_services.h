@@ -13,10 +13,10 @@
 // error line; no album or recruit screen exists. Main thread only.
 #pragma once
 
+#include "battle/i_battle_analytics.h"
 #include "framework/singleton_mono.h"
 
 class IBattleAds;
-class IBattleAnalytics;
 class ICollectionScreens;
 class ITournamentRewardQueue;
 class ITournamentShell;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "cards/e_card_rarity.h"
@@ -11,11 +12,6 @@
 #include "framework/utils/enum_utils.h"
 
 namespace {
-
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
 
 Tolm::Ui::CardViewData ViewData(const CardDataSO& card, const std::string& portrait) {
     return {card.NameCard, card.GetRarityFinal(), card.GetStarFinal(), card.GetAtkFinal(), card.GetHpFinal(), portrait};
@@ -35,7 +31,7 @@ void AlbumCardInforUI::SetInfo(std::shared_ptr<CardDataSO> cardData, bool isEqui
     (void)isEquipCard;
     cardData_ = std::move(cardData);
     if (!cardData_) return;
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (view) view->Set(ViewData(*cardData_, icon_ ? icon_->Name() : std::string()));
     if (cards) {
         if (iconClass) iconClass->SetSprite(cards->GetIconClass(cardData_->Class));
@@ -61,7 +57,7 @@ void AlbumCardInforUI::LoadIconNow() {
 }
 
 platform::Routine AlbumCardInforUI::LoadIcon(std::shared_ptr<CardDataSO> cardData) {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards || !cardData) co_return;
     auto load = cards->GetIconCard(cardData->ID, cardData->GetRarityFinal(), cardData->GetStarFinal());
     while (!load->operation.IsDone()) co_yield platform::NextFrame{};

@@ -1,16 +1,12 @@
 #include "cards/card_detail.h"
 
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
 #include "framework/utils/string_utils.h"
 #include "platform/log.h"
 
 namespace {
-
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
 
 Tolm::Ui::CardViewData ViewData(const CardDataSO& card, const std::string& portrait) {
     return {card.NameCard, card.GetRarityFinal(), card.GetStarFinal(), card.GetAtkFinal(), card.GetHpFinal(), portrait};
@@ -24,7 +20,7 @@ void CardDetail::FillData(std::shared_ptr<CardDataSO> cardData) {
     cardIcon.reset();
     if (view) view->Set(ViewData(*cardData, std::string()));
     if (desText) desText->SetText(Tolm::Utils::StringUtils::ShortenString(cardData->Description, 100));
-    if (CardDataManager* cards = Catalogue()) {
+    if (CardDataManager* cards = CardCatalogue::Find()) {
         if (iconClass) iconClass->SetSprite(cards->GetIconClass(cardData->Class));
         if (iconRarity) {
             iconRarity->gameObject().SetActive(true);
@@ -37,7 +33,7 @@ void CardDetail::FillData(std::shared_ptr<CardDataSO> cardData) {
 }
 
 platform::Routine CardDetail::LoadIcon(std::shared_ptr<CardDataSO> cardData) {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards) co_return;
     auto load = cards->GetIconCard(cardData->ID, cardData->GetRarityFinal(), cardData->GetStarFinal());
     while (!load->operation.IsDone()) co_yield platform::NextFrame{};
@@ -60,7 +56,7 @@ void CardDetail::ViewWatchAds(std::shared_ptr<CardDataSO> cardData, std::shared_
         if (view->hpLabel) view->hpLabel->SetText("?");
     }
     if (desText) desText->SetText(Tolm::Utils::StringUtils::ShortenString(cardData->Description, 100));
-    if (CardDataManager* cards = Catalogue(); cards && iconClass) iconClass->SetSprite(cards->GetIconClass(cardData->Class));
+    if (CardDataManager* cards = CardCatalogue::Find(); cards && iconClass) iconClass->SetSprite(cards->GetIconClass(cardData->Class));
     if (iconRarity) iconRarity->gameObject().SetActive(false);
     if (glow) glow->SetActive(false);
 }

@@ -1,23 +1,15 @@
 #include "cards/card_fill.h"
 
 #include "cards/card_art.h"
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/data_manager.h"
-
-namespace {
-
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
-
-}  // namespace
 
 CardFill::CardFill() : _boderCardID(platform::render::Material::PropertyToID(platform::render::Material::kMainTex)) {}
 
 void CardFill::Init() {
     if (isFill) return;
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards) return;
     if (auto card = cards->RandomCardWithRarity(rarity, false, cards->currTheme() + 1)) FillData(std::move(card));
 }
@@ -45,7 +37,7 @@ void CardFill::OnEnable() {
 }
 
 platform::Routine CardFill::LoadPicture(std::shared_ptr<CardDataSO> cardData) {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards) co_return;
     auto load = cards->GetIconCard(cardData->ID, cardData->GetRarityFinal(), cardData->GetStarFinal());
     while (!load->operation.IsDone()) co_yield platform::NextFrame{};

@@ -6,6 +6,7 @@
 #include "cards/addressable_ctrl.h"
 #include "cards/anim_idle.h"
 #include "cards/card_art.h"
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_manager.h"
 #include "cards/card_scene_layout.h"
@@ -30,15 +31,10 @@ namespace {
 constexpr float kCardWait = 0.07f;
 constexpr const char* kSpeed = "speed";
 
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
-
 // A card for a slot that has none: a random catalogue card of that rarity in the collections
 // reached so far; null only for an empty catalogue.
 std::shared_ptr<CardDataSO> FillerCard(ECardRarity rarity) {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards) return nullptr;
     return cards->RandomCardWithRarity(static_cast<int32_t>(rarity), false, DataManager::Instance()->ThemeSelected() + 1);
 }
@@ -58,7 +54,7 @@ void CardPack::Skin(ECardRarity rarity) {
             flap->MaterialInstance()->SetTexture(platform::render::Material::kMainTex, cardTextures[index]);
         }
     }
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     for (const auto& slot : listCardElement) {
         if (!slot) continue;
         slot->SetEnabled(true);
@@ -72,7 +68,7 @@ void CardPack::Skin(ECardRarity rarity) {
 
 CardPack::RolledCards CardPack::RollCards(ECardRarity rarity, int32_t indexCardPack, bool isOpenCardPackInStore) {
     RolledCards rolled;
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     std::vector<int32_t> order{0, 1, 2, 3};
     for (std::size_t slot = 0; slot < rolled.cards.size(); ++slot) {
         const int pick = platform::Engine::Current().Random().Range(0, static_cast<int>(order.size()));
@@ -200,7 +196,7 @@ platform::Routine CardPack::OpenCardSaved(platform::Ref<CardPack> self, std::vec
         } else if (std::shared_ptr<CardDataSO> filler = FillerCard(self->rarityPack)) {
             // A rolled pack short of a card: the filler joins the collection as a pack card would.
             record = filler;
-            CardDataManager* cards = Catalogue();
+            CardDataManager* cards = CardCatalogue::Find();
             duplicate = cards && !cards->AddCardUnlock(filler);
         }
         if (!record) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/addressable_ctrl.h"
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_manager.h"
 #include "cards/check_show_card.h"
@@ -22,13 +23,8 @@
 
 namespace {
 
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
-
 int32_t CurrTheme() {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     return cards ? cards->currTheme() : 0;
 }
 
@@ -82,7 +78,7 @@ std::vector<platform::Ref<CardFill>>& FillCardCtrl::Group(int32_t rarity) {
 }
 
 void FillCardCtrl::SelectCollection(bool isNext) {
-    if (CardDataManager* cards = Catalogue()) cards->SetCurrTheme(std::clamp(cards->currTheme() + (isNext ? 1 : -1), 0, 1));
+    if (CardDataManager* cards = CardCatalogue::Find()) cards->SetCurrTheme(std::clamp(cards->currTheme() + (isNext ? 1 : -1), 0, 1));
     collectionCheck = std::clamp(collectionCheck + (isNext ? 1 : -1), 0, 1);
     StartRoutine(LoadData());
     cards_internal::LogEvent("collection_screen_click",
@@ -105,7 +101,7 @@ platform::Routine FillCardCtrl::LoadData() {
 platform::Routine FillCardCtrl::Fill() {
     SetTitleAndButtons();
     const int32_t theme = CurrTheme() + 1;
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     for (int32_t r = 0; r <= 4; ++r) {
         std::vector<platform::Ref<CardFill>>& group = Group(r);
         std::size_t count = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_manager.h"
 #include "cards/card_screen_services.h"
@@ -19,8 +20,6 @@
 #include "platform/prefs.h"
 
 namespace {
-
-CardDataManager& Catalogue() { return *DataManager::Instance()->cardData; }
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
@@ -38,7 +37,7 @@ void ItemPackShopUI::Awake() {
         if (self) self->OnBuyButtonClick();
     });
     if (buttonCheckSpecial) buttonCheckSpecial->onClick.AddListener([] {
-        const int32_t row = std::clamp(Catalogue().SaveCurrentPackCardUnlock(), 0, 5);
+        const int32_t row = std::clamp(CardCatalogue::Get().SaveCurrentPackCardUnlock(), 0, 5);
         const auto name = Tolm::Utils::EnumUtils::GetName(static_cast<ECardRarity>(row));
         cards_internal::Toast(std::string("You need to open all the <color=#") + kTxtColor[static_cast<std::size_t>(row)] +
                                   ">" + (name ? *name : std::to_string(row)) + "</color> packs before opening this pack.!",
@@ -48,7 +47,7 @@ void ItemPackShopUI::Awake() {
 
 void ItemPackShopUI::SetData(int32_t itemIndex, const ItemPackShopData& item, bool special, ShopItemPackUI* shelf,
                              int32_t theme) {
-    CardDataManager& cards = Catalogue();
+    CardDataManager& cards = CardCatalogue::Get();
     const int32_t rarity = static_cast<int32_t>(item.RarityCard());
     isBought = cards.GetCardBoughtItemShop(rarity, item.IDCard());
     index = itemIndex;
@@ -73,7 +72,7 @@ void ItemPackShopUI::SetData(int32_t itemIndex, const ItemPackShopData& item, bo
 }
 
 bool ItemPackShopUI::IsRowOpen() const {
-    return Catalogue().SaveCurrentPackCardUnlock() >= static_cast<int32_t>(itemPackShop.RarityCard());
+    return CardCatalogue::Get().SaveCurrentPackCardUnlock() >= static_cast<int32_t>(itemPackShop.RarityCard());
 }
 
 void ItemPackShopUI::CheckStatusButton() {
@@ -100,7 +99,7 @@ void ItemPackShopUI::ShowIconPrice() {
 
 void ItemPackShopUI::UpdateStatusUI(bool isUpdate) {
     const int32_t rarity = static_cast<int32_t>(itemPackShop.RarityCard());
-    isBought = Catalogue().GetCardBoughtItemShop(rarity, itemPackShop.IDCard());
+    isBought = CardCatalogue::Get().GetCardBoughtItemShop(rarity, itemPackShop.IDCard());
     const bool bought = isBought.has_value();
     if (buyButton) buyButton->gameObject().SetActive(!bought);
     SetActive(unboughtLook, !bought);
@@ -111,7 +110,7 @@ void ItemPackShopUI::UpdateStatusUI(bool isUpdate) {
     }
 }
 
-std::string ItemPackShopUI::GetPackId() const { return Catalogue().GetItemAnalyticsId(&itemPackShop); }
+std::string ItemPackShopUI::GetPackId() const { return CardCatalogue::Get().GetItemAnalyticsId(&itemPackShop); }
 
 void ItemPackShopUI::Log(const char* eventName, const std::string& type, const std::string* reason) const {
     SdkParams params{{"pack_id", GetPackId()}, {"type", type}};
@@ -192,9 +191,9 @@ void ItemPackShopUI::Fill() {
 void ItemPackShopUI::OnClickPackNormal() {
     platform::PrefsTransaction buy;  // also when an ad paid for it (see OnBuyButtonClick)
     if (IngameCardBoxDialog* box = cards_internal::GetDialog<IngameCardBoxDialog>()) box->SetPackId(GetPackId());
-    Catalogue().AddCardBoughtItemShop(itemPackShop);
+    CardCatalogue::Get().AddCardBoughtItemShop(itemPackShop);
     UpdateStatusUI(true);
-    isBought = Catalogue().GetCardBoughtItemShop(static_cast<int32_t>(itemPackShop.RarityCard()), itemPackShop.IDCard());
+    isBought = CardCatalogue::Get().GetCardBoughtItemShop(static_cast<int32_t>(itemPackShop.RarityCard()), itemPackShop.IDCard());
     DataManager* store = DataManager::Instance();
     store->SetEventTaskProgress(Const::Event::Task_Unpack, Const::Event::Daily);
     store->SetEventTaskProgress(Const::Event::Task_Unpack, Const::Event::Noel);
@@ -212,9 +211,9 @@ void ItemPackShopUI::OnClickPackSpecial() {
     store->SetEventTaskProgress(Const::Event::Task_Special_Pack, Const::Event::Noel);
     ResData::SetNumPackCardBuySuccess(ResData::NumPackCardBuySuccess() + 1);
     cards_internal::PlayOneShot("pack_buy");
-    Catalogue().AddCardBoughtItemShop(itemPackShop);
+    CardCatalogue::Get().AddCardBoughtItemShop(itemPackShop);
     UpdateStatusUI(true);
-    isBought = Catalogue().GetCardBoughtItemShop(static_cast<int32_t>(itemPackShop.RarityCard()), itemPackShop.IDCard());
+    isBought = CardCatalogue::Get().GetCardBoughtItemShop(static_cast<int32_t>(itemPackShop.RarityCard()), itemPackShop.IDCard());
     if (VfxSpecial) VfxSpecial->gameObject().SetActive(false);
     if (buttonCheckSpecial) buttonCheckSpecial->gameObject().SetActive(true);
     CardManager::Instance()->SpawnPackCard(itemPackShop.RarityCard(), CardScreenServices::Camera().PointSpawnCardPack(),

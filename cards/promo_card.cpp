@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cards/card_art.h"
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_manager.h"
 #include "cards/card_scene_layout.h"
@@ -39,11 +40,6 @@ constexpr float kThrowDistance = 30.0f;
 constexpr float kSpringSeconds = 0.25f;
 constexpr float kPremiumRestSeconds = 1.0f;
 constexpr float kGrantedRestSeconds = 3.0f;
-
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
 
 // The texture of a catalogue picture when it has one (the placeholders have none), else `art`.
 std::shared_ptr<const platform::Texture> PictureOr(const std::shared_ptr<const platform::ui::Sprite>& sprite,
@@ -84,7 +80,7 @@ void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
     SetText(desText, Tolm::Utils::StringUtils::ShortenString(Description, 100));
     for (std::size_t i = 0; i < starsIcon.size(); ++i) SetActive(starsIcon[i], static_cast<int32_t>(i) < Star);
     if (starsText) starsText->SetText(Tolm::Ui::CardView::StarText(Star));
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (cards) {
         if (iconClass) iconClass->SetSprite(cards->GetIconClass(static_cast<int32_t>(CardClass)));
         if (iconRarity) iconRarity->SetSprite(cards->GetIconRarity(rarity));
@@ -132,7 +128,7 @@ void PromoCard::Init(std::shared_ptr<CardDataSO> data) {
 }
 
 void PromoCard::InitBackwardCard(int32_t rarityPack) {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     SetTexture(CardQuads::BackCardId(),
                PictureOr(cards ? cards->GetBgRarityPackCard(((rarityPack % 6) + 6) % 6) : nullptr,
                          CardArt::Back(rarityPack)));
@@ -330,7 +326,7 @@ void PromoCard::ResetPos(float x, float r, float f) {
 
 platform::Routine PromoCard::LoadIcon() {
     co_yield platform::WaitForSeconds{0.25f};
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards || !cardData) co_return;
     std::shared_ptr<CardDataManager::IconLoad> load =
         cards->GetIconCard(cardData->ID, static_cast<int32_t>(CardRarity), Star);
@@ -384,7 +380,7 @@ void PromoCard::CheckFullAllCards() {
 }
 
 int32_t PromoCard::DuplicateGems() {
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     if (!cards) return 0;
     for (int32_t r = 0; r < static_cast<int32_t>(kDuplicateGems.size()); ++r) {
         if (!cards->CheckBuyAllCardECardRarity(r)) return kDuplicateGems[static_cast<std::size_t>(r)];

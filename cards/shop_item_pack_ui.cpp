@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_screen_services.h"
 #include "cards/card_store_shelf.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-CardDataManager& Catalogue() { return *DataManager::Instance()->cardData; }
-
 // The shelf layout of a row (element 0 of dataItemPack serves every collection).
 std::vector<ItemPackShopData> RowData(int32_t rarity) {
-    CardDataManager& cards = Catalogue();
+    CardDataManager& cards = CardCatalogue::Get();
     if (cards.dataItemPack.empty()) return CardDataManager::GetItemPackShopList(rarity);
     const DataItemPack& pack = cards.dataItemPack[0];
     const DataItemPack::Row* rows[] = {&pack.itemPackCommonsSO, &pack.itemPackRaresSO,       &pack.itemPackUniquesSO,
@@ -142,7 +141,7 @@ void ShopItemPackUI::UpdateCardPackList(Row& list, int32_t rarity) {
 }
 
 bool ShopItemPackUI::IsOpenPackSpecial(int32_t rarity) const {
-    const std::vector<ItemPackShopData> bought = Catalogue().GetListCardBoughtItemShop();
+    const std::vector<ItemPackShopData> bought = CardCatalogue::Get().GetListCardBoughtItemShop();
     return std::count_if(bought.begin(), bought.end(), [rarity](const ItemPackShopData& item) {
                return static_cast<int32_t>(item.RarityCard()) == rarity;
            }) > 8;
@@ -157,7 +156,7 @@ void ShopItemPackUI::SetUnlockPackSpecial(int32_t rarity) {
 }
 
 void ShopItemPackUI::UpdateNumberCardBought(int32_t rarity) {
-    const std::vector<ItemPackShopData> bought = Catalogue().GetListCardBoughtItemShop();
+    const std::vector<ItemPackShopData> bought = CardCatalogue::Get().GetListCardBoughtItemShop();
     const auto count = std::count_if(bought.begin(), bought.end(), [rarity](const ItemPackShopData& item) {
         return static_cast<int32_t>(item.RarityCard()) == rarity;
     });
@@ -173,7 +172,7 @@ float ShopItemPackUI::CalculateTargetYPosition(int32_t n) const {
 }
 
 void ShopItemPackUI::ScrollToCardPack(bool isGoto) {
-    const int32_t n = Catalogue().SaveCurrentPackCardUnlock();
+    const int32_t n = CardCatalogue::Get().SaveCurrentPackCardUnlock();
     if (!_scrollRect || !_scrollRect->content) return;
     const platform::Ref<ShopItemPackUI> self(this);
     platform::Tweens::AnchorPosY(*_scrollRect->content, CalculateTargetYPosition(n) * designScale, kScrollSeconds)
@@ -197,7 +196,7 @@ void ShopItemPackUI::ScrollToFirstUnboughtItem(int32_t r) {
     std::vector<ItemPackShopUI*> items = (parent ? parent->gameObject() : content->gameObject())
                                              .GetComponentsInChildren<ItemPackShopUI>(true);
     DataManager* store = DataManager::Instance();
-    const int32_t rowCounter = Catalogue().SaveCurrentPackCardUnlock();
+    const int32_t rowCounter = CardCatalogue::Get().SaveCurrentPackCardUnlock();
     for (std::size_t position = 0; position < items.size(); ++position) {
         ItemPackShopUI* item = items[position];
         if (rowCounter == 0 && position == 4 && item->isBought && store->IndexItemBought() == 0) {
@@ -218,7 +217,7 @@ void ShopItemPackUI::Update() {
     if (platform::Time::TimeSinceStart() - timer <= kShineSeconds) return;
     timer = platform::Time::TimeSinceStart();
     _listCurrentPack.clear();
-    for (const auto& item : GetCurrentPack(Catalogue().SaveCurrentPackCardUnlock())) {
+    for (const auto& item : GetCurrentPack(CardCatalogue::Get().SaveCurrentPackCardUnlock())) {
         if (item && !item->IsBought) _listCurrentPack.push_back(item);
     }
     if (_listCurrentPack.empty()) return;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_detail.h"
 #include "cards/card_screen_services.h"
@@ -29,8 +30,6 @@
 #include "platform/time.h"
 
 namespace {
-
-CardDataManager& Catalogue() { return *DataManager::Instance()->cardData; }
 
 template <class T>
 void AddOnce(std::vector<platform::Ref<T>>& list, T* item) {
@@ -135,7 +134,7 @@ platform::Routine ShowCardDialog::Fill(std::function<void()> cb) {
     cards_internal::ScopedWaiting waiting(true);
     ClearAsset();
     CheckStatusBtn();
-    CardDataManager& cards = Catalogue();
+    CardDataManager& cards = CardCatalogue::Get();
     const int32_t theme = std::clamp(cards.currTheme() + 1, 1, 2);
     float height = 0;
     const bool locked = DataManager::Instance()->ThemeSelected() + 1 < theme;
@@ -269,14 +268,14 @@ void ShowCardDialog::OnChangeValue() {
 }
 
 void ShowCardDialog::SelectCollection(bool isNext) {
-    CardDataManager& cards = Catalogue();
+    CardDataManager& cards = CardCatalogue::Get();
     cards.SetCurrTheme(std::clamp(cards.currTheme() + (isNext ? 1 : -1), 0, 1));
     FillData();
     cards_internal::LogEvent("collection_screen_click", {{"ui_name", std::string("collection_") + (isNext ? "next" : "prev")}});
 }
 
 void ShowCardDialog::CheckStatusBtn() {
-    const int32_t theme = Catalogue().currTheme();
+    const int32_t theme = CardCatalogue::Get().currTheme();
     if (nextBtn) nextBtn->gameObject().SetActive(theme <= 0);
     if (prevBtn) prevBtn->gameObject().SetActive(theme > 0);
     if (_txtCollection) _txtCollection->SetText("Collection 0" + std::to_string(theme + 1));

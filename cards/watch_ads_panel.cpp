@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/card_catalogue.h"
 #include "cards/card_data_manager.h"
 #include "cards/card_screen_services.h"
 #include "cards/data_manager.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr const char* kWatchedKey = "count_ads_unlock_";
-
-CardDataManager* Catalogue() {
-    DataManager* store = DataManager::Find();
-    return store ? store->cardData : nullptr;
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void WatchAdsPanel::SetInfo(std::shared_ptr<CardDataSO> cardData, EmptyCard* emp
     if (_adsGroup) _adsGroup->SetActive(!isLimitAds);
 
     const int32_t id = std::atoi(cardData->ID.c_str());
-    CardDataManager* cards = Catalogue();
+    CardDataManager* cards = CardCatalogue::Find();
     const auto* special = cards && cards->rateUnlockCardSoExcel ? cards->rateUnlockCardSoExcel.get() : nullptr;
     bool toShop = false;
     std::string text = "Do you want to own this card?";
@@ -127,7 +123,7 @@ platform::Routine WatchAdsPanel::AdUnlockStep() {
 
 void WatchAdsPanel::Unlock() {
     if (ShowCardDialog* album = cards_internal::ExistingDialog<ShowCardDialog>()) album->GenCard(_cardData, _emptyTf.Get());
-    if (CardDataManager* cards = Catalogue()) cards->AddCardUnlock(_cardData);
+    if (CardDataManager* cards = CardCatalogue::Find()) cards->AddCardUnlock(_cardData);
     gameObject().SetActive(false);
 }
 

@@ -133,6 +133,13 @@ void BaseMiniGame::RunStartSequence(const MiniGameMode& mode, Callback onStart) 
     PlayEffect(sfxStartGame);
 }
 
+void BaseMiniGame::InitThenPlayAfter(float seconds) {
+    StartRoutine(IE_DelayAction(seconds, [this] {
+        Init();
+        if (eGameState != EGameState::GameOver) SetStateGame(EGameState::GamePlay);
+    }));
+}
+
 bool BaseMiniGame::FinishLevel(const MiniGameMode& mode, Callback onEndGame) {
     if (levelEnded_) {
         Tolm::CustomDebug::Log("level already ended");

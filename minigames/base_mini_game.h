@@ -56,6 +56,7 @@
 #include "minigames/base_card.h"
 #include "minigames/card_data.h"
 #include "minigames/e_game_state.h"
+#include "minigames/i_mini_game_analytics.h"
 #include "minigames/mini_game_card_choice.h"
 #include "minigames/mini_game_links.h"
 #include "minigames/mini_game_mode.h"
@@ -70,7 +71,6 @@
 #include "platform/texture.h"
 #include "platform/transform.h"
 
-class IMiniGameAnalytics;
 class IMiniGameCamera;
 
 class BaseMiniGame : public platform::Component, public IGameState, public IMiniGameLevelState {
@@ -187,6 +187,9 @@ public:
 protected:
     // Steps 1 to 5 of a card game's start (see the block above); the game's own steps follow.
     void RunStartSequence(const MiniGameMode& mode, Callback onStart);
+    // The deal of the games that deal after a wait: `seconds` of game time later Init, then play
+    // unless Init closed the game (no deal).
+    void InitThenPlayAfter(float seconds);
     // Steps 1 to 6 of a card game's end: everything up to the raised level. False, with nothing
     // done, when this level has already ended; the game then stops its own end steps too. The
     // seconds played count from the start sequence (0 for a level that never started), at most

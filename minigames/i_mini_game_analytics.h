@@ -1,16 +1,7 @@
-// IMiniGameAnalytics: the analytics a mini-game sends: events to every sink and user properties.
-// KitMiniGameAnalytics forwards to the kit's AnalyticsManager; tests record.
+// IMiniGameAnalytics: the analytics a mini-game sends (the game's one analytics seam,
+// cards/i_game_analytics.h); KitGameAnalytics when nothing else is linked.
 #pragma once
 
-#include <string_view>
+#include "cards/i_game_analytics.h"
 
-#include "services/analytics/sdk_param_value.h"
-
-class IMiniGameAnalytics {
-public:
-    virtual ~IMiniGameAnalytics() = default;
-    // One event with its parameters, to every analytics sink.
-    virtual void LogEvent(std::string_view eventName, const SdkParams& params) = 0;
-    // One analytics user property.
-    virtual void SetProperty(std::string_view key, std::string_view value) = 0;
-};
+using IMiniGameAnalytics = IGameAnalytics;

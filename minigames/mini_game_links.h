@@ -6,7 +6,8 @@
 //   analytics  the one installed in MiniGameServices, else the kit's AnalyticsManager
 #pragma once
 
-class IMiniGameAnalytics;
+#include "minigames/i_mini_game_analytics.h"
+
 class IMiniGameScreen;
 class IMiniGameWinDialog;
 

@@ -1,9 +1,9 @@
 #include "minigames/mini_game_services.h"
 
+#include "cards/kit_game_analytics.h"
 #include "minigames/i_mini_game_ads.h"
 #include "minigames/i_mini_game_shell.h"
 #include "minigames/i_mini_game_tournament.h"
-#include "minigames/kit_mini_game_analytics.h"
 
 namespace {
 
@@ -60,5 +60,5 @@ IMiniGameTournament& MiniGameServices::Tournament() {
 }
 IMiniGameAnalytics& MiniGameServices::Analytics() {
     IMiniGameAnalytics* installed = Instance()->analytics;
-    return installed != nullptr ? *installed : KitMiniGameAnalytics::Shared();
+    return installed != nullptr ? *installed : KitGameAnalytics::Shared();
 }

@@ -17,10 +17,10 @@
 
 #include "framework/singleton_mono.h"
 #include "framework/tutorial/tutorial.h"
+#include "minigames/i_mini_game_analytics.h"
 #include "platform/object.h"
 
 class IMiniGameAds;
-class IMiniGameAnalytics;
 class IMiniGameShell;
 class IMiniGameTournament;
 

@@ -82,45 +82,44 @@ CounterView BuildCounter(const std::string& name, const std::string& iconName, c
     return view;
 }
 
+// What tells one currency's counter from another's.
+struct CounterLook {
+    const char* name;
+    const char* iconName;
+    const char* textStyle;
+    float x;                           // see BuildCounter
+    const char* burstName = nullptr;   // the coin burst and its target, for counters that fly coins
+    const char* burstTargetName = nullptr;
+};
+
+// The counter `Counter` (a CurrencyCounterUI) on a pill, its scene fields wired.
+template <class Counter>
+platform::GameObject* BuildCurrencyCounter(const CounterLook& look) {
+    CounterView view = BuildCounter(look.name, look.iconName, look.textStyle, look.x);
+    auto* counter = view.root->gameObject().AddComponent<Counter>();
+    const CurrencyCounterUI::NamedParts parts = counter->Named();
+    *parts.text = view.text;
+    counter->fillText = view.fill;
+    counter->posIcon = view.icon;
+    counter->_uiUpdate = view.changeLabel;
+    *parts.effect = view.effect;
+    if (parts.burst) *parts.burst = QuietEffect(view.root, look.burstName);
+    if (parts.burstTarget) *parts.burstTarget = Tolm::Ui::Rect(view.root, look.burstTargetName, {0, 0});
+    return &view.root->gameObject();
+}
+
 }  // namespace
 
 platform::GameObject* BuildGoldUI() {
-    CounterView view = BuildCounter("GoldUI", "icon_gold", "gold", 0);
-    auto* gold = view.root->gameObject().AddComponent<GoldUI>();
-    gold->goldText = view.text;
-    gold->fillText = view.fill;
-    gold->posIcon = view.icon;
-    gold->_uiUpdate = view.changeLabel;
-    gold->goldEffect = view.effect;
-    gold->VFXCoin = QuietEffect(view.root, "CoinBurst");
-    gold->targetCoin = Tolm::Ui::Rect(view.root, "CoinTarget", {0, 0});
-    return &view.root->gameObject();
+    return BuildCurrencyCounter<GoldUI>({"GoldUI", "icon_gold", "gold", 0, "CoinBurst", "CoinTarget"});
 }
 
-platform::GameObject* BuildGemUI() {
-    CounterView view = BuildCounter("GemUI", "icon_gem", "gem", -1);
-    auto* gem = view.root->gameObject().AddComponent<GemUI>();
-    gem->gemText = view.text;
-    gem->fillText = view.fill;
-    gem->posIcon = view.icon;
-    gem->_uiUpdate = view.changeLabel;
-    gem->gemEffect = view.effect;
-    return &view.root->gameObject();
-}
+platform::GameObject* BuildGemUI() { return BuildCurrencyCounter<GemUI>({"GemUI", "icon_gem", "gem", -1}); }
 
 platform::GameObject* BuildTicketUI() {
     // In the gold counter's place: only the recruit popup shows tickets, and it covers the gold
     // (three counters do not fit across the screen).
-    CounterView view = BuildCounter("TicketUI", "icon_ticket", "number", 0);
-    auto* ticket = view.root->gameObject().AddComponent<TicketUI>();
-    ticket->ticketText = view.text;
-    ticket->fillText = view.fill;
-    ticket->posIcon = view.icon;
-    ticket->_uiUpdate = view.changeLabel;
-    ticket->ticketEffect = view.effect;
-    ticket->VFXTicket = QuietEffect(view.root, "TicketBurst");
-    ticket->targetTicket = Tolm::Ui::Rect(view.root, "TicketTarget", {0, 0});
-    return &view.root->gameObject();
+    return BuildCurrencyCounter<TicketUI>({"TicketUI", "icon_ticket", "number", 0, "TicketBurst", "TicketTarget"});
 }
 
 platform::GameObject* BuildWaitingDialog() {

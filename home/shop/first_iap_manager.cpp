@@ -1,9 +1,9 @@
 #include "home/shop/first_iap_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "framework/save/stored_int.h"
+#include "home/promo/show_cooldown.h"
 #include "platform/calendar.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -77,32 +77,17 @@ void FirstIAPManager::ResetData() {
     Prefs::Save();
 }
 
+// The offer popups' cooldowns are the promotion chain's (same stored tick text, same clock rule).
 std::optional<platform::DateTime> FirstIAPManager::TryGetLastShowTime(std::string_view key) {
-    const std::string text = Prefs::GetString(key, "");
-    if (text.empty()) return std::nullopt;
-    int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    // A time later than now was stored under a clock set ahead: it counts as now, and is stored so.
-    const platform::DateTime stored(ticks, platform::DateTimeKind::Utc);
-    const platform::DateTime kept = platform::calendar::ClampToNow(stored, Clock().UtcNow());
-    if (kept != stored) Prefs::SetString(key, std::to_string(kept.Ticks()));
-    return kept;
+    return ShowCooldown::LastShow(key);
 }
 
 bool FirstIAPManager::CanShowAfterCooldown(std::string_view key, double minutes) {
-    const auto last = TryGetLastShowTime(key);
-    if (!last) return true;
-    return (Clock().UtcNow() - *last).TotalMinutes() >= minutes;
+    return ShowCooldown::CanShowAfterCooldown(key, minutes);
 }
 
 double FirstIAPManager::GetRemainingCooldownSeconds(std::string_view key, double minutes) {
-    const auto last = TryGetLastShowTime(key);
-    if (!last) return 0;
-    return std::max(0.0, minutes * 60 - (Clock().UtcNow() - *last).TotalSeconds());
+    return ShowCooldown::RemainingSeconds(key, minutes);
 }
 
-void FirstIAPManager::MarkShowTimeInternal(std::string_view key) {
-    Prefs::SetString(key, std::to_string(Clock().UtcNow().Ticks()));
-    Prefs::Save();
-}
+void FirstIAPManager::MarkShowTimeInternal(std::string_view key) { ShowCooldown::MarkShowTime(key); }

@@ -56,9 +56,7 @@ void TournamentShell::AddGem(int32_t gem, float delay) {
 
 void TournamentShell::ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity,
                                                   const std::string& title, float delay) {
-    // The track's kinds are the game-wide reward kinds by number.
-    GlobalManager::ShowAndSaveRewardClaimPopup(RewardBundle{{static_cast<RewardType>(kind), quantity}}, title,
-                                               delay);
+    GlobalManager::ShowAndSaveRewardClaimPopup(RewardBundle{{kind, quantity}}, title, delay);
 }
 
 bool TournamentShell::StartModifyTutorial(platform::Transform& parent, Callback onTap) {

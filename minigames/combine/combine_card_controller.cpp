@@ -8,16 +8,9 @@
 #include "minigames/mini_game_deal.h"
 #include "minigames/mini_game_mode.h"
 #include "minigames/mini_game_no_deal.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/input/input.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
-
-namespace {
-int Mask(const char* layer) { return platform::LayerMask::GetMask({layer}); }
-}  // namespace
 
 int32_t CombineCardController::CurrentLevel() const { return DataMiniGameManager::Instance()->CombineCardLevel(); }
 
@@ -25,10 +18,7 @@ void CombineCardController::StartGame(Callback onStart) {
     streams.Reseed(platform::Engine::Current().Random());
     currentCard_ = nullptr;
     RunStartSequence(MiniGameModes::Combine, std::move(onStart));
-    StartRoutine(IE_DelayAction(kInitDelay, [this] {
-        Init();
-        if (eGameState != EGameState::GameOver) SetStateGame(EGameState::GamePlay);
-    }));
+    InitThenPlayAfter(kInitDelay);
     StartRoutine(IE_DelayAction(kDropSoundDelay, [this] { PlayEffect(sfxCardDrop); }));
 }
 
@@ -116,47 +106,19 @@ platform::Routine CombineCardController::SpawnSplitCard(CardData data) {
 
 void CombineCardController::MiniGameHandle() {
     if (eGameState != EGameState::GamePlay) return;
-    if (platform::Camera::Main() != nullptr) {
-        if (platform::Input::GetMouseButtonDown(0)) {
-            ray_ = MiniGameDrag::PointerRay(ray_);
-            const platform::RaycastHit hit = Hit(ray_, Mask(MiniGameWorldParts::kCardLayer));
-            CardCombine* piece = hit.collider != nullptr ? hit.collider->GetComponent<CardCombine>() : nullptr;
-            if (piece != nullptr && !currentCard_) {
-                PlayEffect(sfxPickCard);
-                currentCard_ = piece;
-                piece->SetLayer(MiniGameWorldParts::kDefaultLayer);
-                piece->OnHoldCard();
-                piece->StopTween();
-                if (piece->OnSlot != -1 && combineHolder) combineHolder->RefreshSlot(piece->OnSlot);
-            }
-        }
-        if (platform::Input::GetMouseButton(0) && currentCard_) {
-            ray_ = MiniGameDrag::PointerRay(ray_);
-            MiniGameDrag::FollowFinger(currentCard_->transform(), Hit(ray_, Mask(MiniGameWorldParts::kGroundLayer)),
-                                       cardUpDistance, cardForwardDistance);
-            if (combineHolder) MiniGameDrag::MarkHolder(*combineHolder, Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer)));
-        }
-        if (platform::Input::GetMouseButtonUp(0)) {
-            if (CardCombine* piece = currentCard_.Get()) {
-                const platform::RaycastHit over = Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer));
-                if (over.collider != nullptr && combineHolder) {
-                    PlayEffect(sfxReleaseCardOnHolder);
-                    HideTutorial();
-                    piece->OnReleaseHolder();
-                    piece->transform().SetPosition(combineHolder->GetPosSplit(over.point));
-                    piece->transform().SetRotation(platform::Quaternion::identity);
-                    combineHolder->HandleSlotCombine(piece);
-                    combineHolder->DeactiveOutLine();
-                    OnComplete(250);
-                } else {
-                    PlayEffect(sfxReleaseCardGround);
-                    piece->OnReleaseGround();
-                }
-                piece->SetLayer(MiniGameWorldParts::kCardLayer);
-            }
-            currentCard_ = nullptr;
-        }
-    }
+    CombineHolder* holder = combineHolder.Get();
+    MiniGameDrag::DragHooks<CardCombine> hooks;
+    hooks.picked = [holder](CardCombine& piece) {
+        if (piece.OnSlot != -1 && holder) holder->RefreshSlot(piece.OnSlot);
+    };
+    hooks.droppedOnHolder = [this, holder](CardCombine& piece) {
+        holder->HandleSlotCombine(&piece);
+        holder->DeactiveOutLine();
+        OnComplete(250);
+        piece.SetLayer(MiniGameWorldParts::kCardLayer);
+    };
+    hooks.droppedOnGround = [](CardCombine& piece) { piece.SetLayer(MiniGameWorldParts::kCardLayer); };
+    MiniGameDrag::DragCard(*this, ray_, currentCard_, holder, hooks);
     CheckCardOutOfView();
 }
 

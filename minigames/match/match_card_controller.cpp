@@ -9,16 +9,9 @@
 #include "minigames/mini_game_deal.h"
 #include "minigames/mini_game_mode.h"
 #include "minigames/mini_game_no_deal.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/input/input.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
-
-namespace {
-int Mask(const char* layer) { return platform::LayerMask::GetMask({layer}); }
-}  // namespace
 
 int32_t MatchCardController::CurrentLevel() const { return DataMiniGameManager::Instance()->MatchCardLevel(); }
 
@@ -27,10 +20,7 @@ void MatchCardController::StartGame(Callback onStart) {
     currentCard_ = nullptr;
     RunStartSequence(MiniGameModes::Match, std::move(onStart));
     StartRoutine(IE_DelayAction(kDropSoundDelay, [this] { PlayEffect(sfxCardDrop); }));
-    StartRoutine(IE_DelayAction(kInitDelay, [this] {
-        Init();
-        if (eGameState != EGameState::GameOver) SetStateGame(EGameState::GamePlay);
-    }));
+    InitThenPlayAfter(kInitDelay);
 }
 
 void MatchCardController::Init(Callback onInit) {
@@ -102,50 +92,24 @@ platform::Routine MatchCardController::SpawnCard() {
 
 void MatchCardController::MiniGameHandle() {
     if (eGameState != EGameState::GamePlay) return;
-    if (platform::Camera::Main() != nullptr) {
-        if (platform::Input::GetMouseButtonDown(0)) {
-            ray_ = MiniGameDrag::PointerRay(ray_);
-            const platform::RaycastHit hit = Hit(ray_, Mask(MiniGameWorldParts::kCardLayer));
-            CardMatch* card = hit.collider != nullptr ? hit.collider->GetComponent<CardMatch>() : nullptr;
-            if (card != nullptr && !currentCard_) {
-                PlayEffect(sfxPickCard);
-                currentCard_ = card;
-                card->SetLayer(MiniGameWorldParts::kDefaultLayer);
-                card->OnHoldCard();
-                card->StopTween();
-                card->ScaleAnim(1.0f);
-                if (_matchHolder) _matchHolder->RefreshSlot(card->OnSlot);
-            }
-        }
-        if (platform::Input::GetMouseButton(0) && currentCard_) {
-            ray_ = MiniGameDrag::PointerRay(ray_);
-            MiniGameDrag::FollowFinger(currentCard_->transform(), Hit(ray_, Mask(MiniGameWorldParts::kGroundLayer)),
-                                       cardUpDistance, cardForwardDistance);
-            if (_matchHolder) MiniGameDrag::MarkHolder(*_matchHolder, Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer)));
-        }
-        if (platform::Input::GetMouseButtonUp(0)) {
-            if (CardMatch* card = currentCard_.Get()) {
-                const platform::RaycastHit over = Hit(ray_, Mask(MiniGameWorldParts::kHolderLayer));
-                if (over.collider != nullptr && _matchHolder) {
-                    PlayEffect(sfxReleaseCardOnHolder);
-                    HideTutorial();
-                    card->OnReleaseHolder();
-                    card->transform().SetPosition(_matchHolder->GetPosSplit(over.point));
-                    card->transform().SetRotation(platform::Quaternion::identity);
-                    platform::Ref<MatchCardController> self(this);
-                    _matchHolder->HandleSlotFill(card, [self] {
-                        if (self) self->OnComplete(250);
-                    });
-                } else {
-                    PlayEffect(sfxReleaseCardGround);
-                    card->OnReleaseGround();
-                    card->SetLayer(MiniGameWorldParts::kCardLayer);
-                }
-                if (_matchHolder) _matchHolder->DeactiveOutLine();
-            }
-            currentCard_ = nullptr;
-        }
-    }
+    MatchHolder* holder = _matchHolder.Get();
+    MiniGameDrag::DragHooks<CardMatch> hooks;
+    hooks.picked = [holder](CardMatch& card) {
+        card.ScaleAnim(1.0f);
+        if (holder) holder->RefreshSlot(card.OnSlot);
+    };
+    hooks.droppedOnHolder = [this, holder](CardMatch& card) {
+        platform::Ref<MatchCardController> self(this);
+        holder->HandleSlotFill(&card, [self] {
+            if (self) self->OnComplete(250);
+        });
+        holder->DeactiveOutLine();
+    };
+    hooks.droppedOnGround = [holder](CardMatch& card) {
+        card.SetLayer(MiniGameWorldParts::kCardLayer);
+        if (holder) holder->DeactiveOutLine();
+    };
+    MiniGameDrag::DragCard(*this, ray_, currentCard_, holder, hooks);
     CheckCardOutOfView();
 }
 

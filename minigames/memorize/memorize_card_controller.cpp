@@ -19,10 +19,7 @@ void MemorizeCardController::StartGame(Callback onStart) {
     streams.Reseed(platform::Engine::Current().Random());
     currentCard_ = nullptr;
     RunStartSequence(MiniGameModes::Memorize, std::move(onStart));
-    StartRoutine(IE_DelayAction(kInitDelay, [this] {
-        Init();
-        if (eGameState != EGameState::GameOver) SetStateGame(EGameState::GamePlay);
-    }));
+    InitThenPlayAfter(kInitDelay);
 }
 
 void MemorizeCardController::Init(Callback onInit) {

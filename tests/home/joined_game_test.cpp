@@ -126,11 +126,11 @@ TEST_F(JoinedGameTest, EverySeamTheLibrariesDeclareHoldsTheGamesOwnImplementatio
         {"TournamentServices::rewards", "TournamentShell"},
         {"TournamentServices::collection", "TournamentShell"},
         {"TournamentServices::ads", "KitAds"},
-        {"TournamentServices::analytics", "KitBattleAnalytics"},
+        {"TournamentServices::analytics", "KitGameAnalytics"},
         {"MiniGameServices::shell", "HomeShell"},
         {"MiniGameServices::ads", "KitAds"},
         {"MiniGameServices::tournament", "TournamentShell"},
-        {"MiniGameServices::analytics", "KitMiniGameAnalytics"},
+        {"MiniGameServices::analytics", "KitGameAnalytics"},
         {"MiniGameServices::backHomeHand", "TutBackToStore"},
     };
     ASSERT_NE(Boot(), nullptr) << "the hub never showed";

@@ -1,4 +1,4 @@
-#include "home/reward_type.h"
+#include "cards/reward_type.h"
 
 namespace {
 
