@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
 #include "platform/math/quaternion.h"
 #include "platform/render/screen.h"
 #include "platform/transform.h"
@@ -11,9 +13,19 @@
 namespace platform {
 
 Camera* Camera::Main() {
-  for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>())
-    if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
-  return nullptr;
+  // Asked many times a frame (every raycast, every world-to-screen): the walk runs once per change.
+  static std::uint64_t seenVersion = 0;
+  static Ref<Camera> found;
+  if (seenVersion == HierarchyVersion()) return found.Get();
+  found.Reset();
+  for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>()) {
+    if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) {
+      found = Ref<Camera>(camera);
+      break;
+    }
+  }
+  seenVersion = HierarchyVersion();
+  return found.Get();
 }
 
 std::vector<Camera*> Camera::AllCameras() {

@@ -19,6 +19,7 @@
 //
 //     if (EventSystem::Current().IsPointerOverGameObject()) return;   // the tap was for the UI
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,9 @@ class GameObject;
 }  // namespace platform
 
 namespace platform::ui {
+
+class Canvas;
+class Graphic;
 
 class EventSystem {
 public:
@@ -70,6 +74,25 @@ private:
     void ProcessPress(PointerEventData& data, bool pressed, bool released);
     void ProcessDrag(PointerEventData& data);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
+
+    // The graphics the canvases would visit, back to front, kept until the hierarchy or a canvas's
+    // sort settings change; a cast then only tests these against the point.
+    struct Candidate {
+        Graphic* graphic;
+        Canvas* canvas;
+    };
+    struct CanvasSort {
+        Canvas* canvas;
+        int sortingOrder;
+        bool overrideSorting;
+        int renderMode;
+        bool operator==(const CanvasSort&) const = default;
+    };
+    const std::vector<Candidate>& Candidates() const;
+    bool Hits(const Candidate& candidate, Vector2 screenPoint) const;
+    mutable std::vector<Candidate> candidates_;
+    mutable std::vector<CanvasSort> candidatesSort_;
+    mutable std::uint64_t candidatesVersion_ = 0;
 
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;

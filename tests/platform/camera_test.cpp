@@ -82,6 +82,37 @@ TEST_F(CameraTest, VisibilityOfPointsAndBoxes) {
   EXPECT_FALSE(camera->IsVisible(Bounds({0, 0, -10}, {4, 4, 4})));
 }
 
+// The main camera is kept between calls: each change that decides it must show at the next call.
+TEST_F(CameraTest, MainSeesEveryChangeAtOnce) {
+  ASSERT_EQ(Camera::Main(), camera);
+  GameObject* holder = GameObject::Create("Holder");
+  camera->gameObject().transform().SetParent(&holder->transform());
+  holder->SetActive(false);  // re-parented under an inactive object: no longer main
+  EXPECT_EQ(Camera::Main(), nullptr);
+  holder->SetActive(true);
+  EXPECT_EQ(Camera::Main(), camera);
+  camera->gameObject().SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  camera->gameObject().SetActive(true);
+  camera->gameObject().SetTag("Untagged");
+  EXPECT_EQ(Camera::Main(), nullptr);
+
+  // A camera added and then tagged takes over; removing it leaves none.
+  GameObject* added = GameObject::Create("Added Camera");
+  Camera* second = added->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), nullptr);
+  added->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), second);
+  Destroy(added);
+  engine.Step(0.01);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  camera->gameObject().SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), camera);
+  Destroy(camera);
+  engine.Step(0.01);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMain) {
   GameObject* other = GameObject::Create("UI Camera");
   Camera* ui = other->AddComponent<Camera>();

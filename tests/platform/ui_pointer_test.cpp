@@ -140,6 +140,36 @@ TEST_F(UiPointerTest, MaskClipsThePointerToItsViewport) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// The raycast keeps its list of graphics between frames: each change in the hierarchy must show
+// at the next tap.
+TEST_F(UiPointerTest, TheRaycastSeesHierarchyChangesAtOnce) {
+    ASSERT_EQ(TapCentre(), Clicks{"Front"});
+    frontButton->gameObject().SetActive(false);
+    EXPECT_EQ(TapCentre(), Clicks{"Back"});
+    frontButton->gameObject().SetActive(true);
+    EXPECT_EQ(TapCentre(), Clicks{"Front"});
+
+    // Added on top, in the same canvas: the newest sibling draws last and takes the tap.
+    Button* added = MakeButton("Added", frontRoot, {100, 100});
+    EXPECT_EQ(TapCentre(), Clicks{"Added"});
+    // Re-parented to the back canvas, it goes under the front button.
+    added->transform().SetParent(root);
+    EXPECT_EQ(TapCentre(), Clicks{"Front"});
+    added->transform().SetParent(frontRoot);
+    EXPECT_EQ(TapCentre(), Clicks{"Added"});
+    added->transform().SetSiblingIndex(0);  // now under the front button
+    EXPECT_EQ(TapCentre(), Clicks{"Front"});
+
+    Destroy(&frontButton->gameObject());
+    Step();  // destroyed at the end of the frame
+    EXPECT_EQ(TapCentre(), Clicks{"Added"});
+    added->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(TapCentre(), Clicks{"Back"});
+    front->SetEnabled(false);
+    added->GetComponent<Image>()->SetEnabled(true);
+    EXPECT_EQ(TapCentre(), Clicks{"Back"});
+}
+
 TEST_F(UiPointerTest, TapAndDragEventOrder) {
     std::vector<std::string> log;
     Image* list = Box("List", root, {0, -600}, {400, 300});
