@@ -28,7 +28,7 @@ void Component::SetName(std::string name) {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    BumpHierarchyVersion();
+    const HierarchyChange change;
     if (gameObject_ && !isTransform_) Engine::Current().Refresh(*this);
 }
 

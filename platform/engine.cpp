@@ -346,6 +346,7 @@ Engine::ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::EndConstruction() {
+    const HierarchyChange change;  // the built objects wake here
     std::vector<Ref<GameObject>> built;
     built.swap(constructed_);
     for (auto& ref : built)
@@ -407,6 +408,7 @@ void Engine::RunDestroys() {
 }
 
 void Engine::DestroyNow(Object& object) {
+    const HierarchyChange change;  // OnDestroy runs while the subtree is half torn down
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         if (go->destroyed_) return;
         TearDown(*go);

@@ -46,7 +46,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    BumpHierarchyVersion();
+    const HierarchyChange change;
     Engine::Current().Attached(*raw);
     return raw;
 }
@@ -54,7 +54,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    BumpHierarchyVersion();
+    const HierarchyChange change;
     Engine::Current().PropagateActive(*this);
 }
 

@@ -70,7 +70,7 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays, bool notify
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
     if (notify) BeforeParentChange();
-    BumpHierarchyVersion();
+    const HierarchyChange change;
 
     auto& from = OwnerList(object);
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
 #include "platform/input/input.h"
 #include "platform/internal/engine_service.h"
+#include "platform/log.h"
 #include "platform/time.h"
-#include "platform/hierarchy_version.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_walker.h"
@@ -18,6 +19,24 @@
 
 namespace platform::ui {
 namespace {
+
+// Collects every pointer target under a point, back to front: the walk the kept list stands for.
+class RaycastVisitor final : public UiVisitor {
+public:
+    explicit RaycastVisitor(Vector2 point) : point_(point) {}
+    void Visit(const UiVisit& v) override {
+        if (!v.blocksRaycasts || !v.graphic.raycastTarget) return;
+        if (v.clip && !(point_.x >= v.clip->xMin() && point_.x <= v.clip->xMax() &&
+                        point_.y >= v.clip->yMin() && point_.y <= v.clip->yMax()))
+            return;
+        if (!v.graphic.Raycast(point_)) return;
+        hits.push_back({Ref<GameObject>(&v.graphic.gameObject()), &v.graphic, point_, v.canvas.sortingOrder});
+    }
+    std::vector<RaycastResult> hits;
+
+private:
+    Vector2 point_;
+};
 
 // Lists every graphic the canvases visit, back to front, with its sorting canvas.
 template <class Candidate>
@@ -109,16 +128,60 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
             hits.push_back({Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screenPoint,
                             it->canvas->sortingOrder});
     }
+    CheckAgainstWalk(hits, screenPoint, false);
     return hits;
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+    RaycastResult top;
     const std::vector<Candidate>& candidates = Candidates();
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        if (Hits(*it, screenPoint))
-            return {Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screenPoint, it->canvas->sortingOrder};
+        if (Hits(*it, screenPoint)) {
+            top = {Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screenPoint, it->canvas->sortingOrder};
+            break;
+        }
+    }
+    CheckAgainstWalk(top.graphic ? std::vector<RaycastResult>{top} : std::vector<RaycastResult>{}, screenPoint, true);
+    return top;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAllByWalk(Vector2 screenPoint) {
+    RaycastVisitor visitor(screenPoint);
+    CanvasWalker::WalkAll(visitor);
+    std::reverse(visitor.hits.begin(), visitor.hits.end());
+    return visitor.hits;
+}
+
+std::string EventSystem::FirstDifferenceFromWalk(const std::vector<RaycastResult>& hits, Vector2 screenPoint,
+                                                 bool topmostOnly) {
+    std::vector<RaycastResult> walked = RaycastAllByWalk(screenPoint);
+    if (topmostOnly && walked.size() > 1) walked.resize(1);
+    auto name = [](const RaycastResult& r) {
+        return r.gameObject ? "'" + r.gameObject->Name() + "'" : std::string("(gone)");
+    };
+    for (std::size_t i = 0; i < std::max(hits.size(), walked.size()); ++i) {
+        const std::string at = "hit " + std::to_string(i) + " at (" + std::to_string(screenPoint.x) + ", " +
+                               std::to_string(screenPoint.y) + "): ";
+        if (i >= hits.size()) return at + "the walk finds " + name(walked[i]) + ", the kept list nothing";
+        if (i >= walked.size()) return at + "the kept list finds " + name(hits[i]) + ", the walk nothing";
+        if (hits[i].graphic != walked[i].graphic || hits[i].sortingOrder != walked[i].sortingOrder)
+            return at + "the kept list finds " + name(hits[i]) + ", the walk " + name(walked[i]);
     }
     return {};
+}
+
+void EventSystem::CheckAgainstWalk(const std::vector<RaycastResult>& hits, Vector2 screenPoint,
+                                   bool topmostOnly) const {
+#if CARDGAME_DEVELOPER
+    // Developer builds (and so every test) cast both ways: a change the kept list misses shows
+    // here, at the cast, instead of as a tap that goes nowhere.
+    if (const std::string difference = FirstDifferenceFromWalk(hits, screenPoint, topmostOnly); !difference.empty())
+        Log::Error("UI raycast: the kept graphics differ from the canvas walk: " + difference);
+#else
+    (void)hits;
+    (void)screenPoint;
+    (void)topmostOnly;
+#endif
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const {

@@ -113,6 +113,33 @@ TEST_F(CameraTest, MainSeesEveryChangeAtOnce) {
   EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+// Asks for the main camera when enabled, as a canvas taking the scene camera does.
+class MainOnEnable : public Component {
+ public:
+  void OnEnable() override { seen = Camera::Main(); }
+  Camera* seen = nullptr;
+};
+
+// A scene part whose first child asks for the main camera before the camera after it is active:
+// the answer found mid-activation must not outlive it.
+TEST_F(CameraTest, MainAskedDuringAnActivationIsNotKeptAfterIt) {
+  camera->gameObject().SetTag("Untagged");
+  GameObject* part = GameObject::Create("Part");
+  part->SetActive(false);
+  GameObject* asker = GameObject::Create("Asker");
+  asker->transform().SetParent(&part->transform());
+  auto* probe = asker->AddComponent<MainOnEnable>();
+  GameObject* lens = GameObject::Create("Part Camera");
+  lens->SetTag("MainCamera");
+  Camera* partCamera = lens->AddComponent<Camera>();
+  lens->transform().SetParent(&part->transform());
+  EXPECT_EQ(Camera::Main(), nullptr);
+
+  part->SetActive(true);
+  EXPECT_EQ(probe->seen, nullptr);  // asked before the camera was on
+  EXPECT_EQ(Camera::Main(), partCamera);
+}
+
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMain) {
   GameObject* other = GameObject::Create("UI Camera");
   Camera* ui = other->AddComponent<Camera>();
