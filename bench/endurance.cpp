@@ -1,4 +1,5 @@
-// Endurance: the playthrough (tests/playthrough) as a returning player for 8 hours of game time,
+// Endurance: the playthrough (tests/playthrough) as a returning player for 8 hours of game time
+// (CARDGAME_ENDURANCE_HOURS plays another count; the "h8" counters are then the last hour's),
 // fast and headless, on a fresh data folder, every invariant checked after each tap. Reports the
 // peak resident memory, the resident memory at game hour 1 and at game hour 8 and the growth
 // between them, the errors logged and game seconds per wall second; the label lists the resident
@@ -29,7 +30,12 @@
 
 namespace {
 
-constexpr int kHours = 8;
+// Game hours played: 8, or CARDGAME_ENDURANCE_HOURS (1 to 24) for a shorter look at a creep.
+std::size_t GameHours() {
+    const char* text = std::getenv("CARDGAME_ENDURANCE_HOURS");
+    const int hours = text ? std::atoi(text) : 0;
+    return hours >= 1 && hours <= 24 ? static_cast<std::size_t>(hours) : 8;
+}
 
 // A "VmRSS" / "VmHWM" figure of /proc/self/status, in MB (0 when it cannot be read).
 double StatusMegabytes(const std::string& field) {
@@ -63,6 +69,8 @@ std::map<std::string, long> LiveByType() {
     return counts;
 }
 
+constexpr double kBootSeconds = 300;
+
 struct HourSample {
     double rss = 0, heap = 0;
     double heapFloor = 0;  // the least heap in use during the hour: what every screen holds
@@ -72,6 +80,7 @@ struct HourSample {
 void BM_EnduranceEightGameHours(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("bench-endurance-" + std::to_string(::getpid()));
+    const std::size_t hours = GameHours();
     std::vector<HourSample> byHour;  // [h - 1]: once game hour h was played
     playthrough::Summary summary;
     for (auto _ : state) {
@@ -79,7 +88,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         playthrough::Options options;
         options.seed = 1;
         options.dataDir = folder;
-        options.gameSeconds = kHours * 3600.0;
+        options.gameSeconds = static_cast<double>(hours) * 3600.0;
         options.storedInts["CountPlayMiniGame"] = 3;
         options.distinctWarnings = true;  // the same few warnings repeat all along
         // The heap at the hour's frame depends on the screen showing then; the floor of the hour
@@ -87,7 +96,8 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         double floor = 1e300;
         options.afterFrame = [&byHour, &floor](double gameSeconds) {
             const double heap = HeapInUseMegabytes();
-            floor = std::min(floor, heap);
+            // Hour 1's floor from the home screen on (kBootSeconds): before, the game is not loaded yet.
+            if (gameSeconds >= kBootSeconds) floor = std::min(floor, heap);
             if (gameSeconds >= 3600.0 * static_cast<double>(byHour.size() + 1)) {
                 byHour.push_back({StatusMegabytes("VmRSS"), heap, floor, LiveByType()});
                 floor = 1e300;
@@ -121,18 +131,18 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     }
     state.counters["peak_mb"] = StatusMegabytes("VmHWM");
     const double first = byHour.empty() ? 0 : byHour.front().rss;
-    const double last = byHour.size() == kHours ? byHour.back().rss : 0;
+    const double last = byHour.size() == hours ? byHour.back().rss : 0;
     state.counters["rss_h1_mb"] = first;
     state.counters["rss_h8_mb"] = last;
     state.counters["growth_pct"] = first > 0 && last > 0 ? 100.0 * (last - first) / first : 0;
     const double heapFirst = byHour.empty() ? 0 : byHour.front().heap;
-    const double heapLast = byHour.size() == kHours ? byHour.back().heap : 0;
+    const double heapLast = byHour.size() == hours ? byHour.back().heap : 0;
     state.counters["heap_h1_mb"] = heapFirst;
     state.counters["heap_h8_mb"] = heapLast;
     state.counters["heap_growth_pct"] =
         heapFirst > 0 && heapLast > 0 ? 100.0 * (heapLast - heapFirst) / heapFirst : 0;
     const double floorFirst = byHour.empty() ? 0 : byHour.front().heapFloor;
-    const double floorLast = byHour.size() == kHours ? byHour.back().heapFloor : 0;
+    const double floorLast = byHour.size() == hours ? byHour.back().heapFloor : 0;
     state.counters["heap_floor_growth_pct"] =
         floorFirst > 0 && floorLast > 0 ? 100.0 * (floorLast - floorFirst) / floorFirst : 0;
     state.counters["errors"] = static_cast<double>(summary.errors.size());

@@ -2,18 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
+#include "platform/log.h"
 #include "platform/math/quaternion.h"
 #include "platform/render/screen.h"
 #include "platform/transform.h"
 
 namespace platform {
 
-Camera* Camera::Main() {
+namespace {
+
+// The first enabled camera tagged "MainCamera", by a walk of the scene.
+Camera* FindMain() {
   for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>())
     if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
   return nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+  // Asked many times a frame (every raycast, every world-to-screen): the walk runs once per change.
+  static std::uint64_t seenVersion = 0;
+  static Ref<Camera> found;
+  if (seenVersion != HierarchyVersion()) {
+    found = Ref<Camera>(FindMain());
+    seenVersion = HierarchyVersion();
+  }
+#if CARDGAME_DEVELOPER
+  // Developer builds (and so every test) walk too: a change the version misses shows here.
+  if (found.Get() != FindMain()) Log::Error("Camera::Main: the kept camera differs from the scene walk");
+#endif
+  return found.Get();
 }
 
 std::vector<Camera*> Camera::AllCameras() {

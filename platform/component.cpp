@@ -1,6 +1,7 @@
 #include "platform/component.h"
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ void Component::SetName(std::string name) {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    const HierarchyChange change;
     if (gameObject_ && !isTransform_) Engine::Current().Refresh(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/fake_clock.h"
+#include "platform/hierarchy_version.h"
 #include "platform/internal/engine_entries.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
@@ -35,11 +36,13 @@ Engine::Engine(Options options)
       scenes_(*this),
       templates_(*this) {
     previousPrefs_ = Prefs::Bind(settings_.get());
+    BumpHierarchyVersion();
 }
 
 Engine::~Engine() {
     assert(!inFrame_ && "Engine destroyed during its own Step");
     shuttingDown_ = true;
+    BumpHierarchyVersion();
     scenes_.UnloadAll();
     // Whatever survived (routines of objects freed above are already gone) is dropped now.
     for (auto& entry : routines_) {
@@ -343,6 +346,7 @@ Engine::ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::EndConstruction() {
+    const HierarchyChange change;  // the built objects wake here
     std::vector<Ref<GameObject>> built;
     built.swap(constructed_);
     for (auto& ref : built)
@@ -366,6 +370,7 @@ void Engine::KeepAcrossLoads(GameObject& root) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     kept.roots_.push_back(std::move(owned));
+    BumpHierarchyVersion();
     Transform::SetSceneOfSubtree(root, &kept);
 }
 
@@ -403,6 +408,7 @@ void Engine::RunDestroys() {
 }
 
 void Engine::DestroyNow(Object& object) {
+    const HierarchyChange change;  // OnDestroy runs while the subtree is half torn down
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         if (go->destroyed_) return;
         TearDown(*go);
@@ -471,6 +477,7 @@ void Engine::TearDownComponent(Component& c) {
 }
 
 void Engine::ForgetComponent(Component& c) {
+    BumpHierarchyVersion();
     LeaveStepLists(c);
     if (c.routineCount_ > 0) StopRoutinesOf(c);
     if (c.invokeCount_ > 0) CancelDelayedCalls(c, nullptr);

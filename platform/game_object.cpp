@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ GameObject* GameObject::CreateIn(std::string name, std::unique_ptr<Transform> tr
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(transform)));
     GameObject* object = owned.get();
     object->scene_ = &scene;
+    BumpHierarchyVersion();
     scene.roots_.push_back(std::move(owned));
     if (engine.Constructing()) {
         object->constructing_ = true;
@@ -44,6 +46,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    const HierarchyChange change;
     Engine::Current().Attached(*raw);
     return raw;
 }
@@ -51,7 +54,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    const HierarchyChange change;
     Engine::Current().PropagateActive(*this);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag_ == tag) return;
+    tag_ = std::move(tag);
+    BumpHierarchyVersion();
 }
 
 }  // namespace platform

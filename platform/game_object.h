@@ -45,7 +45,7 @@ public:
     static GameObject* CreateWith(std::string name);
 
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }

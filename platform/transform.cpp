@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 
@@ -69,6 +70,7 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays, bool notify
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
     if (notify) BeforeParentChange();
+    const HierarchyChange change;
 
     auto& from = OwnerList(object);
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
@@ -113,6 +115,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     const std::size_t from = GetSiblingIndex();
     index = std::min(index, list.size() - 1);
     if (from == index) return;
+    BumpHierarchyVersion();
     std::unique_ptr<GameObject> owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));

@@ -3,19 +3,24 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/hierarchy_version.h"
 #include "platform/input/input.h"
 #include "platform/internal/engine_service.h"
+#include "platform/log.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_walker.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/execute_events.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform::ui {
 namespace {
 
-// Collects every pointer target under a point, back to front.
+// Collects every pointer target under a point, back to front: the walk the kept list stands for.
 class RaycastVisitor final : public UiVisitor {
 public:
     explicit RaycastVisitor(Vector2 point) : point_(point) {}
@@ -32,6 +37,42 @@ public:
 private:
     Vector2 point_;
 };
+
+// Lists every graphic the canvases visit, back to front, with its sorting canvas.
+template <class Candidate>
+class CandidateVisitor final : public UiVisitor {
+public:
+    explicit CandidateVisitor(std::vector<Candidate>& out) : out_(out) {}
+    void Visit(const UiVisit& v) override { out_.push_back({&v.graphic, &v.canvas}); }
+
+private:
+    std::vector<Candidate>& out_;
+};
+
+// The clip the masks above `object` put on it, up to its sorting canvas's object, as the canvas
+// walk intersects them (outermost first); false when no mask is in force.
+bool ClipAbove(const GameObject& object, const GameObject& canvasRoot, Rect& clip) {
+    if (&object == &canvasRoot) return false;
+    std::vector<const GameObject*> above;
+    for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
+        above.push_back(o);
+        if (o == &canvasRoot) break;
+    }
+    bool any = false;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        auto* mask = (*it)->GetComponent<RectMask2D>();
+        if (!mask || !mask->Enabled()) continue;
+        Rect r = mask->ScreenClipRect();
+        if (any) {
+            float x0 = std::max(r.xMin(), clip.xMin()), y0 = std::max(r.yMin(), clip.yMin());
+            r = Rect::MinMaxRect(x0, y0, std::max(x0, std::min(r.xMax(), clip.xMax())),
+                                 std::max(y0, std::min(r.yMax(), clip.yMax())));
+        }
+        clip = r;
+        any = true;
+    }
+    return any;
+}
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
     for (GameObject* x = a; x; x = x->Parent())
@@ -53,16 +94,94 @@ EventSystem::EventSystem(Engine& engine) {
 
 EventSystem& EventSystem::Current() { return internal::EngineService<EventSystem>::Current(); }
 
+const std::vector<EventSystem::Candidate>& EventSystem::Candidates() const {
+    // Sort order and nesting are plain fields of the canvases: compare them too.
+    std::vector<CanvasSort> sort;
+    for (Canvas* c : UiSystem::Current().Canvases())
+        sort.push_back({c, c->sortingOrder, c->overrideSorting, static_cast<int>(c->renderMode)});
+    if (candidatesVersion_ == HierarchyVersion() && sort == candidatesSort_) return candidates_;
+    candidates_.clear();
+    CandidateVisitor<Candidate> visitor(candidates_);
+    CanvasWalker::WalkAll(visitor);
+    candidatesSort_ = std::move(sort);
+    candidatesVersion_ = HierarchyVersion();
+    return candidates_;
+}
+
+bool EventSystem::Hits(const Candidate& candidate, Vector2 point) const {
+    const Graphic& g = *candidate.graphic;
+    if (!g.raycastTarget || !g.Raycast(point)) return false;
+    const GameObject& object = g.gameObject();
+    if (!CanvasGroup::EffectOn(object).blocksRaycasts) return false;
+    Rect clip;
+    if (ClipAbove(object, candidate.canvas->gameObject(), clip) &&
+        !(point.x >= clip.xMin() && point.x <= clip.xMax() && point.y >= clip.yMin() && point.y <= clip.yMax()))
+        return false;
+    return true;
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<RaycastResult> hits;
+    const std::vector<Candidate>& candidates = Candidates();
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (Hits(*it, screenPoint))
+            hits.push_back({Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screenPoint,
+                            it->canvas->sortingOrder});
+    }
+    CheckAgainstWalk(hits, screenPoint, false);
+    return hits;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+    RaycastResult top;
+    const std::vector<Candidate>& candidates = Candidates();
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (Hits(*it, screenPoint)) {
+            top = {Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screenPoint, it->canvas->sortingOrder};
+            break;
+        }
+    }
+    CheckAgainstWalk(top.graphic ? std::vector<RaycastResult>{top} : std::vector<RaycastResult>{}, screenPoint, true);
+    return top;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAllByWalk(Vector2 screenPoint) {
     RaycastVisitor visitor(screenPoint);
     CanvasWalker::WalkAll(visitor);
     std::reverse(visitor.hits.begin(), visitor.hits.end());
     return visitor.hits;
 }
 
-RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
-    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult{} : hits.front();
+std::string EventSystem::FirstDifferenceFromWalk(const std::vector<RaycastResult>& hits, Vector2 screenPoint,
+                                                 bool topmostOnly) {
+    std::vector<RaycastResult> walked = RaycastAllByWalk(screenPoint);
+    if (topmostOnly && walked.size() > 1) walked.resize(1);
+    auto name = [](const RaycastResult& r) {
+        return r.gameObject ? "'" + r.gameObject->Name() + "'" : std::string("(gone)");
+    };
+    for (std::size_t i = 0; i < std::max(hits.size(), walked.size()); ++i) {
+        const std::string at = "hit " + std::to_string(i) + " at (" + std::to_string(screenPoint.x) + ", " +
+                               std::to_string(screenPoint.y) + "): ";
+        if (i >= hits.size()) return at + "the walk finds " + name(walked[i]) + ", the kept list nothing";
+        if (i >= walked.size()) return at + "the kept list finds " + name(hits[i]) + ", the walk nothing";
+        if (hits[i].graphic != walked[i].graphic || hits[i].sortingOrder != walked[i].sortingOrder)
+            return at + "the kept list finds " + name(hits[i]) + ", the walk " + name(walked[i]);
+    }
+    return {};
+}
+
+void EventSystem::CheckAgainstWalk(const std::vector<RaycastResult>& hits, Vector2 screenPoint,
+                                   bool topmostOnly) const {
+#if CARDGAME_DEVELOPER
+    // Developer builds (and so every test) cast both ways: a change the kept list misses shows
+    // here, at the cast, instead of as a tap that goes nowhere.
+    if (const std::string difference = FirstDifferenceFromWalk(hits, screenPoint, topmostOnly); !difference.empty())
+        Log::Error("UI raycast: the kept graphics differ from the canvas walk: " + difference);
+#else
+    (void)hits;
+    (void)screenPoint;
+    (void)topmostOnly;
+#endif
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const {

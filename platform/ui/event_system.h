@@ -19,7 +19,9 @@
 //
 //     if (EventSystem::Current().IsPointerOverGameObject()) return;   // the tap was for the UI
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/math/vector2.h"
@@ -32,6 +34,9 @@ class GameObject;
 }  // namespace platform
 
 namespace platform::ui {
+
+class Canvas;
+class Graphic;
 
 class EventSystem {
 public:
@@ -52,6 +57,12 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     // The topmost pointer target under the screen point (invalid when none).
     RaycastResult Raycast(Vector2 screenPoint) const;
+    // The same as RaycastAll, found by walking every canvas now (what the kept list must equal),
+    // and the first way `hits` differ from it (empty when they agree; `topmostOnly` compares the
+    // walk's first hit only, as Raycast returns).
+    static std::vector<RaycastResult> RaycastAllByWalk(Vector2 screenPoint);
+    static std::string FirstDifferenceFromWalk(const std::vector<RaycastResult>& hits, Vector2 screenPoint,
+                                               bool topmostOnly = false);
     // Whether the pointer (the mouse by default, or a finger id) is over a UI object, as of this
     // frame's step.
     bool IsPointerOverGameObject(int pointerId = kMousePointerId) const;
@@ -70,6 +81,27 @@ private:
     void ProcessPress(PointerEventData& data, bool pressed, bool released);
     void ProcessDrag(PointerEventData& data);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
+
+    // The graphics the canvases would visit, back to front, kept until the hierarchy or a canvas's
+    // sort settings change; a cast then only tests these against the point.
+    struct Candidate {
+        Graphic* graphic;
+        Canvas* canvas;
+    };
+    struct CanvasSort {
+        Canvas* canvas;
+        int sortingOrder;
+        bool overrideSorting;
+        int renderMode;
+        bool operator==(const CanvasSort&) const = default;
+    };
+    const std::vector<Candidate>& Candidates() const;
+    bool Hits(const Candidate& candidate, Vector2 screenPoint) const;
+    // Developer builds: logs an error when a cast's answer differs from the walk's.
+    void CheckAgainstWalk(const std::vector<RaycastResult>& hits, Vector2 screenPoint, bool topmostOnly) const;
+    mutable std::vector<Candidate> candidates_;
+    mutable std::vector<CanvasSort> candidatesSort_;
+    mutable std::uint64_t candidatesVersion_ = 0;
 
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;

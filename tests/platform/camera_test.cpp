@@ -82,6 +82,64 @@ TEST_F(CameraTest, VisibilityOfPointsAndBoxes) {
   EXPECT_FALSE(camera->IsVisible(Bounds({0, 0, -10}, {4, 4, 4})));
 }
 
+// The main camera is kept between calls: each change that decides it must show at the next call.
+TEST_F(CameraTest, MainSeesEveryChangeAtOnce) {
+  ASSERT_EQ(Camera::Main(), camera);
+  GameObject* holder = GameObject::Create("Holder");
+  camera->gameObject().transform().SetParent(&holder->transform());
+  holder->SetActive(false);  // re-parented under an inactive object: no longer main
+  EXPECT_EQ(Camera::Main(), nullptr);
+  holder->SetActive(true);
+  EXPECT_EQ(Camera::Main(), camera);
+  camera->gameObject().SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  camera->gameObject().SetActive(true);
+  camera->gameObject().SetTag("Untagged");
+  EXPECT_EQ(Camera::Main(), nullptr);
+
+  // A camera added and then tagged takes over; removing it leaves none.
+  GameObject* added = GameObject::Create("Added Camera");
+  Camera* second = added->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), nullptr);
+  added->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), second);
+  Destroy(added);
+  engine.Step(0.01);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  camera->gameObject().SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), camera);
+  Destroy(camera);
+  engine.Step(0.01);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// Asks for the main camera when enabled, as a canvas taking the scene camera does.
+class MainOnEnable : public Component {
+ public:
+  void OnEnable() override { seen = Camera::Main(); }
+  Camera* seen = nullptr;
+};
+
+// A scene part whose first child asks for the main camera before the camera after it is active:
+// the answer found mid-activation must not outlive it.
+TEST_F(CameraTest, MainAskedDuringAnActivationIsNotKeptAfterIt) {
+  camera->gameObject().SetTag("Untagged");
+  GameObject* part = GameObject::Create("Part");
+  part->SetActive(false);
+  GameObject* asker = GameObject::Create("Asker");
+  asker->transform().SetParent(&part->transform());
+  auto* probe = asker->AddComponent<MainOnEnable>();
+  GameObject* lens = GameObject::Create("Part Camera");
+  lens->SetTag("MainCamera");
+  Camera* partCamera = lens->AddComponent<Camera>();
+  lens->transform().SetParent(&part->transform());
+  EXPECT_EQ(Camera::Main(), nullptr);
+
+  part->SetActive(true);
+  EXPECT_EQ(probe->seen, nullptr);  // asked before the camera was on
+  EXPECT_EQ(Camera::Main(), partCamera);
+}
+
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMain) {
   GameObject* other = GameObject::Create("UI Camera");
   Camera* ui = other->AddComponent<Camera>();

@@ -140,6 +140,65 @@ TEST_F(UiPointerTest, MaskClipsThePointerToItsViewport) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// The raycast keeps its list of graphics between frames: each change in the hierarchy must show
+// at the next tap.
+TEST_F(UiPointerTest, TheRaycastSeesHierarchyChangesAtOnce) {
+    ASSERT_EQ(TapCentre(), Clicks{"Front"});
+    frontButton->gameObject().SetActive(false);
+    EXPECT_EQ(TapCentre(), Clicks{"Back"});
+    frontButton->gameObject().SetActive(true);
+    EXPECT_EQ(TapCentre(), Clicks{"Front"});
+
+    // Added on top, in the same canvas: the newest sibling draws last and takes the tap.
+    Button* added = MakeButton("Added", frontRoot, {100, 100});
+    EXPECT_EQ(TapCentre(), Clicks{"Added"});
+    // Re-parented to the back canvas, it goes under the front button.
+    added->transform().SetParent(root);
+    EXPECT_EQ(TapCentre(), Clicks{"Front"});
+    added->transform().SetParent(frontRoot);
+    EXPECT_EQ(TapCentre(), Clicks{"Added"});
+    added->transform().SetSiblingIndex(0);  // now under the front button
+    EXPECT_EQ(TapCentre(), Clicks{"Front"});
+
+    Destroy(&frontButton->gameObject());
+    Step();  // destroyed at the end of the frame
+    EXPECT_EQ(TapCentre(), Clicks{"Added"});
+    added->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(TapCentre(), Clicks{"Back"});
+    front->SetEnabled(false);
+    added->GetComponent<Image>()->SetEnabled(true);
+    EXPECT_EQ(TapCentre(), Clicks{"Back"});
+}
+
+// Asks for the topmost target when enabled, as a hover check would: mid-activation, before the
+// objects after it in the same activation are on.
+class CastOnEnable : public Component {
+public:
+    explicit CastOnEnable(Vector2 at) : at_(at) {}
+    void OnEnable() override { EventSystem::Current().Raycast(at_); }
+
+private:
+    Vector2 at_;
+};
+
+// A dialog shown in one activation, whose first part casts before its button is active: the cast
+// made during the activation must not be kept as the answer after it.
+TEST_F(UiPointerTest, ACastDuringAnActivationIsNotKeptAfterIt) {
+    RectTransform* dialog = RectTransform::Create("Dialog");
+    dialog->SetParent(frontRoot, false);
+    dialog->gameObject().SetActive(false);
+    GameObject* first = GameObject::Create("First");
+    first->transform().SetParent(dialog, false);
+    first->AddComponent<CastOnEnable>(Screen({0, 0}));
+    MakeButton("Claim", dialog, {100, 100});
+    ASSERT_EQ(TapCentre(), Clicks{"Front"});
+
+    dialog->gameObject().SetActive(true);
+    EXPECT_EQ(TapCentre(), Clicks{"Claim"});
+    EXPECT_EQ(EventSystem::FirstDifferenceFromWalk(EventSystem::Current().RaycastAll(Screen({0, 0})), Screen({0, 0})),
+              "");
+}
+
 TEST_F(UiPointerTest, TapAndDragEventOrder) {
     std::vector<std::string> log;
     Image* list = Box("List", root, {0, -600}, {400, 300});
