@@ -16,7 +16,7 @@
 #include <string>
 
 #include "framework/dialog/dialog_manager.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "home/startup/game_start_up.h"
 #include "home/startup/shipped_tables.h"
 #include "platform/asset_root.h"

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
-#include "cards/card_manager.h"
-#include "cards/card_pack.h"
-#include "cards/card_templates.h"
-#include "cards/data_manager.h"
-#include "cards/ingame_card_box_dialog.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/opening/card_manager.h"
+#include "cards/opening/card_pack.h"
+#include "cards/world/card_templates.h"
+#include "cards/progress/data_manager.h"
+#include "cards/opening/ingame_card_box_dialog.h"
 #include "cards/layouts/card_layouts.h"
-#include "cards/promo_card.h"
+#include "cards/opening/promo_card.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "platform/asset_root.h"

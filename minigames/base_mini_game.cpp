@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/const.h"
-#include "cards/data_card_stats_so.h"
-#include "cards/data_manager.h"
-#include "cards/tracking_data.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/const.h"
+#include "cards/catalogue/data_card_stats_so.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/tracking_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/custom_debug.h"
 #include "framework/utils/enum_utils.h"

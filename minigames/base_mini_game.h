@@ -48,9 +48,9 @@
 #include <optional>
 #include <vector>
 
-#include "cards/card_data_so.h"
-#include "cards/e_card_class.h"
-#include "cards/i_game_state.h"
+#include "cards/catalogue/card_data_so.h"
+#include "cards/catalogue/e_card_class.h"
+#include "cards/progress/i_game_state.h"
 #include "minigames/i_mini_game_level_state.h"
 #include "framework/tutorial/tutorial.h"
 #include "minigames/base_card.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_data_so.h"
 #include "platform/texture.h"
 
 class CardData {

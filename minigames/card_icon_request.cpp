@@ -1,6 +1,6 @@
 #include "minigames/card_icon_request.h"
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 
 CardIconRequest::CardIconRequest(const CardDataSO& card) : name_(CardDataManager::CardIconSpriteName(card)) {
     DataManager* data = DataManager::Instance();

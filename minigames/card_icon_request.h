@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/catalogue/card_data_so.h"
 #include "platform/texture.h"
 #include "platform/ui/sprite.h"
 

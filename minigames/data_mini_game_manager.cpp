@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cards/card_data_manager.h"
-#include "cards/const.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/const.h"
 #include "framework/custom_debug.h"
 #include "minigames/played_seconds.h"
 #include "platform/prefs.h"

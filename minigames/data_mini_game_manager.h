@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 #include "framework/singleton_mono.h"
 #include "minigames/so_lv_diff_combine_card.h"
 #include "minigames/so_lv_diff_mem_card.h"

@@ -2,7 +2,7 @@
 
 #include "platform/developer_only.h"
 
-#include "cards/addressable_ctrl.h"
+#include "cards/world/addressable_ctrl.h"
 #include "framework/dialog/dialog_manager.h"
 #include "minigames/base_mini_game.h"
 #include "minigames/data_mini_game_manager.h"

@@ -32,8 +32,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "cards/e_mini_game.h"
-#include "cards/i_game_state.h"
+#include "cards/progress/e_mini_game.h"
+#include "cards/progress/i_game_state.h"
 #include "framework/custom_debug.h"
 #include "framework/singleton_mono.h"
 #include "minigames/i_mini_game_win_dialog.h"

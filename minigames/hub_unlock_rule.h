@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 
 namespace HubUnlockRule {
 

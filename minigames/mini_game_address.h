@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 
 namespace platform {
 class Random;

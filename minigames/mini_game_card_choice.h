@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card_data_so.h"
-#include "cards/e_card_class.h"
+#include "cards/catalogue/card_data_so.h"
+#include "cards/catalogue/e_card_class.h"
 #include "platform/random.h"
 
 class MiniGameCardChoice {

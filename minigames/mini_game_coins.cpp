@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 
 namespace MiniGameCoins {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_card_stats_so.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/catalogue/data_card_stats_so.h"
+#include "cards/progress/data_manager.h"
 #include "minigames/mini_game_level_loader.h"
 
 const MiniGameDeal::CardList& MiniGameDeal::LiveCatalogue() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "minigames/i_bottom_controls.h"
 #include "minigames/i_mini_game_ads.h"
 #include "minigames/i_mini_game_shell.h"

@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 #include "framework/dialog/dialog.h"
 #include "platform/game_object.h"
 #include "platform/object.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 
 // "Combine Cards", "Match Cards", "Memorize Cards", "Sort Cards", "Card Evolution", "Tile Match";
 // empty for a value outside the enumeration.

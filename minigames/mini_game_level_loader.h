@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_data_so.h"
 
 #include "minigames/so_lv_diff_combine_card.h"
 #include "minigames/so_lv_diff_mem_card.h"

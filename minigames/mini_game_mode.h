@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 #include "minigames/data_mini_game_manager.h"
 
 struct MiniGameMode {

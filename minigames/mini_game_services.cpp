@@ -1,6 +1,6 @@
 #include "minigames/mini_game_services.h"
 
-#include "cards/kit_game_analytics.h"
+#include "cards/screens/kit_game_analytics.h"
 #include "minigames/i_mini_game_ads.h"
 #include "minigames/i_mini_game_shell.h"
 #include "minigames/i_mini_game_tournament.h"

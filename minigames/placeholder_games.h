@@ -3,7 +3,7 @@
 // (no callback runs), and nothing in the game places or looks them up.
 #pragma once
 
-#include "cards/i_game_state.h"
+#include "cards/progress/i_game_state.h"
 #include "platform/component.h"
 
 class PlaceholderGame : public platform::Component, public IGameState {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "minigames/game_collection_manager.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "cards/data_manager.h"
-#include "cards/tracking_data.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/tracking_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/utils/enum_utils.h"
 #include "minigames/data_mini_game_manager.h"

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cards/e_mini_game.h"
+#include "cards/progress/e_mini_game.h"
 #include "framework/tutorial/tutorial.h"
 #include "platform/anim/particle_system.h"
 #include "platform/component.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
-#include "cards/tracking_data.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/tracking_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "minigames/hub_unlock_rule.h"
 #include "minigames/i_mini_game_analytics.h"

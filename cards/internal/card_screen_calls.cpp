@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cards/card_screen_services.h"
+#include "cards/screens/card_screen_services.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/engine.h"
 

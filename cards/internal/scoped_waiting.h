@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "cards/card_screen_services.h"
+#include "cards/screens/card_screen_services.h"
 #include "platform/engine.h"
 
 namespace cards_internal {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/card_data_so.h"
-#include "cards/e_card_rarity.h"
-#include "cards/item_pack_shop_data.h"
-#include "cards/rarity_star_card_unpack.h"
+#include "cards/catalogue/card_data_so.h"
+#include "cards/catalogue/e_card_rarity.h"
+#include "cards/store/item_pack_shop_data.h"
+#include "cards/progress/rarity_star_card_unpack.h"
 #include "framework/save/stored_record.h"
 #include "platform/json.h"
 #include "platform/log.h"

@@ -7,10 +7,10 @@
 //     CardLayouts::RegisterDialogs(engine.Templates());   // all of them at "Dialog/<class name>"
 #pragma once
 
-#include "cards/card_store_dialog.h"
-#include "cards/ingame_card_box_dialog.h"
-#include "cards/shelfs_dialog.h"
-#include "cards/show_card_dialog.h"
+#include "cards/store/card_store_dialog.h"
+#include "cards/opening/ingame_card_box_dialog.h"
+#include "cards/room/shelfs_dialog.h"
+#include "cards/album/show_card_dialog.h"
 
 namespace platform {
 class Templates;

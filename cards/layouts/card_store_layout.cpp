@@ -4,11 +4,11 @@
 // button; the item templates (normal and special) kept hidden; the purchase's input blocker.
 #include <string>
 
-#include "cards/item_pack_shop_ui.h"
+#include "cards/store/item_pack_shop_ui.h"
 #include "cards/layouts/card_layouts.h"
 #include "cards/layouts/layout_parts.h"
-#include "cards/pack_card_ui.h"
-#include "cards/shop_item_pack_ui.h"
+#include "cards/store/pack_card_ui.h"
+#include "cards/store/shop_item_pack_ui.h"
 #include "framework/ui/card_view.h"
 #include "platform/anim/particle_system.h"
 #include "platform/engine.h"

@@ -11,7 +11,7 @@
 
 #include "framework/dialog/dialog.h"
 #include "home/combo/combo_item.h"
-#include "home/reward_bundle.h"
+#include "home/rewards/reward_bundle.h"
 #include "platform/clone_map.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"

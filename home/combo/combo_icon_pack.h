@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/object.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/e_card_rarity.h"
-#include "cards/e_pack_id.h"
+#include "cards/catalogue/e_card_rarity.h"
+#include "cards/progress/e_pack_id.h"
 
 namespace _Games::KorScripts::Combo {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "home/promo/offer_popup_layout.h"
 #include "platform/game_object.h"
 #include "platform/ui/sprite.h"

@@ -1,7 +1,7 @@
 #include "home/combo/combo_manager.h"
 
 #include "home/combo/daily_combo_selector.h"
-#include "home/offer_events.h"
+#include "home/rewards/offer_events.h"
 #include "platform/engine.h"
 
 namespace _Games::KorScripts::Combo {

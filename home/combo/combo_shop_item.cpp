@@ -3,7 +3,7 @@
 #include "home/combo/combo_manager.h"
 #include "home/combo/combo_text.h"
 #include "home/combo/daily_combo_selector.h"
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "platform/time.h"
 
 using _Games::KorScripts::Combo::DailyComboSelector;

@@ -1,7 +1,7 @@
 #include "home/daily_login/daily_login_claims.h"
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "home/daily_login/login_calendar.h"
 #include "platform/random.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "home/daily_login/so_daily_login.h"
-#include "home/reward_bundle.h"
+#include "home/rewards/reward_bundle.h"
 
 class CardDataManager;
 namespace platform {

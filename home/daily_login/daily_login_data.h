@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "home/reward_type.h"
+#include "home/rewards/reward_type.h"
 
 struct DailyLoginData {
     int32_t Day = 0;             // the day's number: the row's position + 1

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "home/daily_login/daily_login_claims.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
 #include "platform/calendar.h"
 #include "platform/engine.h"
 #include "platform/log.h"

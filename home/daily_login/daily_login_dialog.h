@@ -20,7 +20,7 @@
 #include "home/daily_login/item_day_login.h"
 #include "home/daily_login/login_calendar.h"
 #include "home/daily_login/so_daily_login.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
 #include "platform/object.h"

@@ -11,7 +11,7 @@
 #include "home/daily_login/daily_login_dialog.h"
 #include "home/daily_login/daily_login_notify.h"
 #include "home/daily_login/so_daily_login.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "platform/transform.h"
 
 namespace DailyLoginLayouts {

@@ -1,6 +1,6 @@
 #include "home/daily_login/daily_login_notify.h"
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "home/daily_login/daily_login_claims.h"
 #include "home/daily_login/login_calendar.h"
 

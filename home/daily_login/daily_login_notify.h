@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "home/daily_login/so_daily_login.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 
 class DailyLoginNotify : public TimeNotify {
 public:

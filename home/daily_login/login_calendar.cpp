@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 
 namespace LoginCalendar {
 

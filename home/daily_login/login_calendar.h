@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "home/daily_login/daily_login_data.h"
-#include "home/reward_bundle.h"
+#include "home/rewards/reward_bundle.h"
 
 namespace LoginCalendar {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "home/gacha/gacha_reward_rate.h"
 #include "platform/random.h"
 

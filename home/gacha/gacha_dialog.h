@@ -30,17 +30,17 @@
 #include <optional>
 #include <vector>
 
-#include "battle/item_card_infor_ui.h"
-#include "cards/card_data_so.h"
-#include "cards/card_detail.h"
-#include "cards/e_card_rarity.h"
+#include "battle/tournament/item_card_infor_ui.h"
+#include "cards/catalogue/card_data_so.h"
+#include "cards/album/card_detail.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "framework/dialog/dialog.h"
 #include "home/gacha/gacha_cases.h"
 #include "home/gacha/gacha_recruit_rule.h"
 #include "home/gacha/gacha_reward_rate.h"
 #include "home/gacha/item_time_stone.h"
-#include "home/reward_bundle.h"
-#include "home/time_notify.h"
+#include "home/rewards/reward_bundle.h"
+#include "home/hud/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/curve.h"
 #include "platform/game_object.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/tournament_screen_templates.h"
+#include "battle/tournament/tournament_screen_templates.h"
 #include "framework/ui/ui_factory.h"
 #include "home/gacha/gacha_milestones.h"
 #include "home/gacha/gacha_notify.h"

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "home/reward_bundle.h"
-#include "home/reward_type.h"
+#include "home/rewards/reward_bundle.h"
+#include "home/rewards/reward_type.h"
 
 class GachaMilestones {
 public:

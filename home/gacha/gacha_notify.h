@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/date_time.h"
 
 class GachaNotify : public TimeNotify {

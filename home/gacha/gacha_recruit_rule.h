@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "platform/random.h"
 
 class GachaRecruitRule {

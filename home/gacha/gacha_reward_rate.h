@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "platform/json.h"
 
 struct GachaRewardRate {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "home/reward_type.h"
+#include "home/rewards/reward_type.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"

@@ -4,7 +4,7 @@
 // it from GachaLayouts::BuildTutorialGacha and calls Show (InitTut is the base's).
 #pragma once
 
-#include "home/tutorial_home_ui.h"
+#include "home/hub/tutorial_home_ui.h"
 #include "platform/clone_map.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
-#include "home/gem_ui.h"
+#include "home/hud/gem_ui.h"
 #include "home/gift_box/gift_box_rules.h"
-#include "home/gold_ui.h"
+#include "home/hud/gold_ui.h"
 #include "platform/engine.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"

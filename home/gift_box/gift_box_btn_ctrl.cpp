@@ -1,9 +1,9 @@
 #include "home/gift_box/gift_box_btn_ctrl.h"
 
-#include "cards/tracking_data.h"
+#include "cards/progress/tracking_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/gift_box/gift_box_panel.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "minigames/data_mini_game_manager.h"
 #include "platform/engine.h"
 #include "platform/time.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "home/gift_box/gift_box_schedule.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"
 

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "cards/const.h"
-#include "cards/data_manager.h"
+#include "cards/progress/const.h"
+#include "cards/progress/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/gift_box/gift_box_btn_ctrl.h"
 #include "home/gift_box/gift_box_rules.h"
 #include "home/gift_box/gift_box_schedule.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/time.h"

@@ -1,10 +1,10 @@
 #include "home/layouts/camera_rig_layout.h"
 
-#include "cards/card_scene_layout.h"
-#include "cards/card_templates.h"
-#include "home/banner_room.h"
-#include "home/camera_controller.h"
-#include "home/camera_manager.h"
+#include "cards/world/card_scene_layout.h"
+#include "cards/world/card_templates.h"
+#include "home/hud/banner_room.h"
+#include "home/hub/camera_controller.h"
+#include "home/hub/camera_manager.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 

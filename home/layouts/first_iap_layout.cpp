@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "battle/item_card_infor_ui.h"
+#include "battle/tournament/item_card_infor_ui.h"
 #include "framework/ui/card_view.h"
 #include "framework/ui/ui_factory.h"
 #include "home/layouts/popup_frame.h"

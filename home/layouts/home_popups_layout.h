@@ -2,10 +2,10 @@
 // player-info popup. Each builds hidden under `parent` and returns its behaviour, wired.
 #pragma once
 
-#include "home/info_user_dialog.h"
-#include "home/no_internet_dialog.h"
-#include "home/rating_popup.h"
-#include "home/setting_panel.h"
+#include "home/hub/info_user_dialog.h"
+#include "home/connectivity/no_internet_dialog.h"
+#include "home/settings/rating_popup.h"
+#include "home/settings/setting_panel.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

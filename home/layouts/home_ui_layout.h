@@ -4,7 +4,7 @@
 // buttons at the bottom.
 #pragma once
 
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

@@ -3,7 +3,7 @@
 // the rename popup.
 #pragma once
 
-#include "home/player_infor_dialog.h"
+#include "home/profile/player_infor_dialog.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

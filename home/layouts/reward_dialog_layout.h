@@ -2,7 +2,7 @@
 // rows of five reward cells (the second row shows only for more than five rewards).
 #pragma once
 
-#include "home/reward_dialog.h"
+#include "home/rewards/reward_dialog.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "framework/ui/card_view.h"
 #include "framework/ui/ui_factory.h"
 #include "framework/utils/enum_utils.h"

@@ -2,7 +2,7 @@
 // loads beneath it), the game's title, the progress bar and the "Loading" label.
 #pragma once
 
-#include "home/splash_manager.h"
+#include "home/startup/splash_manager.h"
 
 namespace HomeLayouts {
 

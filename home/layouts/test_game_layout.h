@@ -4,7 +4,7 @@
 
 #if CARDGAME_DEVELOPER
 
-#include "home/test_game.h"
+#include "home/settings/test_game.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

@@ -3,7 +3,7 @@
 // hidden under `parent`; shown by its InitTut.
 #pragma once
 
-#include "home/tutorial_home_ui.h"
+#include "home/hub/tutorial_home_ui.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

@@ -1,9 +1,9 @@
 #include "home/promo/base_promo.h"
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 

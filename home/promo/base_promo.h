@@ -11,9 +11,9 @@
 
 #include <vector>
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "framework/dialog/dialog.h"
-#include "home/offer_catalogue.h"
+#include "home/rewards/offer_catalogue.h"
 #include "home/promo/bind_guard.h"
 #include "home/promo/pack_item.h"
 #include "home/promo/promo_offers.h"

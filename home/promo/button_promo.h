@@ -4,9 +4,9 @@
 // the hub. The hub refreshes every button each time it shows and whenever an offer is taken.
 #pragma once
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "home/promo/bind_guard.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/object.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "framework/ui/ui_factory.h"
 #include "home/layouts/popup_frame.h"
 #include "home/promo/base_promo.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "home/combo/combo_layouts.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "home/promo/first_iap_button.h"
 #include "home/promo/offer_popup_layout.h"
 #include "platform/game_object.h"

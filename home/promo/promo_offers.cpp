@@ -1,6 +1,6 @@
 #include "home/promo/promo_offers.h"
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 
 namespace PromoOffers {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/e_pack_id.h"
-#include "home/offer_catalogue.h"
+#include "cards/progress/e_pack_id.h"
+#include "home/rewards/offer_catalogue.h"
 
 namespace PromoOffers {
 

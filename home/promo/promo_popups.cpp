@@ -2,10 +2,10 @@
 // top-up reward.
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
-#include "cards/res_data.h"
-#include "home/global_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/res_data.h"
+#include "home/app/global_manager.h"
 #include "home/promo/first_time_top_up.h"
 #include "home/promo/promo_services.h"
 #include "home/promo/remove_ad_discount.h"

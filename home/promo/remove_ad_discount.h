@@ -3,7 +3,7 @@
 #pragma once
 
 #include "home/promo/base_promo.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 
 class RemoveAdDiscount : public BasePromo {
 public:

@@ -1,13 +1,13 @@
 #include "home/promo/ur_card_reward.h"
 
-#include "cards/card_data_manager.h"
-#include "cards/data_card_stats_so.h"
-#include "cards/data_manager.h"
-#include "cards/fill_card_ctrl.h"
-#include "cards/res_data.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/catalogue/data_card_stats_so.h"
+#include "cards/progress/data_manager.h"
+#include "cards/room/fill_card_ctrl.h"
+#include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
-#include "home/gem_ui.h"
-#include "home/home_ui.h"
+#include "home/hud/gem_ui.h"
+#include "home/hub/home_ui.h"
 
 void URCardReward::Awake() {
     if (!bound_.First()) return;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "cards/card_data_so.h"
-#include "cards/card_detail.h"
+#include "cards/catalogue/card_data_so.h"
+#include "cards/album/card_detail.h"
 #include "framework/dialog/dialog.h"
 #include "home/promo/bind_guard.h"
 #include "platform/clone_map.h"

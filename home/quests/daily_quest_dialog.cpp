@@ -1,8 +1,8 @@
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "home/quests/daily_quest_dialog.h"
 
-#include "cards/const.h"
-#include "cards/data_manager.h"
+#include "cards/progress/const.h"
+#include "cards/progress/data_manager.h"
 #include "platform/tween/ui_tweens.h"
 
 DailyQuestDialog::DailyQuestDialog(const DailyQuestDialog& other) = default;

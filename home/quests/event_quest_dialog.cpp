@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/gacha/gacha_dialog.h"
-#include "home/global_manager.h"
-#include "home/reward_bundle.h"
-#include "home/home_ui.h"
+#include "home/app/global_manager.h"
+#include "home/rewards/reward_bundle.h"
+#include "home/hub/home_ui.h"
 #include "home/quests/quest_rules.h"
 #include "home/quests/so_daily_quest.h"
 #include "home/spin/spin_dialog.h"

@@ -29,7 +29,7 @@
 #include "framework/dialog/dialog.h"
 #include "home/quests/item_quest.h"
 #include "home/quests/quest_data.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
 #include "platform/object.h"

@@ -1,7 +1,7 @@
 #include "home/quests/event_quest_notify.h"
 
-#include "cards/const.h"
-#include "cards/data_manager.h"
+#include "cards/progress/const.h"
+#include "cards/progress/data_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/quests/daily_quest_dialog.h"
 #include "home/quests/noel_quest_dialog.h"

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 
 class EventQuestDialog;
 class SO_DailyQuest;

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "cards/card_screen_services.h"
-#include "cards/card_store_dialog.h"
-#include "cards/data_manager.h"
-#include "cards/res_data.h"
+#include "cards/screens/card_screen_services.h"
+#include "cards/store/card_store_dialog.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/res_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/custom_debug.h"
 #include "framework/dialog/dialog_manager.h"
-#include "home/gem_ui.h"
-#include "home/gold_ui.h"
+#include "home/hud/gem_ui.h"
+#include "home/hud/gold_ui.h"
 #include "home/quests/event_quest_dialog.h"
 #include "home/quests/quest_rules.h"
-#include "home/ticket_ui.h"
+#include "home/hud/ticket_ui.h"
 #include "minigames/mini_game_dialog.h"
 #include "services/analytics/analytics_manager.h"
 

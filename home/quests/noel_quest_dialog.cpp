@@ -1,7 +1,7 @@
 #include "home/quests/noel_quest_dialog.h"
 
-#include "cards/const.h"
-#include "cards/data_manager.h"
+#include "cards/progress/const.h"
+#include "cards/progress/data_manager.h"
 
 void NoelQuestDialog::SetEventName() { EventName = Const::Event::Noel; }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "home/customize_button.h"
+#include "home/hub/customize_button.h"
 #include "home/quests/quest_data.h"
 #include "home/quests/quest_fill_bar.h"
 #include "home/quests/so_quest_data.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/utils/enum_utils.h"
-#include "home/reward_type.h"
+#include "home/rewards/reward_type.h"
 
 // What a quest counts. Each kind reads one stored task counter (QuestRules::CounterId).
 enum class TypeQuest : int32_t {

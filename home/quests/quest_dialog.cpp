@@ -1,7 +1,7 @@
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "home/quests/quest_dialog.h"
 
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "platform/engine.h"
 
 void QuestDialog::Awake() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cards/const.h"
-#include "cards/e_mini_game.h"
+#include "cards/progress/const.h"
+#include "cards/progress/e_mini_game.h"
 
 namespace QuestRules {
 namespace {

@@ -1,6 +1,6 @@
 #include "home/quests/so_daily_quest.h"
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/custom_debug.h"
 #include "home/quests/quest_rules.h"
 

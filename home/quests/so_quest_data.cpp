@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "home/quests/quest_rules.h"
 
 void SO_QuestData::SetQuestData(const QuestData& questData, QuestData& refQuestData) const {

@@ -1,6 +1,6 @@
 #include "home/shop/base_pack_shop.h"
 
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 
 void BasePackShop::Awake() {
     if (bound_ || !_buyButton) return;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/e_pack_id.h"
-#include "home/offer_catalogue.h"
+#include "cards/progress/e_pack_id.h"
+#include "home/rewards/offer_catalogue.h"
 #include "home/shop/shop_offer_cell.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"

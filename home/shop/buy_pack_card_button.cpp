@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "framework/utils/enum_utils.h"
 #include "framework/dialog/dialog_manager.h"
-#include "home/gem_ui.h"
-#include "home/global_manager.h"
+#include "home/hud/gem_ui.h"
+#include "home/app/global_manager.h"
 #include "home/shop/shop_dialog.h"
 #include "home/shop/shop_toast.h"
 #include "platform/engine.h"

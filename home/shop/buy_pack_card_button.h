@@ -4,8 +4,8 @@
 // "purchase_item_failed" and scrolls the shop to its gem section.
 #pragma once
 
-#include "cards/e_card_rarity.h"
-#include "cards/pack_card_data.h"
+#include "cards/catalogue/e_card_rarity.h"
+#include "cards/packs/pack_card_data.h"
 #include "home/shop/pack_tile_look.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"

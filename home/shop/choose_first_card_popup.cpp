@@ -1,8 +1,8 @@
 #include "home/shop/choose_first_card_popup.h"
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
-#include "home/global_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
+#include "home/app/global_manager.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_data_so.h"
 #include "home/shop/choose_first_iap_card_item.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"

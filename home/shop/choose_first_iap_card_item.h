@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "battle/item_card_infor_ui.h"
-#include "cards/card_data_so.h"
+#include "battle/tournament/item_card_infor_ui.h"
+#include "cards/catalogue/card_data_so.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"

@@ -4,11 +4,11 @@
 #include <exception>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
-#include "home/offer_events.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
+#include "home/rewards/offer_events.h"
 #include "home/shop/first_iap_hooks.h"
 #include "home/shop/first_iap_manager.h"
 #include "home/shop/first_iap_track_view.h"

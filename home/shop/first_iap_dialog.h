@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "framework/dialog/dialog.h"
 #include "home/shop/choose_first_card_popup.h"
 #include "home/shop/first_iap_pack_item.h"

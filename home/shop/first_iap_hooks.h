@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "home/reward_type.h"
+#include "home/rewards/reward_type.h"
 
 struct FirstIAPHooks {
     using OpenCardPopup = std::function<void(const std::vector<int>& cardIds, std::function<void()> onDone, bool canClaim)>;

@@ -1,7 +1,7 @@
 #include "home/shop/first_iap_promo_btn.h"
 
 #include "framework/dialog/dialog_manager.h"
-#include "home/offer_events.h"
+#include "home/rewards/offer_events.h"
 #include "home/shop/first_iap_dialog.h"
 #include "home/shop/first_iap_manager.h"
 #include "platform/time.h"

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"

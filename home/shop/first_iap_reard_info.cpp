@@ -1,7 +1,7 @@
 #include "home/shop/first_iap_reard_info.h"
 
 #include "framework/dialog/dialog_manager.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "home/shop/first_iap_dialog.h"
 #include "home/shop/shop_dialog.h"
 #include "platform/engine.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "home/reward_type.h"
+#include "home/rewards/reward_type.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/object.h"

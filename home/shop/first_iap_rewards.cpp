@@ -1,6 +1,6 @@
 #include "home/shop/first_iap_rewards.h"
 
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "home/shop/first_iap_hooks.h"
 #include "platform/log.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "cards/e_card_rarity.h"
-#include "home/reward_type.h"
+#include "cards/catalogue/e_card_rarity.h"
+#include "home/rewards/reward_type.h"
 
 class IFristReward {
 public:

@@ -1,6 +1,6 @@
 #include "home/shop/free_pack.h"
 
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "platform/prefs.h"
 
 void FreePack::Awake() {

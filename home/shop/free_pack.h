@@ -3,7 +3,7 @@
 // regular tile instead.
 #pragma once
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "home/shop/gem_pack.h"
 #include "home/shop/pack_tile_look.h"
 #include "platform/clone_map.h"

@@ -1,7 +1,7 @@
 // The offer tiles' cells: StarterPackShop, VipPackShop and SubscriptionPackShop.
 #include <string>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "home/shop/starter_pack_shop.h"
 #include "home/shop/subscription_pack_shop.h"
 #include "home/shop/vip_pack_shop.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"

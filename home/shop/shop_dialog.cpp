@@ -2,15 +2,15 @@
 
 #include <exception>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/combo/combo_manager.h"
 #include "home/combo/daily_combo_selector.h"
-#include "home/gem_ui.h"
-#include "home/global_manager.h"
-#include "home/gold_ui.h"
-#include "home/home_ui.h"
-#include "home/offer_events.h"
+#include "home/hud/gem_ui.h"
+#include "home/app/global_manager.h"
+#include "home/hud/gold_ui.h"
+#include "home/hub/home_ui.h"
+#include "home/rewards/offer_events.h"
 #include "home/shop/shop_rules.h"
 #include "platform/engine.h"
 #include "platform/log.h"

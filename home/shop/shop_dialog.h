@@ -10,9 +10,9 @@
 // card pack and the gem section. The layout is built by HomeLayouts::BuildShopDialog.
 #pragma once
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "framework/dialog/dialog.h"
-#include "home/bottom_controls.h"
+#include "home/hub/bottom_controls.h"
 #include "home/combo/combo_shop_item.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"

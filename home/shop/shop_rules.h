@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cards/e_pack_id.h"
+#include "cards/progress/e_pack_id.h"
 #include "platform/date_time.h"
 
 namespace ShopRules {

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "home/reward_type.h"
+#include "home/rewards/reward_type.h"
 #include "platform/result.h"
 
 // One wheel slot's reward (the value record of the configuration asset).

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/const.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/const.h"
+#include "cards/progress/data_manager.h"
 #include "framework/audio/audio_manager.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
-#include "home/reward_bundle.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
+#include "home/rewards/reward_bundle.h"
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_rules.h"
 #include "framework/save/stored_int.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "framework/dialog/dialog.h"
-#include "home/reward_bundle.h"
+#include "home/rewards/reward_bundle.h"
 #include "home/spin/needle.h"
 #include "home/spin/spin_notify.h"
 #include "home/spin/spin_slot_cell.h"

@@ -1,7 +1,7 @@
 #include "home/spin/spin_notify.h"
 
-#include "cards/data_manager.h"
-#include "home/home_ui.h"
+#include "cards/progress/data_manager.h"
+#include "home/hub/home_ui.h"
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_dialog.h"
 #include "platform/engine.h"

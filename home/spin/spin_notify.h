@@ -8,7 +8,7 @@
 // started, shows the time left while no free spin is ready, and its dot while one is.
 #pragma once
 
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
 #include "platform/object.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 
 namespace SpinRules {
 

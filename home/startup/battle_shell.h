@@ -1,16 +1,16 @@
-// BattleShell: the home shell as the battle reaches it (battle/battle_shell_links.h): the loading
+// BattleShell: the home shell as the battle reaches it (battle/seams/battle_shell_links.h): the loading
 // overlay, the reward counters, the screens a battle leaves to, the paced interstitial, the result
 // screens' back-to-store hand and the battle tutorial's counter. Start-up installs it on the
 // battle manager.
 #pragma once
 
-#include "battle/battle_shell_links.h"
-#include "battle/i_battle_back_to_store_tutorial.h"
-#include "battle/i_battle_exit_screens.h"
-#include "battle/i_battle_interstitials.h"
-#include "battle/i_battle_loading_overlay.h"
-#include "battle/i_battle_reward_counters.h"
-#include "battle/i_tut_pvp_counter.h"
+#include "battle/seams/battle_shell_links.h"
+#include "battle/seams/i_battle_back_to_store_tutorial.h"
+#include "battle/seams/i_battle_exit_screens.h"
+#include "battle/seams/i_battle_interstitials.h"
+#include "battle/seams/i_battle_loading_overlay.h"
+#include "battle/seams/i_battle_reward_counters.h"
+#include "battle/seams/i_tut_pvp_counter.h"
 
 class BattleShell final : public IBattleLoadingOverlay,
                           public IBattleRewardCounters,

@@ -1,9 +1,9 @@
-// CardShell: the home shell as the card screens reach it (cards/i_card_shell.h): the loading
+// CardShell: the home shell as the card screens reach it (cards/screens/i_card_shell.h): the loading
 // overlay, the hub and its blockers, the currency bars, the rating popup, the mini-game hub and the
 // first battle. Start-up installs it in CardScreenServices.
 #pragma once
 
-#include "cards/i_card_shell.h"
+#include "cards/screens/i_card_shell.h"
 
 class CardShell final : public ICardShell {
 public:

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/battle_sounds.h"
+#include "battle/effects/battle_sounds.h"
 #include "framework/audio/audio_manager.h"
 #include "minigames/runner/runner_trigger_rule.h"
 

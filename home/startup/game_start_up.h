@@ -29,11 +29,11 @@
 // must outlive the engine's scenes.
 #pragma once
 
-#include "home/kit_ads.h"
-#include "home/no_ads.h"
-#include "home/no_payment_purchase_service.h"
+#include "home/app/kit_ads.h"
+#include "home/app/no_ads.h"
+#include "home/app/no_payment_purchase_service.h"
 #include "home/shop/first_iap_track.h"
-#include "battle/battle_start_up.h"
+#include "battle/board/battle_start_up.h"
 #include "home/startup/battle_shell.h"
 #include "home/startup/tournament_shell.h"
 #include "home/startup/card_shell.h"

@@ -3,7 +3,7 @@
 // (PopupAgeConsent), made from its template and removed again by HideAgeGate.
 #pragma once
 
-#include "home/i_splash_kit.h"
+#include "home/app/i_splash_kit.h"
 #include "platform/object.h"
 
 class PopupAgeConsent;

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "battle/battle_rows_loader.h"
-#include "battle/card_ability_config_loader.h"
-#include "battle/reward_point_loader.h"
+#include "battle/tournament/battle_rows_loader.h"
+#include "battle/abilities/card_ability_config_loader.h"
+#include "battle/leaderboard/reward_point_loader.h"
 #include "framework/ui/icon_table.h"
 #include "home/quests/quest_table_loader.h"
 #include "home/startup/shipped_tables.h"

@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "battle/config_game_battle_so_excel.h"
+#include "battle/tournament/config_game_battle_so_excel.h"
 
-#include "battle/so_card_ability.h"
-#include "cards/card_config_loader.h"
+#include "battle/abilities/so_card_ability.h"
+#include "cards/catalogue/card_config_loader.h"
 #include "home/daily_login/so_daily_login.h"
 #include "home/combo/combo_table.h"
-#include "home/offer_catalogue.h"
+#include "home/rewards/offer_catalogue.h"
 #include "home/quests/so_daily_quest.h"
 #include "home/spin/so_spin_data.h"
 #include "minigames/mini_game_level_loader.h"

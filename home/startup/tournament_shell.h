@@ -3,9 +3,9 @@
 // (IMiniGameTournament). Start-up installs it in TournamentServices and MiniGameServices.
 #pragma once
 
-#include "battle/i_collection_screens.h"
-#include "battle/i_tournament_reward_queue.h"
-#include "battle/i_tournament_shell.h"
+#include "battle/seams/i_collection_screens.h"
+#include "battle/seams/i_tournament_reward_queue.h"
+#include "battle/seams/i_tournament_shell.h"
 #include "minigames/i_mini_game_tournament.h"
 
 class TournamentShell final : public ITournamentShell,

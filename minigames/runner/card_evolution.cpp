@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "cards/data_manager.h"
-#include "cards/tracking_data.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/tracking_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "minigames/data_mini_game_manager.h"

@@ -31,7 +31,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/i_game_state.h"
+#include "cards/progress/i_game_state.h"
 #include "minigames/i_mini_game_level_state.h"
 #include "minigames/mini_game_streams.h"
 #include "minigames/runner/camera_holder.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/world_label_layer.h"
+#include "cards/world/world_label_layer.h"
 #include "framework/audio/audio_manager.h"
 #include "minigames/runner/runner_trigger_rule.h"
 

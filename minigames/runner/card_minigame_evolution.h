@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/card.h"
+#include "cards/world/card.h"
 #include "minigames/runner/runner_card_level.h"
 #include "platform/anim/particle_system.h"
 #include "platform/game_object.h"

@@ -1,6 +1,6 @@
 #include "minigames/runner/gate.h"
 
-#include "cards/world_label_layer.h"
+#include "cards/world/world_label_layer.h"
 #include "minigames/runner/runner_gate_face.h"
 
 void Gate::AssignOperation() {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 
 namespace RunnerDuelRule {
 

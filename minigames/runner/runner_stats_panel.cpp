@@ -1,6 +1,6 @@
 #include "minigames/runner/runner_stats_panel.h"
 
-#include "cards/e_card_rarity.h"
+#include "cards/catalogue/e_card_rarity.h"
 #include "framework/utils/enum_utils.h"
 
 std::string RunnerStatsPanel::Describe(const CardMinigameEvolution& card) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cards/e_card_rarity.h"
-#include "cards/world_label_layer.h"
+#include "cards/catalogue/e_card_rarity.h"
+#include "cards/world/world_label_layer.h"
 #include "framework/ui/ui_factory.h"
 #include "minigames/internal/screen_parts.h"
 #include "minigames/internal/world_parts.h"

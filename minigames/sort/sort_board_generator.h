@@ -35,7 +35,7 @@
 #include <optional>
 #include <vector>
 
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_data_so.h"
 #include "minigames/sort/i_sort_draws.h"
 #include "minigames/sort/stack_class.h"
 #include "platform/random.h"

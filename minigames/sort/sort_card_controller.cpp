@@ -1,7 +1,7 @@
 #include "minigames/sort/sort_card_controller.h"
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/internal/tutorial_hand.h"

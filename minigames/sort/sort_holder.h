@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_data_so.h"
 #include "minigames/sort/card_sort.h"
 #include "minigames/sort/stack_class.h"
 #include "platform/component.h"

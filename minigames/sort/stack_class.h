@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cards/e_card_class.h"
+#include "cards/catalogue/e_card_class.h"
 
 struct StackClass {
     ECardClass eCardClass = ECardClass::Metal;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cards/data_manager.h"
-#include "cards/tracking_data.h"
+#include "cards/progress/data_manager.h"
+#include "cards/progress/tracking_data.h"
 #include "framework/audio/audio_manager.h"
 #include "minigames/i_mini_game_ads.h"
 #include "minigames/i_mini_game_analytics.h"

@@ -1,5 +1,5 @@
 # The real program's start-up: a first run as a new player reaches the first screen. (Every shipped
-# table's fault stopping it is tests/home/shipped_table_registry_test.cpp, over the table list.)
+# table's fault stopping it is tests/home/startup/shipped_table_registry_test.cpp, over the table list.)
 add_test(NAME app.new_player_first_screen
   COMMAND cardgame --screenshot ${CMAKE_CURRENT_BINARY_DIR}/app-first-screen.png --frames 900
           --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-new-player)

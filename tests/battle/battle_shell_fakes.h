@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/i_battle_ads.h"
-#include "battle/i_battle_back_to_store_tutorial.h"
-#include "battle/i_battle_exit_screens.h"
-#include "battle/i_battle_interstitials.h"
-#include "battle/i_battle_loading_overlay.h"
-#include "battle/i_battle_reward_counters.h"
+#include "battle/seams/i_battle_ads.h"
+#include "battle/seams/i_battle_back_to_store_tutorial.h"
+#include "battle/seams/i_battle_exit_screens.h"
+#include "battle/seams/i_battle_interstitials.h"
+#include "battle/seams/i_battle_loading_overlay.h"
+#include "battle/seams/i_battle_reward_counters.h"
 #include "support/headless_battle.h"
 
 namespace battle_shell_test {

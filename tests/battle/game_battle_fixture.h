@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/card_battle.h"
-#include "battle/game_battle.h"
-#include "battle/i_battle_camera.h"
-#include "battle/i_battle_hud.h"
-#include "battle/i_battle_tutorial_hand.h"
-#include "battle/i_board_card_spawn_points.h"
-#include "battle/i_game_battle_manager.h"
-#include "battle/i_tut_pvp_counter.h"
-#include "battle/i_turn_timer.h"
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "battle/board/card_battle.h"
+#include "battle/board/game_battle.h"
+#include "battle/seams/i_battle_camera.h"
+#include "battle/seams/i_battle_hud.h"
+#include "battle/seams/i_battle_tutorial_hand.h"
+#include "battle/seams/i_board_card_spawn_points.h"
+#include "battle/seams/i_game_battle_manager.h"
+#include "battle/seams/i_tut_pvp_counter.h"
+#include "battle/seams/i_turn_timer.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "platform/engine.h"
 #include "platform/templates.h"
 

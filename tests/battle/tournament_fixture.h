@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/i_battle_ads.h"
-#include "battle/i_battle_analytics.h"
-#include "battle/i_collection_screens.h"
-#include "battle/i_tournament_reward_queue.h"
-#include "battle/i_tournament_shell.h"
-#include "battle/tournament_screen_templates.h"
-#include "battle/tournament_services.h"
+#include "battle/seams/i_battle_ads.h"
+#include "battle/seams/i_battle_analytics.h"
+#include "battle/seams/i_collection_screens.h"
+#include "battle/seams/i_tournament_reward_queue.h"
+#include "battle/seams/i_tournament_shell.h"
+#include "battle/tournament/tournament_screen_templates.h"
+#include "battle/tournament/tournament_services.h"
 #include "support/headless_battle.h"
 #include "support/ui_driver.h"
 

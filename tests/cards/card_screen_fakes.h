@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card_scene_layout.h"
-#include "cards/i_card_ads.h"
-#include "cards/i_card_analytics.h"
-#include "cards/i_card_camera.h"
-#include "cards/i_card_shell.h"
-#include "cards/res_data.h"
+#include "cards/world/card_scene_layout.h"
+#include "cards/screens/i_card_ads.h"
+#include "cards/screens/i_card_analytics.h"
+#include "cards/opening/i_card_camera.h"
+#include "cards/screens/i_card_shell.h"
+#include "cards/progress/res_data.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/transform.h"

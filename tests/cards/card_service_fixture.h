@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "fake_battle_start_up.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/i_battle_start_up.h"
+#include "cards/progress/i_battle_start_up.h"
 
 class FakeBattleStartUp final : public IBattleStartUp {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_portraits.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_portraits.h"
 #include "framework/ui/icon_table.h"
 #include "platform/asset_root.h"
 #include "platform/sdl/sdl_emoji_font.h"

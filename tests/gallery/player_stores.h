@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "platform/game_object.h"
 
 namespace gallery {

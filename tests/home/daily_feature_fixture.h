@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "home/gift_box/gift_box_layout.h"
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_dialog_layout.h"
 #include "home_fixture.h"

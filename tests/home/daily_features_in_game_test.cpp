@@ -4,7 +4,7 @@
 
 #include "home/gift_box/gift_box_notify.h"
 #include "home/gift_box/gift_box_panel.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "home/spin/spin_dialog.h"
 #include "main_scene_fixture.h"
 

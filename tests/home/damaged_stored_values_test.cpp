@@ -6,12 +6,12 @@
 #include <climits>
 #include <functional>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "home/gacha/gacha_data.h"
 #include "home/gift_box/gift_box_schedule.h"
-#include "home/pending_reward_store.h"
-#include "home/reward_bundle.h"
+#include "home/rewards/pending_reward_store.h"
+#include "home/rewards/reward_bundle.h"
 #include "home/shop/first_iap_manager.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"

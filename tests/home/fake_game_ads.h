@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "home/i_game_ads.h"
+#include "home/app/i_game_ads.h"
 
 class FakeGameAds final : public IGameAds {
 public:

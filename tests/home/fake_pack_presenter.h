@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/i_pack_presenter.h"
+#include "cards/opening/i_pack_presenter.h"
 
 class FakePackPresenter final : public IPackPresenter {
 public:

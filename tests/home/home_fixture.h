@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "cards/layouts/card_layouts.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/dialog/notification_dialog.h"
-#include "home/gem_ui.h"
-#include "home/gold_ui.h"
-#include "home/home_ui.h"
+#include "home/hud/gem_ui.h"
+#include "home/hud/gold_ui.h"
+#include "home/hub/home_ui.h"
 #include "home/layouts/home_ui_layout.h"
-#include "home/ticket_ui.h"
+#include "home/hud/ticket_ui.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/game_object.h"

@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/find_opponents_pvp_dialog.h"
-#include "battle/game_battle.h"
-#include "battle/game_battle_manager.h"
-#include "battle/modify_card_dialog.h"
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "battle/tournament/find_opponents_pvp_dialog.h"
+#include "battle/board/game_battle.h"
+#include "battle/board/game_battle_manager.h"
+#include "battle/tournament/modify_card_dialog.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/ui/icon_table.h"
-#include "home/home_ui.h"
+#include "home/hub/home_ui.h"
 #include "main_scene_fixture.h"
 #include "platform/prefs.h"
 #include "support/headless_battle.h"

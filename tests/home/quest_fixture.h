@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "home/quests/quest_layouts.h"
 #include "home/quests/so_daily_quest.h"
 #include "fake_game_ads.h"

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "fake_pack_presenter.h"
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "home/layouts/reward_dialog_layout.h"
-#include "home/reward_dialog.h"
+#include "home/rewards/reward_dialog.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/game_object.h"

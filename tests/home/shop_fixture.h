@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/dialog/notification_dialog.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
 #include "fake_game_ads.h"
 #include "main_scene_fixture.h"
 #include "support/ui_driver.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cards/data_manager.h"
-#include "home/global_manager.h"
-#include "home/home_ui.h"
+#include "cards/progress/data_manager.h"
+#include "home/app/global_manager.h"
+#include "home/hub/home_ui.h"
 #include "main_scene_fixture.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/mini_game_dialog.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "mini_game_fakes.h"
 #include "minigames/base_mini_game.h"
 #include "minigames/data_mini_game_manager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/i_mini_game_analytics.h"
 #include "minigames/i_mini_game_camera.h"

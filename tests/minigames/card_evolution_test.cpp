@@ -8,7 +8,7 @@
 #include <set>
 
 #include "card_game_fixture.h"
-#include "cards/tracking_data.h"
+#include "cards/progress/tracking_data.h"
 #include "minigames/faild_minigame_dialog.h"
 #include "minigames/mini_game_address.h"
 #include "minigames/runner/card_evolution.h"

@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/dialog/notification_dialog.h"
 #include "mini_game_canvas.h"
 #include "mini_game_fakes.h"

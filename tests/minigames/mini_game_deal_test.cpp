@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "cards/card_config_loader.h"
+#include "cards/catalogue/card_config_loader.h"
 #include "minigames/mini_game_level_loader.h"
 
 namespace {

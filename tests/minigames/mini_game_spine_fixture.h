@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/dialog/notification_dialog.h"
 #include "mini_game_canvas.h"

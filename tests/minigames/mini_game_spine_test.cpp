@@ -19,7 +19,7 @@
 #include "minigames/progress_bar.h"
 #include "minigames/reward_mini_game_dialog.h"
 #include "minigames/scroll_view_controller.h"
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "platform/memory_settings_store.h"
 #include "platform/prefs.h"
 #include "platform/scoped_data_folder.h"

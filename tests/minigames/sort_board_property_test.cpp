@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "cards/card_config_loader.h"
+#include "cards/catalogue/card_config_loader.h"
 #include "minigames/mini_game_level_loader.h"
 #include "minigames/sort/sort_board_generator.h"
 #include "minigames/sort/sort_difficulty_draws.h"

@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/card_ability_config_loader.h"
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
+#include "battle/abilities/card_ability_config_loader.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
 #include "cards/internal/stored_record.h"
 #include "framework/csv_parser.h"
 #include "framework/save/player_prefs_utils.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cards/card_pack.h"
-#include "cards/promo_card.h"
+#include "cards/opening/card_pack.h"
+#include "cards/opening/promo_card.h"
 
 #include "framework/dialog/dialog_manager.h"
 #include "platform/camera.h"

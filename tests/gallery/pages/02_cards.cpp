@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
-#include "cards/card_data_so.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/catalogue/card_data_so.h"
 #include "framework/ui/ui_factory.h"
 #include "gallery/gallery_page.h"
 #include "platform/asset_root.h"

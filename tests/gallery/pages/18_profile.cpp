@@ -1,12 +1,12 @@
 // The player profile of a player at level 3 with a few cards, avatar 2 in use.
 
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/ui/ui_factory.h"
 #include "gallery/gallery_page.h"
 #include "gallery/player_stores.h"
 #include "home/layouts/player_infor_layout.h"
-#include "home/player_profile_system.h"
+#include "home/profile/player_profile_system.h"
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 

@@ -1,6 +1,6 @@
 // The collection room behind the shelf screen: owned cards on their shelves, two class models.
 #include "card_scene_page.h"
-#include "cards/shelfs_dialog.h"
+#include "cards/room/shelfs_dialog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The card store of a player who has bought four Common packs and has a little gold.
 #include "card_scene_page.h"
-#include "cards/card_store_dialog.h"
-#include "cards/res_data.h"
+#include "cards/store/card_store_dialog.h"
+#include "cards/progress/res_data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The album of the first collection with owned cards of every rarity and missing ones, one of
 // them with an ad watched toward it.
 #include "card_scene_page.h"
-#include "cards/show_card_dialog.h"
-#include "cards/tab_ctrl.h"
-#include "cards/watch_ads_panel.h"
+#include "cards/album/show_card_dialog.h"
+#include "cards/album/tab_ctrl.h"
+#include "cards/album/watch_ads_panel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The album at its high sections: owned Legendary and Ultimate cards beside missing ones (the
 // Ultimate ones cannot be unlocked here, so they show no "+").
 #include "card_scene_page.h"
-#include "cards/show_card_dialog.h"
-#include "cards/tab_ctrl.h"
+#include "cards/album/show_card_dialog.h"
+#include "cards/album/tab_ctrl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // An owned Ultimate card's detail over the album.
 #include "card_scene_page.h"
-#include "cards/show_card_dialog.h"
+#include "cards/album/show_card_dialog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // An ultimate: the player's Ultimate card playing its show-card timeline at an opponent card.
 
-#include "battle/show_card_action.h"
+#include "battle/effects/show_card_action.h"
 #include "battle_pages.h"
 
 namespace {

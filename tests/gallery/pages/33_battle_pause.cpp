@@ -1,6 +1,6 @@
 // The pause panel over the battle, opened with the HUD's pause button.
 
-#include "battle/ingame_pvp_dialog.h"
+#include "battle/screens/ingame_pvp_dialog.h"
 #include "battle_pages.h"
 #include "framework/dialog/dialog_manager.h"
 

@@ -1,6 +1,6 @@
 // The victory dialog with its buttons shown: the tier's gold and gems and the first battle's ticket.
 
-#include "battle/victory_pvp_dialog.h"
+#include "battle/screens/victory_pvp_dialog.h"
 #include "battle_pages.h"
 #include "framework/dialog/dialog_manager.h"
 

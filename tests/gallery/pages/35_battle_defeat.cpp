@@ -1,6 +1,6 @@
 // The defeat dialog with its buttons shown.
 
-#include "battle/defeat_pvp_dialog.h"
+#include "battle/screens/defeat_pvp_dialog.h"
 #include "battle_pages.h"
 #include "framework/dialog/dialog_manager.h"
 

@@ -3,15 +3,15 @@
 // and the ad spin with the time to the next free one. Last, the wheel as a player without
 // remove-ads sees it: the "spin" medium rectangle at the foot, the window moved and shrunk above it.
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/ui/ui_factory.h"
 #include "gallery/gallery_page.h"
 #include "gallery/player_stores.h"
-#include "home/global_manager.h"
-#include "home/kit_ads.h"
+#include "home/app/global_manager.h"
+#include "home/app/kit_ads.h"
 #include "home/spin/so_spin_data.h"
 #include "home/spin/spin_dialog_layout.h"
-#include "home/time_notify.h"
+#include "home/hud/time_notify.h"
 #include "platform/asset_root.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"

@@ -1,7 +1,7 @@
 // The login calendar over the home screen: on the third counted day with nothing claimed yet,
 // and on the fifth with the first days claimed.
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "gallery/gallery_page.h"
 #include "gallery/player_stores.h"
 #include "home/daily_login/daily_login_layout.h"

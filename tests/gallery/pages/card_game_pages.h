@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
-#include "cards/data_manager.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "gallery/gallery_page.h"
 #include "minigames/data_mini_game_manager.h"

@@ -7,15 +7,15 @@
 #include <initializer_list>
 #include <string>
 
-#include "cards/card_config_loader.h"
-#include "cards/card_data_manager.h"
-#include "cards/card_manager.h"
-#include "cards/card_pack.h"
-#include "cards/card_templates.h"
-#include "cards/data_manager.h"
-#include "cards/fill_card_ctrl.h"
+#include "cards/catalogue/card_config_loader.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "cards/opening/card_manager.h"
+#include "cards/opening/card_pack.h"
+#include "cards/world/card_templates.h"
+#include "cards/progress/data_manager.h"
+#include "cards/room/fill_card_ctrl.h"
 #include "cards/layouts/card_layouts.h"
-#include "cards/promo_card.h"
+#include "cards/opening/promo_card.h"
 #include "framework/dialog/dialog_manager.h"
 #include "gallery/gallery_page.h"
 #include "platform/asset_root.h"

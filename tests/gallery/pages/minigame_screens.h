@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cards/data_manager.h"
+#include "cards/progress/data_manager.h"
 #include "gallery/gallery_page.h"
 #include "minigames/data_mini_game_manager.h"
 #include "minigames/i_mini_game_tournament.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/res_data.h"
+#include "cards/progress/res_data.h"
 #include "gacha_fixture.h"
 #include "home/gacha/gacha_cases.h"
 #include "home/gacha/gacha_milestones.h"

@@ -9,14 +9,14 @@
 
 #include "../fake_game_ads.h"
 #include "../home_fixture.h"
-#include "battle/tournament_screen_templates.h"
-#include "cards/card_config_loader.h"
+#include "battle/tournament/tournament_screen_templates.h"
+#include "cards/catalogue/card_config_loader.h"
 #include "cards/card_screen_fakes.h"
-#include "cards/card_screen_services.h"
+#include "cards/screens/card_screen_services.h"
 #include "home/gacha/gacha_data.h"
 #include "home/gacha/gacha_dialog.h"
 #include "home/gacha/gacha_layout.h"
-#include "home/global_manager.h"
+#include "home/app/global_manager.h"
 #include "services/data/data_sdk_manager.h"
 
 class GachaFixture : public HomeFixture {

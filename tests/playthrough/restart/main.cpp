@@ -42,9 +42,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cards/card_data_manager.h"
-#include "home/pending_reward_store.h"
-#include "home/reward_bundle.h"
+#include "cards/catalogue/card_data_manager.h"
+#include "home/rewards/pending_reward_store.h"
+#include "home/rewards/reward_bundle.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/seeded_random.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_pack.h"
+#include "cards/opening/card_pack.h"
 #include "cards/internal/world_ray.h"
-#include "cards/promo_card.h"
+#include "cards/opening/promo_card.h"
 #include "platform/camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"

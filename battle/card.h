@@ -1,5 +1,0 @@
-// The card view base lives with the card screens (cards/card.h), which derive their pack card
-// from it; the battle keeps including it by this name.
-#pragma once
-
-#include "cards/card.h"

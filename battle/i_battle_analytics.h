@@ -1,7 +1,0 @@
-// IBattleAnalytics: the analytics the tournament sends (the game's one analytics seam,
-// cards/i_game_analytics.h); KitGameAnalytics when nothing else is linked.
-#pragma once
-
-#include "cards/i_game_analytics.h"
-
-using IBattleAnalytics = IGameAnalytics;

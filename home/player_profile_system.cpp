@@ -1,3 +1,0 @@
-#include "home/player_profile_system.h"
-
-void PlayerProfileSystem::Awake() { _playerProfileData.Load(); }

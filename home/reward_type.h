@@ -1,5 +1,0 @@
-// RewardType lives in cards/ so that the battle's reward track shares it; the home shell's files
-// include it from here.
-#pragma once
-
-#include "cards/reward_type.h"
