@@ -1,3 +1,7 @@
+// Folder battle/abilities: the card abilities of the battle: the ability asset and its loader, the six
+// ability kinds (abi_actions.h) and their triggers. Road: a battle card's set-up adds one
+// CardAbilityAction per ability record; the card forwards each trigger to it.
+//
 // CardAbilityAction: one ability of a battle card, a component on the card's object. It listens to
 // one trigger (EAction), and when the trigger comes it fires the action object of its kind
 // (EAbility, abi_actions.h) with a copy of its record: chance roll, targets, effect.

@@ -1,3 +1,8 @@
+// Folder battle/board: one tournament battle on the board: the battle manager, the battle controller
+// (GameBattle), its cards (CardBattle), slots, turn timer, taps and card motions. Road: the deck
+// builder's Fight and the opponent search hand the decks to GameBattleManager, which creates the
+// battle and opens the result dialog (battle/screens) when it ends.
+//
 // GameBattleManager: owns one tournament battle from its creation to its teardown. A scene manager
 // (GameBattleManager::Instance()). It keeps the two battle decks, creates the battle scene object
 // from its asset address, receives the result, updates the tournament counters, the daily and

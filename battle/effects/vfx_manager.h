@@ -1,3 +1,7 @@
+// Folder battle/effects: what a battle shows and plays around the rules: hit effects (VFXManager), the
+// buff and show-up effects, the Ultimate cards' show-card timelines and the battle's sounds
+// (BattleSounds). Road: the battle cards ask through ICardBattleEffects.
+//
 // VFXManager: the scene manager that makes the battle's hit effects by index: projectiles, their
 // impacts, melee hits and the death explosion (template addresses set by the scene). Each Play
 // creates the template at a world position with no rotation, as a root of the active scene, and

@@ -1,3 +1,7 @@
+// Folder battle/leaderboard: the PvP leaderboard and the score reward track: the player's rank data
+// (MyRankData), the generated rows, the ranking screens and the track's milestones. Road: the
+// hub's ranking button shows RankPanel; closing the opponent search shows LeaderBoardPVPDialog.
+//
 // RankPanel: the leaderboard opened by the home screen's ranking button: the top three of this
 // launch and a scrolling list of the 100-row window around the player (LeaderboardRule), the
 // player's row marked; it asks for the player's name while none is stored.

@@ -1,3 +1,8 @@
+// Folder battle/rules: the battle's and the tournament's rules as plain functions over values (damage,
+// reward tiers, tournament counters, opponent decks, deck builder moves, leaderboard, board
+// choices, the score track's milestones). The scene code in board/, tournament/ and leaderboard/
+// calls them; their tests need no scene.
+//
 // DamageRule: the battle's numbers: the class advantage of one strike, the two rounding rules of
 // stat changes, the block share of a hit and the index of a card within its class. Plain
 // functions over values; the battle card and its abilities call them.

@@ -1,3 +1,7 @@
+// Folder battle/screens: the screens during and after a battle: the HUD (IngamePVPDialog) with its
+// pause panel and countdown, and the victory and defeat dialogs. Road: the battle manager shows
+// the HUD before a battle and a result dialog after it.
+//
 // IngamePVPDialog: the battle HUD, a dialog shown with all other dialogs hidden just before a
 // battle is created and hidden when a result dialog is shown the same way. It shows the "choose
 // your cards" prompt and the turn and battle-start banners for the battle's turn logic

@@ -1,3 +1,7 @@
+// Folder battle/seams: the narrow interfaces the battle asks of the libraries above it (home shell, ads,
+// analytics, camera, counters, exit screens). Home's start-up implements and installs every one
+// (GameStartUp::InstallSeams, home/startup); BattleShellLinks gathers the manager's.
+//
 // ITournamentShell: what the tournament's screens (deck builder, opponent search, leaderboards,
 // new tournament popup, card tile) ask of the home shell. The home shell implements it and
 // start-up installs it in TournamentServices; tests use a fake. Main thread only.

@@ -1,3 +1,7 @@
+// Folder battle/tournament: the tournament around a battle: the deck builder (ModifyCardDialog, its
+// card tiles and card popup), the opponent search, the new-tournament notice, the battle rows and
+// the screens' services. Road: the hub's tournament button shows ModifyCardDialog.
+//
 // ModifyCardDialog: the deck builder, the tournament's entry screen: the score, the battle deck
 // on six fixed slots and the rest of the collection as an inventory grid. Opened by the home
 // screen's tournament button and the mini-game hub (all other dialogs hidden) and by the opponent

@@ -1,3 +1,7 @@
+// Folder cards/album: the album of a collection's cards, by rarity, with the detail view and the unlock
+// panel of a missing card. Road: the collection room (FillCardCtrl) and the shelf screen
+// (ShelfsDialog) show ShowCardDialog.
+//
 // ShowCardDialog: the album: a long vertical list of the shown collection's cards, one section per
 // rarity (GroupCard) of rows of three cells; an owned card shows as its tile (tap: its detail), a
 // missing card as an empty card that can be unlocked by rewarded ads or gems (WatchAdsPanel). It

@@ -1,3 +1,7 @@
+// Folder cards/catalogue: the card catalogue and the player's cards: the card records, the shipped card
+// tables and their loader, stats by rarity and star, portraits. Road: every screen reaches the
+// catalogue service through DataManager::cardData (cards/progress).
+//
 // CardDataManager: the card catalogue service, a scene component reached through the player
 // progress store (DataManager::cardData). It owns everything about cards at run time:
 //   - the catalogue: lookups by id and name, random draws by rarity and collection, the card

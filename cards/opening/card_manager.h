@@ -1,3 +1,6 @@
+// Folder cards/opening: the 3D opening of card packs and the card box screen over it. Road: a purchase,
+// a reward or the reward popup hands packs to CardManager (SpawnPacksCard, SpawnPackCard).
+//
 // CardManager: runs the 3D opening of card packs, one main-scene manager. A request arrives as a
 // queue of pack rarities still to be rolled (SpawnPacksCard), a queue of packs rolled in advance
 // (SpawnPacksCard, the reward popup through IPackPresenter), one pack at once (SpawnPackCard: a

@@ -1,3 +1,6 @@
+// Folder cards/packs: what a card pack holds: the rarity odds, the scripted first packs, the card picked
+// for a slot and the packs rolled in advance. Road: CardDataManager's pack draws call these rules.
+//
 // PackOdds: the odds of card packs, over values. A pack holds four cards; each card's rarity is
 // drawn from the column of the pack's rarity in a fixed 6 x 6 grid of integer weights (rows: card
 // rarity Common..Ultimate). Draws are made over each column's own sum (the Epic and Legendary

@@ -1,3 +1,7 @@
+// Folder cards/progress: the player's progress store (DataManager), currencies (ResData), the shared
+// stored keys and analytics names. Road: start-up creates DataManager in the main scene; the
+// features read and write through its typed properties.
+//
 // DataManager: the player-progress store. A scene manager kept alive across scene loads that
 // exposes every persisted counter and flag of the player as a typed property over one stored
 // setting, runs the daily reset when it is created, keeps the per-event quest task counters, and

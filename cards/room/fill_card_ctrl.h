@@ -1,3 +1,6 @@
+// Folder cards/room: the 3D collection room behind the home, shelf and card box screens: shelves, model
+// stands and the shelf screen. Road: the main scene builds FillCardCtrl once (CardTemplates).
+//
 // FillCardCtrl: the collection room, the 3D room behind the home, shelf and card box screens:
 // five shelf groups (Common .. Legendary) whose slots light up as the player owns cards of that
 // rarity in the shown collection, and one model stand per card class on which the class's model

@@ -1,3 +1,6 @@
+// Folder cards/screens: the services the card screens reach (home shell, camera, ads, analytics), each a
+// narrow interface; home's start-up installs them on CardScreenServices.
+//
 // CardScreenServices: the outside services the card screens reach, installed by start-up on this
 // scene manager (so a fresh engine starts with none):
 //

@@ -1,3 +1,6 @@
+// Folder cards/store: the card store and its shelves of packs. Road: the hub, the battle's and the
+// mini-games' exits show CardStoreDialog.
+//
 // CardStoreDialog: the card store, where the player buys card packs for gold, for a rewarded ad
 // when the gold is short, or for free (the special item at the head of each row): the shelf of the
 // current collection (ShopItemPackUI). A purchase hands the pack to the pack opening and switches

@@ -1,3 +1,7 @@
+// Folder cards/world: the 3D card parts and how they are drawn: card quads and art, the labels that
+// follow them, the scene layout and the templates made in code (AddressableCtrl creates them by
+// address). Road: CardTemplates::Register at start-up.
+//
 // CardTemplates: the templates of the 3D card parts, registered in code by asset address: the two
 // pack models, the revealed card, the granted ("Unpacked") card and one model per card class;
 // and the builders of the pack opening's manager (with its backdrops and overlay) and of the

@@ -1,3 +1,8 @@
+// Folder home/app: the app-level managers and the outside services as home sees them: GlobalManager (the
+// reward queue, interstitial pacing, offer grants, the ads road GlobalManager::Ads()), the ads
+// adapters (KitAds, NoAds), purchases and the daily reminder. Road: start-up installs them
+// (home/startup).
+//
 // GlobalManager: the app-level manager, a kit singleton kept across scene loads (the first one
 // wins; a later copy removes itself). It holds the reward popup queue, the interstitial pacing
 // and the grants of taken offers; every operation is static and does nothing while there is no

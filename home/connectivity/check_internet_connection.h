@@ -1,3 +1,6 @@
+// Folder home/connectivity: the connectivity watch and the no-internet dialog it opens. Road: the main
+// scene's CheckInternetConnection.
+//
 // CheckInternetConnection: the connectivity watch of the main scene. Every `_timeCheck` seconds
 // of game time (so it stands still while time is stopped) it asks the device for reachability and
 // opens NoInternetDialog when there is none. It runs only while CoundDown() is true; the dialog

@@ -1,3 +1,6 @@
+// Folder home/effects: small scene effects the scenes carry (particle triggers and speed curves, UV
+// scrolling, markers) and the developer's list-search measurement.
+//
 // AnimEvent: lets an animation event play a particle effect.
 #pragma once
 

@@ -1,3 +1,7 @@
+// Folder home/hub: the home screen and what stands on it: the player panel, the bottom bar, the home
+// tutorials, the camera rig and the first screen of a start. Road: every screen returns with
+// DialogManager::Show<HomeUI>.
+//
 // HomeUI: the home screen, the hub from which every feature opens. Every other screen returns
 // home with DialogManager::Show<HomeUI>. Showing it refreshes the counters, the showcase model,
 // the offer buttons and the countdown badges, offers at most one promotion, pages the backdrop

@@ -1,3 +1,6 @@
+// Folder home/hud: the HUD over every screen: the currency counters, the waiting overlay, the countdown
+// badges and the room kept clear of the banner and the medium rectangle.
+//
 // BannerRoom: keeps the screens of a UI layer clear of the banner: while the banner's cover strip
 // shows, the layer is scaled down as one, about the edge away from the banner, until it ends
 // where the strip begins, so no button of a screen lies under the advertisement and no layout is

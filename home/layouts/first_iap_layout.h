@@ -4,8 +4,8 @@
 // `parent`; each returns its behaviour, wired.
 #pragma once
 
-#include "home/shop/first_iap_dialog.h"
-#include "home/shop/first_iap_promo_btn.h"
+#include "home/first_purchase/first_iap_dialog.h"
+#include "home/first_purchase/first_iap_promo_btn.h"
 #include "platform/transform.h"
 
 namespace HomeLayouts {

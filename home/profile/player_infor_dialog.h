@@ -1,3 +1,6 @@
+// Folder home/profile: the player's profile: level, experience, avatar and name. Road: the hub's player
+// button shows PlayerInforDialog.
+//
 // PlayerInforDialog: the player profile: display name, level and experience bar, collected cards
 // and power counting up, the avatar choice (chosen, then confirmed into use), and the rename popup.
 // AvatarSelector is one avatar cell; ModifyNamePopup renames for 200 gems, at most 11 characters.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cards/progress/res_data.h"
-#include "home/shop/first_iap_manager.h"
+#include "home/first_purchase/first_iap_manager.h"
 
 namespace OfferRewards {
 

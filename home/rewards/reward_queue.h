@@ -1,3 +1,7 @@
+// Folder home/rewards: what a player is given: reward bundles, the reward popup and its queue, the
+// stored pending rewards, and the offers' contents and grants. Road: GlobalManager's
+// ShowAndSaveRewardClaimPopup stores a bundle, then queues it.
+//
 // RewardQueue: GlobalManager's reward popup queue: entries shown one at a time, in arrival order,
 // while the queue is open.
 //

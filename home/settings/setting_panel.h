@@ -1,3 +1,6 @@
+// Folder home/settings: the settings screen, the rating popup and the developer panels. Road: the hub's
+// settings button shows SettingPanel.
+//
 // SettingPanel: the settings screen: sound and music switches (the audio service's stored
 // "SFXVolume" and "MusicVolume"), the application version, and in developer builds a hidden button
 // that from its fifth press sets gold and gems to 1,000,000 and adds 5 mini-game plays.

@@ -1,5 +1,6 @@
 #include "home/startup/battle_shell.h"
 
+#include "home/startup/shell_calls.h"
 #include "framework/dialog/dialog_manager.h"
 #include "home/hud/gem_ui.h"
 #include "home/app/global_manager.h"
@@ -14,9 +15,7 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
-namespace {
-bool HasDialogs() { return Tolm::DialogManager::Instance() != nullptr; }
-}  // namespace
+using ShellCalls::HasDialogs;
 
 BattleShellLinks BattleShell::Links() {
     BattleShellLinks links;
@@ -29,30 +28,15 @@ BattleShellLinks BattleShell::Links() {
     return links;
 }
 
-void BattleShell::ShowLongLoading() {
-    if (!HasDialogs()) return;
-    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>()) wait->SetLongLoading(true);
-}
+void BattleShell::ShowLongLoading() { ShellCalls::ShowLoading(true); }
 
-void BattleShell::HideLoading(std::function<void()> onHidden) {
-    if (!HasDialogs()) {
-        if (onHidden) onHidden();
-        return;
-    }
-    Tolm::DialogManager::Hide<WaitingDialog>(std::move(onHidden));
-}
+void BattleShell::HideLoading(std::function<void()> onHidden) { ShellCalls::HideLoading(std::move(onHidden)); }
 
-void BattleShell::AddGold(int32_t gold) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GoldUI>()->AddGold(gold, 0.0f, {}, false);
-}
+void BattleShell::AddGold(int32_t gold) { ShellCalls::AddGold(gold, 0.0f, false); }
 
-void BattleShell::AddGem(int32_t gem) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gem, 0.0f, false);
-}
+void BattleShell::AddGem(int32_t gem) { ShellCalls::AddGem(gem, 0.0f, false); }
 
-void BattleShell::AddTicket(int32_t ticket) {
-    if (HasDialogs()) Tolm::DialogManager::Get<TicketUI>()->AddTicket(ticket, 0.0f, {}, false);
-}
+void BattleShell::AddTicket(int32_t ticket) { ShellCalls::AddTicket(ticket, 0.0f, false); }
 
 void BattleShell::ShowScreen(EBattleExit target) {
     if (!HasDialogs()) return;

@@ -1,5 +1,6 @@
 #include "home/startup/card_shell.h"
 
+#include "home/startup/shell_calls.h"
 #include "battle/tournament/find_opponents_pvp_dialog.h"
 #include "battle/board/game_battle_manager.h"
 #include "framework/dialog/dialog_manager.h"
@@ -17,22 +18,13 @@
 #include "platform/engine.h"
 
 namespace {
-bool HasDialogs() { return Tolm::DialogManager::Instance() != nullptr; }
+using ShellCalls::HasDialogs;
 HomeUI* LiveHub() { return platform::Engine::Current().FindObjectOfType<HomeUI>(); }
 }  // namespace
 
-void CardShell::ShowWaiting(bool isLong) {
-    if (!HasDialogs()) return;
-    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>()) wait->SetLongLoading(isLong);
-}
+void CardShell::ShowWaiting(bool isLong) { ShellCalls::ShowLoading(isLong); }
 
-void CardShell::HideWaiting(Callback onHidden) {
-    if (!HasDialogs()) {
-        if (onHidden) onHidden();
-        return;
-    }
-    Tolm::DialogManager::Hide<WaitingDialog>(std::move(onHidden));
-}
+void CardShell::HideWaiting(Callback onHidden) { ShellCalls::HideLoading(std::move(onHidden)); }
 
 void CardShell::ShowHome(bool hideOthers) {
     if (!HasDialogs()) return;
@@ -65,11 +57,11 @@ void CardShell::ShowCurrencyBars(bool show) {
 }
 
 void CardShell::AddGem(int32_t gems) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gems, 0.0f, true);
+    ShellCalls::AddGem(gems, 0.0f, true);
 }
 
 void CardShell::ShowGemAdded(int32_t gems) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gems, 0.0f, false);
+    ShellCalls::AddGem(gems, 0.0f, false);
 }
 
 void CardShell::AddGold(int32_t gold) {

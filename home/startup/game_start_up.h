@@ -32,7 +32,7 @@
 #include "home/app/kit_ads.h"
 #include "home/app/no_ads.h"
 #include "home/app/no_payment_purchase_service.h"
-#include "home/shop/first_iap_track.h"
+#include "home/first_purchase/first_iap_track.h"
 #include "battle/board/battle_start_up.h"
 #include "home/startup/battle_shell.h"
 #include "home/startup/tournament_shell.h"

@@ -1,5 +1,6 @@
 #include "home/startup/home_shell.h"
 
+#include "home/startup/shell_calls.h"
 #include "cards/store/card_store_dialog.h"
 #include "cards/opening/ingame_card_box_dialog.h"
 #include "framework/audio/audio_manager.h"
@@ -47,18 +48,9 @@ void HomeShell::OpenCardStore() {
     ShowCounters();
 }
 
-void HomeShell::ShowLoadingOverlay() {
-    if (!Tolm::DialogManager::Instance()) return;
-    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>(true)) wait->SetLongLoading(true);
-}
+void HomeShell::ShowLoadingOverlay() { ShellCalls::ShowLoading(true, /*hideOthers=*/true); }
 
-void HomeShell::HideLoadingOverlay(Callback onHidden) {
-    if (!Tolm::DialogManager::Instance()) {
-        if (onHidden) onHidden();
-        return;
-    }
-    Tolm::DialogManager::Hide<WaitingDialog>(std::move(onHidden));
-}
+void HomeShell::HideLoadingOverlay(Callback onHidden) { ShellCalls::HideLoading(std::move(onHidden)); }
 
 void HomeShell::ShowInterstitial(std::string_view placement, Callback onDone) {
     GlobalManager::ShowInterstitial(std::string(placement), std::move(onDone));

@@ -1,5 +1,6 @@
 #include "home/startup/tournament_shell.h"
 
+#include "home/startup/shell_calls.h"
 #include "battle/tournament/modify_card_dialog.h"
 #include "battle/rules/reward_calculator.h"
 #include "cards/album/show_card_dialog.h"
@@ -19,18 +20,11 @@
 #include "platform/engine.h"
 #include "platform/ui/canvas_group.h"
 
-namespace {
-bool HasDialogs() { return Tolm::DialogManager::Instance() != nullptr; }
-}  // namespace
+using ShellCalls::HasDialogs;
 
-void TournamentShell::ShowWaiting() {
-    if (!HasDialogs()) return;
-    if (WaitingDialog* wait = Tolm::DialogManager::Show<WaitingDialog>()) wait->SetLongLoading(false);
-}
+void TournamentShell::ShowWaiting() { ShellCalls::ShowLoading(false); }
 
-void TournamentShell::HideWaiting() {
-    if (HasDialogs()) Tolm::DialogManager::Hide<WaitingDialog>();
-}
+void TournamentShell::HideWaiting() { ShellCalls::HideLoading(); }
 
 bool TournamentShell::IsConnected() { return HasInternetConnection(); }
 
@@ -51,7 +45,7 @@ void TournamentShell::ShowHandPVPTutorial() {
 }
 
 void TournamentShell::AddGem(int32_t gem, float delay) {
-    if (HasDialogs()) Tolm::DialogManager::Get<GemUI>()->AddGem(gem, delay, true);
+    ShellCalls::AddGem(gem, delay, true);
 }
 
 void TournamentShell::ShowAndSaveRewardClaimPopup(RewardPointKind kind, int32_t quantity,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bare_templates.h"
 #include "card_screen_fakes.h"
 #include "cards/catalogue/card_data_manager.h"
 #include "cards/opening/card_manager.h"
@@ -69,16 +70,7 @@ protected:
         manager->canvas = canvas;
         manager->parrentAllDialog = Layer("Placed");
         manager->parrentPromoPopup = Layer("Popups");
-        engine.Templates().Register(std::string(Tolm::DialogManager::kNotificationPath), [] {
-            auto* root = platform::ui::RectTransform::Create("Toast");
-            root->gameObject().AddComponent<platform::ui::CanvasGroup>();
-            auto* toast = root->gameObject().AddComponent<Tolm::NotificationDialog>();
-            toast->pivotTransform = platform::ui::RectTransform::Create("Pivot", root);
-            toast->messageLabel = platform::ui::RectTransform::Create("Message", &toast->pivotTransform->transform())
-                                      ->gameObject()
-                                      .AddComponent<platform::ui::Text>();
-            return &root->gameObject();
-        });
+        bare_templates::RegisterToast(engine.Templates());
         CardLayouts::RegisterDialogs(engine.Templates());
         CardTemplates::Register(engine.Templates());
         CardTemplates::BuildMainCamera();

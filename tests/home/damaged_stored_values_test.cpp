@@ -12,7 +12,7 @@
 #include "home/gift_box/gift_box_schedule.h"
 #include "home/rewards/pending_reward_store.h"
 #include "home/rewards/reward_bundle.h"
-#include "home/shop/first_iap_manager.h"
+#include "home/first_purchase/first_iap_manager.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"
 #include "platform/prefs.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/bare_templates.h"
 #include "cards/catalogue/card_data_manager.h"
 #include "cards/progress/data_manager.h"
 #include "cards/layouts/card_layouts.h"
@@ -37,16 +38,7 @@ protected:
         RegisterBare<TicketUI>("Dialog/TicketUI");
         engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
         CardLayouts::RegisterDialogs(engine.Templates());  // the card store and shelf screens the hub opens
-        engine.Templates().Register("View/UI/NotificationDialog", [] {
-            auto* root = platform::ui::RectTransform::Create("Toast");
-            root->gameObject().AddComponent<platform::ui::CanvasGroup>();
-            auto* toast = root->gameObject().AddComponent<Tolm::NotificationDialog>();
-            toast->pivotTransform = platform::ui::RectTransform::Create("Pivot", root);
-            toast->messageLabel = platform::ui::RectTransform::Create("Message", &toast->pivotTransform->transform())
-                                      ->gameObject()
-                                      .AddComponent<platform::ui::Text>();
-            return &root->gameObject();
-        });
+        bare_templates::RegisterToast(engine.Templates());
         canvas = platform::ui::RectTransform::Create("Canvas");
         canvas->SetSizeDelta({540, 960});
         canvas->gameObject().AddComponent<platform::ui::Canvas>();
@@ -70,12 +62,7 @@ protected:
 
     template <class T>
     void RegisterBare(const std::string& path) {
-        engine.Templates().Register(path, [path] {
-            auto* root = platform::ui::RectTransform::Create(path);
-            root->gameObject().template AddComponent<T>();
-            root->gameObject().SetActive(false);
-            return &root->gameObject();
-        });
+        bare_templates::RegisterHidden<T>(engine.Templates(), path);
     }
 
     HomeUI* ShowHome() {

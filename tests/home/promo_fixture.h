@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bare_templates.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -70,16 +71,7 @@ protected:
         RegisterBare<TicketUI>("Dialog/TicketUI");
         engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
         PromoLayouts::Register(engine.Templates());
-        engine.Templates().Register("View/UI/NotificationDialog", [] {
-            auto* root = platform::ui::RectTransform::Create("Toast");
-            root->gameObject().AddComponent<platform::ui::CanvasGroup>();
-            auto* toast = root->gameObject().AddComponent<Tolm::NotificationDialog>();
-            toast->pivotTransform = platform::ui::RectTransform::Create("Pivot", root);
-            toast->messageLabel = platform::ui::RectTransform::Create("Message", &toast->pivotTransform->transform())
-                                      ->gameObject()
-                                      .AddComponent<platform::ui::Text>();
-            return &root->gameObject();
-        });
+        bare_templates::RegisterToast(engine.Templates());
         auto* canvas = platform::ui::RectTransform::Create("Canvas");
         canvas->SetSizeDelta({540, 960});
         canvas->gameObject().AddComponent<platform::ui::Canvas>();
@@ -106,12 +98,7 @@ protected:
 
     template <class T>
     void RegisterBare(const std::string& path) {
-        engine.Templates().Register(path, [path] {
-            auto* root = platform::ui::RectTransform::Create(path);
-            root->gameObject().template AddComponent<T>();
-            root->gameObject().SetActive(false);
-            return &root->gameObject();
-        });
+        bare_templates::RegisterHidden<T>(engine.Templates(), path);
     }
 
     // Steps `seconds` of game (and real) time in the fixture's frames.

@@ -1,5 +1,6 @@
 // The home hub of a returning player: a few plays, some gold and power, the collection hint done.
 
+#include "support/bare_templates.h"
 #include "cards/catalogue/card_data_manager.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
@@ -20,12 +21,7 @@ namespace {
 
 template <class T>
 void RegisterHidden(gallery::PageContext& page, const char* path) {
-    page.engine.Templates().Register(path, [path] {
-        auto* root = platform::ui::RectTransform::Create(path);
-        root->gameObject().template AddComponent<T>();
-        root->gameObject().SetActive(false);
-        return &root->gameObject();
-    });
+    bare_templates::RegisterHidden<T>(page.engine.Templates(), path);
 }
 
 void Build(gallery::PageContext& page) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "support/bare_templates.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -25,12 +26,7 @@ namespace {
 
 template <class T>
 void RegisterHidden(gallery::PageContext& page, const char* path) {
-    page.engine.Templates().Register(path, [path] {
-        auto* root = platform::ui::RectTransform::Create(path);
-        root->gameObject().template AddComponent<T>();
-        root->gameObject().SetActive(false);
-        return &root->gameObject();
-    });
+    bare_templates::RegisterHidden<T>(page.engine.Templates(), path);
 }
 
 // The hub with the quest tables; the counters are set by the page.

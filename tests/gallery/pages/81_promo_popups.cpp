@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "support/bare_templates.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -30,12 +31,7 @@ namespace {
 
 template <class T>
 void RegisterHidden(gallery::PageContext& page, const char* path) {
-    page.engine.Templates().Register(path, [path] {
-        auto* root = platform::ui::RectTransform::Create(path);
-        root->gameObject().template AddComponent<T>();
-        root->gameObject().SetActive(false);
-        return &root->gameObject();
-    });
+    bare_templates::RegisterHidden<T>(page.engine.Templates(), path);
 }
 
 // The offers and the dialog manager the popups need, over `page`'s canvas.

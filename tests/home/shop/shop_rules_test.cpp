@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "home/shop/first_iap_manager.h"
-#include "home/shop/first_iap_track_view.h"
+#include "home/first_purchase/first_iap_manager.h"
+#include "home/first_purchase/first_iap_track_view.h"
 #include "home/shop/shop_rules.h"
 #include "platform/engine.h"
 #include "platform/fake_clock.h"

@@ -1,4 +1,4 @@
-#include "home/shop/first_iap_dialog.h"
+#include "home/first_purchase/first_iap_dialog.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,9 +9,9 @@
 #include "home/app/global_manager.h"
 #include "home/hub/home_ui.h"
 #include "home/rewards/offer_events.h"
-#include "home/shop/first_iap_hooks.h"
-#include "home/shop/first_iap_manager.h"
-#include "home/shop/first_iap_track_view.h"
+#include "home/first_purchase/first_iap_hooks.h"
+#include "home/first_purchase/first_iap_manager.h"
+#include "home/first_purchase/first_iap_track_view.h"
 #include "platform/log.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"

@@ -1,7 +1,7 @@
-#include "home/shop/first_iap_pack_item.h"
+#include "home/first_purchase/first_iap_pack_item.h"
 
 #include "framework/dialog/dialog_manager.h"
-#include "home/shop/first_iap_dialog.h"
+#include "home/first_purchase/first_iap_dialog.h"
 #include "platform/ui/theme.h"
 
 FirstIAPPackItem::FirstIAPPackItem(const FirstIAPPackItem& other)

@@ -1,8 +1,8 @@
-#include "home/shop/first_iap_track.h"
+#include "home/first_purchase/first_iap_track.h"
 
 #include "framework/dialog/dialog_manager.h"
-#include "home/shop/first_iap_dialog.h"
-#include "home/shop/first_iap_manager.h"
+#include "home/first_purchase/first_iap_dialog.h"
+#include "home/first_purchase/first_iap_manager.h"
 
 bool FirstIAPTrack::IsBuyFirstIAP() const { return FirstIAPManager::IsBuyFirstIAP(); }
 

@@ -1,7 +1,7 @@
-#include "home/shop/first_iap_rewards.h"
+#include "home/first_purchase/first_iap_rewards.h"
 
 #include "home/app/global_manager.h"
-#include "home/shop/first_iap_hooks.h"
+#include "home/first_purchase/first_iap_hooks.h"
 #include "platform/log.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "home/shop/first_iap_promo_btn.h"
+#include "home/first_purchase/first_iap_promo_btn.h"
 
 #include "framework/dialog/dialog_manager.h"
 #include "home/rewards/offer_events.h"
-#include "home/shop/first_iap_dialog.h"
-#include "home/shop/first_iap_manager.h"
+#include "home/first_purchase/first_iap_dialog.h"
+#include "home/first_purchase/first_iap_manager.h"
 #include "platform/time.h"
 
 void FirstIAPPromoBtn::Awake() {

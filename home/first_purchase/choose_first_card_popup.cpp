@@ -1,4 +1,4 @@
-#include "home/shop/choose_first_card_popup.h"
+#include "home/first_purchase/choose_first_card_popup.h"
 
 #include "cards/catalogue/card_data_manager.h"
 #include "cards/progress/data_manager.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "home/shop/first_iap_rewards.h"
+#include "home/first_purchase/first_iap_rewards.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"

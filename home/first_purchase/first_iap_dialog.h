@@ -1,3 +1,7 @@
+// Folder home/first_purchase: the first-purchase reward track: its stored state and cooldowns
+// (FirstIAPManager), the track, its dialog and pack items, and the first card's choice. Road: the
+// hub's first-purchase button (FirstIAPPromoBtn) shows FirstIAPDialog.
+//
 // FirstIAPDialog: the first-purchase reward track: the offer's buy button until it is taken, then
 // three reward cells collected one per calendar day (FirstIAPManager) with a claim button and a
 // progress bar. Claiming collects every claimable cell in one reward popup (equal kinds added
@@ -15,10 +19,10 @@
 
 #include "cards/progress/e_pack_id.h"
 #include "framework/dialog/dialog.h"
-#include "home/shop/choose_first_card_popup.h"
-#include "home/shop/first_iap_pack_item.h"
-#include "home/shop/first_iap_reard_info.h"
-#include "home/shop/first_iap_rewards.h"
+#include "home/first_purchase/choose_first_card_popup.h"
+#include "home/first_purchase/first_iap_pack_item.h"
+#include "home/first_purchase/first_iap_reard_info.h"
+#include "home/first_purchase/first_iap_rewards.h"
 #include "platform/clone_map.h"
 #include "platform/game_object.h"
 #include "platform/object.h"

@@ -1,8 +1,8 @@
-#include "home/shop/first_iap_reard_info.h"
+#include "home/first_purchase/first_iap_reard_info.h"
 
 #include "framework/dialog/dialog_manager.h"
 #include "home/hub/home_ui.h"
-#include "home/shop/first_iap_dialog.h"
+#include "home/first_purchase/first_iap_dialog.h"
 #include "home/shop/shop_dialog.h"
 #include "platform/engine.h"
 #include "platform/tween/ease.h"

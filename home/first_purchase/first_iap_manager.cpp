@@ -1,4 +1,4 @@
-#include "home/shop/first_iap_manager.h"
+#include "home/first_purchase/first_iap_manager.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cards/catalogue/card_data_so.h"
-#include "home/shop/choose_first_iap_card_item.h"
+#include "home/first_purchase/choose_first_iap_card_item.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
