@@ -1,6 +1,6 @@
 // The home hub of a returning player: a few plays, some gold and power, the collection hint done.
 
-#include "support/bare_templates.h"
+#include "gallery/hub_dialogs.h"
 #include "cards/catalogue/card_data_manager.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
@@ -19,11 +19,6 @@
 
 namespace {
 
-template <class T>
-void RegisterHidden(gallery::PageContext& page, const char* path) {
-    bare_templates::RegisterHidden<T>(page.engine.Templates(), path);
-}
-
 void Build(gallery::PageContext& page) {
     DataManager* data = gallery::MakePlayerStores();
     data->SetCountPlayMiniGame(3);
@@ -32,15 +27,7 @@ void Build(gallery::PageContext& page) {
     HomeUI::SetOnShowBottom(1);
     platform::Prefs::SetString("player_name", "Mira");
 
-    page.engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
-    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
-    manager->canvas = page.root;
-    manager->parrentAllDialog = &page.root->transform();
-    manager->parrentPromoPopup = &page.root->transform();
-    // The HUD counters have their own page; here they are present but draw nothing.
-    RegisterHidden<GoldUI>(page, "Dialog/GoldUI");
-    RegisterHidden<GemUI>(page, "Dialog/GemUI");
-    RegisterHidden<TicketUI>(page, "Dialog/TicketUI");
+    gallery::HubDialogs(page);
     Tolm::DialogManager::Show<HomeUI>();
 }
 

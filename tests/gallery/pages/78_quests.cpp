@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "support/bare_templates.h"
+#include "gallery/hub_dialogs.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -24,11 +24,6 @@
 
 namespace {
 
-template <class T>
-void RegisterHidden(gallery::PageContext& page, const char* path) {
-    bare_templates::RegisterHidden<T>(page.engine.Templates(), path);
-}
-
 // The hub with the quest tables; the counters are set by the page.
 DataManager* HubWithQuests(gallery::PageContext& page) {
     DataManager* data = gallery::MakePlayerStores();
@@ -42,15 +37,8 @@ DataManager* HubWithQuests(gallery::PageContext& page) {
     ResData::SetGold(10);
     HomeUI::SetOnShowBottom(1);
     platform::Prefs::SetString("player_name", "Mira");
-    page.engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
     QuestLayouts::Register(page.engine.Templates());
-    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
-    manager->canvas = page.root;
-    manager->parrentAllDialog = &page.root->transform();
-    manager->parrentPromoPopup = &page.root->transform();
-    RegisterHidden<GoldUI>(page, "Dialog/GoldUI");
-    RegisterHidden<GemUI>(page, "Dialog/GemUI");
-    RegisterHidden<TicketUI>(page, "Dialog/TicketUI");
+    gallery::HubDialogs(page);
     Tolm::DialogManager::Show<HomeUI>();
     return data;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "support/bare_templates.h"
+#include "gallery/hub_dialogs.h"
 #include "cards/progress/data_manager.h"
 #include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
@@ -29,11 +29,6 @@
 
 namespace {
 
-template <class T>
-void RegisterHidden(gallery::PageContext& page, const char* path) {
-    bare_templates::RegisterHidden<T>(page.engine.Templates(), path);
-}
-
 // The offers and the dialog manager the popups need, over `page`'s canvas.
 void OfferScene(gallery::PageContext& page) {
     platform::GameObject::Create("Kit")->AddComponent<DataSdkManager>();
@@ -41,14 +36,7 @@ void OfferScene(gallery::PageContext& page) {
     auto offers = OfferCatalogue::Load(platform::AssetRoot::Resolve("data/home"));
     if (offers) global->offers = std::make_shared<OfferCatalogue>(*offers);
     PromoLayouts::Register(page.engine.Templates());
-    page.engine.Templates().Register("Dialog/HomeUI", [] { return &HomeLayouts::BuildHomeUI(nullptr)->gameObject(); });
-    RegisterHidden<GoldUI>(page, "Dialog/GoldUI");
-    RegisterHidden<GemUI>(page, "Dialog/GemUI");
-    RegisterHidden<TicketUI>(page, "Dialog/TicketUI");
-    auto* manager = page.root->gameObject().AddComponent<Tolm::DialogManager>();
-    manager->canvas = page.root;
-    manager->parrentAllDialog = &page.root->transform();
-    manager->parrentPromoPopup = &page.root->transform();
+    gallery::HubDialogs(page);
 }
 
 void StarterPackOverHub(gallery::PageContext& page) {
