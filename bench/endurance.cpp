@@ -7,6 +7,9 @@
 // from memory the allocator keeps) and the least heap of each hour, with the heap at hours 1 and 8
 // as counters. The live scene objects by type at hour 1 and the last hour are compared, and the
 // types that grew are printed, to find what a creep holds. Targets: peak under 200 MB, growth under 5 %.
+// The frame at which each hour's heap floor fell is printed too; CARDGAME_ENDURANCE_STOP_AT_FRAME=N
+// ends the process at frame N without freeing anything, so that a heap profiler run around it
+// (heaptrack) reports what was live at that floor as "leaked", and two such floors can be diffed.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +17,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,9 +76,16 @@ std::map<std::string, long> LiveByType() {
 
 constexpr double kBootSeconds = 300;
 
+// CARDGAME_ENDURANCE_STOP_AT_FRAME, 0 when unset.
+std::uint64_t StopAtFrame() {
+    const char* text = std::getenv("CARDGAME_ENDURANCE_STOP_AT_FRAME");
+    return text ? std::strtoull(text, nullptr, 10) : 0;
+}
+
 struct HourSample {
     double rss = 0, heap = 0;
     double heapFloor = 0;  // the least heap in use during the hour: what every screen holds
+    std::uint64_t floorFrame = 0;  // the frame at which it was reached
     std::map<std::string, long> live;
 };
 
@@ -82,6 +94,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("bench-endurance-" + std::to_string(::getpid()));
     const std::size_t hours = GameHours();
     std::vector<HourSample> byHour;  // [h - 1]: once game hour h was played
+    byHour.reserve(hours + 1);
     playthrough::Summary summary;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
@@ -94,12 +107,28 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         // The heap at the hour's frame depends on the screen showing then; the floor of the hour
         // does not, so a creep shows as a rising floor.
         double floor = 1e300;
-        options.afterFrame = [&byHour, &floor](double gameSeconds) {
+        std::uint64_t frame = 0, floorFrame = 0;
+        const std::uint64_t stopAt = StopAtFrame();
+        options.afterFrame = [&byHour, &floor, &frame, &floorFrame, stopAt](double gameSeconds) {
+            ++frame;
+            if (frame == stopAt) {
+                std::fprintf(stderr, "stopped at frame %llu (game second %.1f), heap %.3f MB\n",
+                             static_cast<unsigned long long>(frame), gameSeconds, HeapInUseMegabytes());
+                std::fflush(stderr);
+                ::usleep(300000);  // lets a heap profiler's writer flush what it has buffered
+                ::_exit(0);        // no destructors: what is live now stays reported as live
+            }
             const double heap = HeapInUseMegabytes();
             // Hour 1's floor from the home screen on (kBootSeconds): before, the game is not loaded yet.
-            if (gameSeconds >= kBootSeconds) floor = std::min(floor, heap);
+            if (gameSeconds >= kBootSeconds && heap < floor) {
+                floor = heap;
+                floorFrame = frame;
+            }
             if (gameSeconds >= 3600.0 * static_cast<double>(byHour.size() + 1)) {
-                byHour.push_back({StatusMegabytes("VmRSS"), heap, floor, LiveByType()});
+                // The benchmark's own samples are heap too: only hour 1's and the latest hour's
+                // object counts are kept, so that they do not add to the floors that follow.
+                if (byHour.size() >= 2) byHour.back().live.clear();
+                byHour.push_back({StatusMegabytes("VmRSS"), heap, floor, floorFrame, LiveByType()});
                 floor = 1e300;
             }
         };
@@ -115,6 +144,10 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     }
     if (!summary.failure.empty()) label += "; stopped: " + summary.failure;
     state.SetLabel(label);
+    std::fprintf(stderr, "heap floor by game hour (MB at frame):");
+    for (const HourSample& sample : byHour)
+        std::fprintf(stderr, " %.3f@%llu", sample.heapFloor, static_cast<unsigned long long>(sample.floorFrame));
+    std::fprintf(stderr, "\n");
     // What the scenes hold more of at the last hour than at hour 1.
     if (byHour.size() >= 2) {
         std::fprintf(stderr, "live objects grown from game hour 1 to %zu:", byHour.size());
