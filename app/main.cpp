@@ -189,10 +189,7 @@ int main(int argc, char** argv) {
     engineOptions.clock = std::make_unique<platform::SystemClock>();
     platform::Engine engine(std::move(engineOptions));
     // Icons by name before any screen asks for one; drawn from the emoji font once drawing starts.
-    if (const platform::Status icons = IconTable::InstallShipped(); !icons.ok()) {
-        std::cerr << "cardgame: " << icons.error().message << "\n";
-        return 1;
-    }
+    game.Tables().icons->Install();
     StartGame(engine, game, options.frames.has_value() || options.seconds.has_value());
 
     platform::sdl::RenderOptions render;

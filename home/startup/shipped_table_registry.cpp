@@ -103,10 +103,10 @@ platform::Status ReadSpin(const fs::path& root, ShippedTables& into) {
 platform::Status ReadTheme(const fs::path& root, ShippedTables&) {
     return Only(platform::ui::Theme::LoadFromFile(root / platform::ui::Theme::kDefaultPath));
 }
-// Installed by the program once the engine stands; checked here so a bad one stops start-up
-// before the player's folder is touched.
-platform::Status ReadIcons(const fs::path& root, ShippedTables&) {
-    return Only(IconTable::Load(root / IconTable::kDefaultPath));
+// Read here so a bad one stops start-up before the player's folder is touched; the program
+// installs this copy once the engine stands.
+platform::Status ReadIcons(const fs::path& root, ShippedTables& into) {
+    return Shared(IconTable::Load(root / IconTable::kDefaultPath), into.icons);
 }
 
 constexpr std::string_view kCards = "card tables";

@@ -17,6 +17,7 @@
 
 #include "battle/abilities/so_card_ability.h"
 #include "cards/catalogue/card_config_loader.h"
+#include "framework/ui/icon_table.h"
 #include "home/daily_login/so_daily_login.h"
 #include "home/combo/combo_table.h"
 #include "home/rewards/offer_catalogue.h"
@@ -41,6 +42,7 @@ struct ShippedTables {
     std::shared_ptr<SO_DailyQuest> dailyQuests, noelQuests;
     std::vector<_Games::KorScripts::Combo::ComboItem> combos;  // the daily combos, special last
     std::shared_ptr<SO_SpinData> spin;
+    std::shared_ptr<const IconTable> icons;  // installed once the engine stands (IconTable::Install)
 
     // Reads everything below `assetRoot` (the folder holding data/).
     [[nodiscard]] static platform::Result<ShippedTables> Load(const std::filesystem::path& assetRoot);
