@@ -206,7 +206,8 @@ public:
     // Counts one offer shown and records the real time since the app started.
     void UpdateShowHomePackValue();
     // Fewer than _maxHomePackShowPerDay offers shown this run and more than
-    // _timeHomePackShowInterval seconds since the last one (always true for the first).
+    // _timeHomePackShowInterval seconds since the last one; the pacing starts at 0, so the first
+    // offer of a run waits that long after start-up too.
     bool IsCanShowHomePack() const;
 
 private:

@@ -56,8 +56,10 @@ void StarterPackOverHub(gallery::PageContext& page) {
     data->SetScorePVP(140);
     HomeUI::SetOnShowBottom(1);
     platform::Prefs::SetString("player_name", "Mira");
-    // 60 s into the run: the chain's pause after start-up is over.
+    // 60 s into the run: the chain's pause after start-up is over, and so is the offers' pacing
+    // (which starts at 0 and would hold the first offer for its interval).
     DataManager::SetLastTimeBuyPackSuccess(-60);
+    data->_timeHomePackShowInterval = -60;
     Tolm::DialogManager::Show<HomeUI>();
 }
 
