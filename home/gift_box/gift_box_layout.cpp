@@ -76,7 +76,8 @@ GiftBoxPanel* BuildGiftBoxPanel(platform::Transform* parent) {
 }
 
 GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(platform::Transform* parent) {
-    // A host over the screen that takes no taps itself; the button sits on the right edge.
+    // A host over the screen that takes no taps itself; the button sits on the right edge, above
+    // the middle: lower, it covered the card box's fan of opened cards and the opening's hint.
     RectTransform* host = Rect(parent, "GiftBoxBtnCtrl", {0, 0});
     Stretch(host);
     auto* control = host->gameObject().AddComponent<GiftBoxBtnCtrl>();
@@ -84,7 +85,7 @@ GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(platform::Transform* parent) {
     RectTransform* spot = Rect(host, "FloatingGift", {kSize, kSize + 34});
     spot->SetAnchors({1, 0.5f}, {1, 0.5f});
     spot->SetPivot({1, 0.5f});
-    spot->SetAnchoredPosition({-12, -60});
+    spot->SetAnchoredPosition({-12, 120});
     StyleBoxGraphic* glow = Box(spot, "badge", "gold", "Highlight");
     PlaceAt(RectOf(glow), {-6, -6}, {kSize + 12, kSize + 12});
     glow->raycastTarget = false;

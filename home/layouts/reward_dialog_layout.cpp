@@ -4,6 +4,7 @@
 
 #include "framework/ui/ui_factory.h"
 #include "platform/game_object.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 
@@ -16,11 +17,11 @@ using platform::ui::RectTransform;
 constexpr float kWindowWidth = 500;
 constexpr float kWindowHeight = 420;
 constexpr float kCellWidth = 88;
+constexpr float kCellSpacing = 4;
 constexpr float kFrameSize = 80;
 
 RewardItem* BuildCell(platform::Transform* row, int index) {
     RectTransform* cell = Tolm::Ui::Rect(row, "RewardItem" + std::to_string(index), {kCellWidth, 118});
-    cell->SetAnchoredPosition({(index - (kRewardCellsPerRow - 1) / 2.0f) * (kCellWidth + 4), 0});
     auto* item = cell->gameObject().AddComponent<RewardItem>();
 
     platform::ui::StyleBoxGraphic* slot = Tolm::Ui::Box(cell, "icon_frame", {}, "Slot");
@@ -71,6 +72,12 @@ RewardDialog* BuildRewardDialog(platform::Transform* parent) {
     for (int row = 0; row < kRewardRows; ++row) {
         RectTransform* group = Tolm::Ui::Rect(&window->transform(), "Group" + std::to_string(row + 1), {kWindowWidth, 120});
         group->SetAnchoredPosition({0, row == 0 ? 30.0f : -108.0f});
+        // The row's shown cells stand centred: a bundle of one or two is not pushed to the left.
+        auto* line = group->gameObject().AddComponent<platform::ui::HorizontalLayoutGroup>();
+        line->spacing = kCellSpacing;
+        line->childControlWidth = line->childControlHeight = false;
+        line->childForceExpandWidth = line->childForceExpandHeight = false;
+        line->childAlignment = platform::ui::TextAnchor::MiddleCenter;
         for (int i = 0; i < kRewardCellsPerRow; ++i) dialog->_rewardItems.push_back(BuildCell(group, i));
         if (row == 1) dialog->_group2 = &group->gameObject();
     }

@@ -51,4 +51,29 @@ TEST_F(RewardDialogTest, CellsShowAmountsIconsFramesAndTilt) {
     }
 }
 
+// The shown cells of a row stand centred in the window, whatever their number.
+TEST_F(RewardDialogTest, ShownCellsStandCentred) {
+    const auto centreX = [](const platform::Component& c) {
+        const auto corners = dynamic_cast<const platform::ui::RectTransform&>(c.transform()).GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    const platform::Component& window = *dialog->_titleBox->transform().Parent();
+    struct Case {
+        RewardBundle bundle;
+        std::size_t first, last;  // the cells whose middle is the window's
+    };
+    const Case cases[] = {{{{T::Gold, 15}}, 0, 0},
+                          {{{T::Gold, 1}, {T::Gem, 1}}, 0, 1},
+                          {{{T::Gem, 1}, {T::Gold, 1}, {T::PackRare, 1}, {T::BoxRare, 1}, {T::SpinTicket, 1}}, 0, 4},
+                          {{{T::Gem, 1}, {T::Gold, 1}, {T::PackRare, 1}, {T::BoxRare, 1}, {T::SpinTicket, 1}, {T::CardRare, 2}},
+                           5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundle.size());
+        dialog->ShowData(c.bundle, "");
+        Step();
+        const float middle = (centreX(*dialog->_rewardItems[c.first]) + centreX(*dialog->_rewardItems[c.last])) / 2;
+        EXPECT_NEAR(middle, centreX(window), 0.5f);
+    }
+}
+
 }  // namespace
