@@ -207,8 +207,9 @@ platform::GameObject* BattleScreenTemplates::BuildIngamePVPDialog() {
     PlaceAt(chart.rect, {kWidth - margin - 96 - Constant("spacing") - button, margin}, {button, button});
     hud->_btnCounter = chart.button;
 
+    // Under the initial spread's lower row: over its upper row it hid the cards' names and numbers.
     StyleBoxGraphic* prompt = Box(root, "badge", "accent", "ChooseCards");
-    PlaceAt(RectOf(prompt), {90, 560}, {kWidth - 180, 56});
+    PlaceAt(RectOf(prompt), {90, 852}, {kWidth - 180, 56});
     prompt->raycastTarget = false;
     Stretch(RectOf(Label(RectOf(prompt), "Choose your cards", "heading")));
     hud->ChooseCardUI = &prompt->gameObject();
