@@ -12,7 +12,9 @@
 #include "cards/progress/res_data.h"
 #include "framework/dialog/dialog_manager.h"
 #include "platform/capturing_log_sink.h"
+#include "platform/render/renderer.h"
 #include "platform/scoped_data_folder.h"
+#include "platform/ui/rect_transform.h"
 #include "support/kill_and_restart.h"
 
 namespace battle_shell_test {
@@ -256,6 +258,24 @@ TEST_F(BattleScreensTest, HudBannersHideOnRealTimeAndOneWithoutATimeStays) {
 
 // The battle-start banner counts "3, 2, 1, FIGHT" while it shows, on real time like the banner,
 // and counts again from 3 when it shows again.
+// The letters the frame draws inside `box`, left to right.
+std::string DrawnInside(const platform::GameObject& box) {
+    const auto c = dynamic_cast<const platform::ui::RectTransform&>(box.transform()).GetWorldCorners();
+    platform::render::DrawList list;
+    platform::render::Renderer::Current().BuildFrame(list);
+    std::vector<platform::render::GlyphQuad> inside;
+    for (const auto& command : list.Commands())
+        if (auto* batch = std::get_if<platform::render::GlyphBatch>(&command))
+            for (const auto& g : batch->glyphs)
+                if (g.corners[0].x >= c[0].x && g.corners[2].x <= c[2].x && g.corners[0].y >= c[0].y &&
+                    g.corners[2].y <= c[2].y && g.codepoint != U' ')
+                    inside.push_back(g);
+    std::sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.corners[0].x < b.corners[0].x; });
+    std::string out;
+    for (const auto& g : inside) out += static_cast<char>(g.codepoint);
+    return out;
+}
+
 TEST_F(BattleScreensTest, TheBattleStartBannerCountsDownThreeTwoOneFight) {
     auto* hud = Tolm::DialogManager::Show<IngamePVPDialog>(true);
     scene_.StepFor(0.1);
@@ -269,7 +289,12 @@ TEST_F(BattleScreensTest, TheBattleStartBannerCountsDownThreeTwoOneFight) {
         for (int frame = 0; frame < 80 && hud->ObjNotify[0]->ActiveSelf(); ++frame) {
             scene_.StepFor(1.0 / 60);
             const std::string now = ready->_txtCD->gameObject().ActiveInHierarchy() ? ready->_txtCD->GetText() : "";
-            if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
+            if (!now.empty() && (shown.empty() || shown.back() != now)) {
+                shown.push_back(now);
+                // Every letter inside the badge, and the banner's words whole under it.
+                EXPECT_EQ(DrawnInside(ready->gameObject()), now);
+                EXPECT_EQ(DrawnInside(*hud->ObjNotify[0]), "BATTLESTART");
+            }
         }
         EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "FIGHT"}));
         EXPECT_FALSE(hud->ObjNotify[0]->ActiveSelf());
