@@ -88,12 +88,13 @@ int32_t GameplayMiniGameDialog::GetStarLevel() const { return progressBar ? prog
 void GameplayMiniGameDialog::OnClickSkips() {
     GameCollectionManager* loader = GameCollectionManager::Instance();
     IGameState* game = loader->CurrentGame();
-    if (skipAdPending_ || game == nullptr || loader->IsCurrentGameDecided()) return;
-    skipAdPending_ = true;
-    platform::Ref<GameplayMiniGameDialog> self(this);
+    if (game == nullptr || loader->IsCurrentGameDecided()) return;
+    std::optional<Tolm::RequestGate::Ticket> ticket = skipAd_.Open();
+    if (!ticket) return;
     platform::Ref<platform::Component> asked(dynamic_cast<platform::Component*>(game));
-    MiniGameServices::Ads().ShowRewarded(kSkipPlacement, [self, asked](Vexlo::Data::AdShowStatus status, bool isEarned) {
-        if (self) self->skipAdPending_ = false;
+    MiniGameServices::Ads().ShowRewarded(kSkipPlacement, [asked, ticket = *ticket](Vexlo::Data::AdShowStatus status,
+                                                                                   bool isEarned) mutable {
+        if (!ticket.Answer()) return;
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !isEarned) {
             MiniGameServices::Shell().ShowNotiRewardAd(status);
             return;

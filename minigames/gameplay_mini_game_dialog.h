@@ -26,6 +26,7 @@
 
 #include "minigames/i_mini_game_screen.h"
 #include "framework/dialog/dialog.h"
+#include "framework/utils/request_gate.h"
 #include "minigames/progress_bar.h"
 #include "platform/anim/particle_system.h"
 #include "platform/math/vector3.h"
@@ -82,7 +83,7 @@ private:
     platform::Routine CoinSounds(int32_t count);
     void SetSkipVisible(bool visible);
 
-    bool skipAdPending_ = false;
+    Tolm::RequestGate skipAd_;  // the skip ad asked for and not answered yet
     platform::RoutineHandle coinSounds_;
     platform::Random cosmeticRandom_{0x5eed};  // the coin-sound count; never the rules' stream
 };

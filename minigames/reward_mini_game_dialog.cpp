@@ -45,7 +45,7 @@ void RewardMiniGameDialog::Awake() {
 
 void RewardMiniGameDialog::Show(Action onShow) {
     leaving_ = false;
-    bonusAdPending_ = false;
+    bonusAd_.Reset();
     MiniGameServices::Ads().HideBanner();
     MiniGameServices::Ads().ShowMRec(kMRecPlacement);
     Dialog::Show(std::move(onShow));
@@ -111,16 +111,18 @@ platform::Routine RewardMiniGameDialog::StarSounds(int32_t stars) {
 }
 
 void RewardMiniGameDialog::OnRewardButtonClick() {
-    if (leaving_ || bonusAdPending_) return;
-    bonusAdPending_ = true;
+    if (leaving_) return;
+    // One ad at a time, each answer paid once.
+    std::optional<Tolm::RequestGate::Ticket> ticket = bonusAd_.Open();
+    if (!ticket) return;
     platform::Ref<RewardMiniGameDialog> self(this);
     // The coins were paid when the level ended; an earned ad pays what it adds at once, also when
     // it completes after the player has left (the bonus is owed either way).
     const int32_t before = rewardAmount;
     const int32_t after = MiniGameCoins::Multiply(rewardAmount, rewardMultiplier);
-    MiniGameServices::Ads().ShowRewarded(kBonusPlacement, [self, before, after](Vexlo::Data::AdShowStatus status,
-                                                                                bool isEarned) {
-        if (self) self->bonusAdPending_ = false;
+    MiniGameServices::Ads().ShowRewarded(kBonusPlacement, [self, before, after, ticket = *ticket](
+                                                             Vexlo::Data::AdShowStatus status, bool isEarned) mutable {
+        if (!ticket.Answer()) return;
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !isEarned) {
             if (self) MiniGameServices::Shell().ShowNotiRewardAd(status);
             return;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "framework/dialog/dialog.h"
+#include "framework/utils/request_gate.h"
 #include "framework/tutorial/tutorial.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/timeline.h"
@@ -107,7 +108,7 @@ private:
     static void ShowTarget(int32_t target);
 
     bool leaving_ = false;
-    bool bonusAdPending_ = false;
+    Tolm::RequestGate bonusAd_;  // the bonus ad asked for and not answered yet
     platform::Ref<Tutorial> backHomeHand_;
     platform::RoutineHandle starSounds_;
 };

@@ -44,6 +44,7 @@ void VictoryPVPDialog::Show(Action onShow) {
         // The play counter already includes this battle: below 2 is the player's first battle.
         ticket = data->CountPlayPVP() < 2 || GameBattleManager::Instance()->rulesRandom.Value() <= kTicketChance ? 1 : 0;
         claimShown_ = false;
+        tripleAd_.Reset();
         platform::PrefsTransaction store;
         StoreRewards(_rewards.Gold, _rewards.GemPerWin, ticket);
     }
@@ -63,13 +64,17 @@ void VictoryPVPDialog::ShowRewards() {
 }
 
 void VictoryPVPDialog::OnClickX2Reward() {
+    // One ad at a time, each answer paid once: a second tap while it plays asks for no second one.
+    std::optional<Tolm::RequestGate::Ticket> ticket = tripleAd_.Open();
+    if (!ticket) return;
     IBattleAds* ads = Shell().ads;
     platform::Ref<VictoryPVPDialog> self(this);
     // The win's gold is stored already; an earned ad stores the two more it adds at once, also
     // when it completes after the claim (then the counter shows the extra on its own).
     const int32_t tripled = static_cast<int32_t>(std::min<int64_t>(int64_t{_rewards.Gold} * 3, INT32_MAX));
     const int32_t extra = tripled - _rewards.Gold;
-    auto done = [self, tripled, extra](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    auto done = [self, tripled, extra, ticket = *ticket](Vexlo::Data::AdShowStatus status, bool isEarned) mutable {
+        if (!ticket.Answer()) return;
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !isEarned) {
             if (!self) return;
             if (IBattleInterstitials* global = Shell().interstitials) global->ShowNotiRewardAd(status);

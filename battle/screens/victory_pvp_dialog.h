@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "battle/screens/pvp_result_dialog.h"
+#include "framework/utils/request_gate.h"
 #include "platform/anim/particle_system.h"
 #include "platform/ui/button.h"
 
@@ -53,4 +54,5 @@ private:
     // Counts the stored rewards up on the counters.
     void Pay();
     bool claimShown_ = false;  // Pay has run for this result
+    Tolm::RequestGate tripleAd_;  // the triple-gold ad asked for and not answered yet
 };

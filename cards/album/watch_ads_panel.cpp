@@ -88,11 +88,13 @@ void WatchAdsPanel::SetInfo(std::shared_ptr<CardDataSO> cardData, EmptyCard* emp
 }
 
 void WatchAdsPanel::GetFreeAds() {
-    if (adPending_) return;  // one request at a time: a second tap would ask for a second ad
-    adPending_ = true;
+    // One request at a time (a second tap would ask for a second ad), each answer acted on once.
+    std::optional<Tolm::RequestGate::Ticket> ticket = freeAd_.Open();
+    if (!ticket) return;
     const platform::Ref<WatchAdsPanel> self(this);
-    CardScreenServices::Ads().ShowRewarded("watch_ads_panel", true, [self](Vexlo::Data::AdShowStatus status, bool earned) {
-        if (self) self->adPending_ = false;
+    CardScreenServices::Ads().ShowRewarded("watch_ads_panel", true, [self, ticket = *ticket](
+                                                                         Vexlo::Data::AdShowStatus status, bool earned) mutable {
+        if (!ticket.Answer()) return;
         if (status != Vexlo::Data::AdShowStatus::ShowOk || !earned) {
             CardScreenServices::Shell().ShowNotiRewardAd(status);
             return;

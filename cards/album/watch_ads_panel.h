@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/utils/request_gate.h"
 #include "cards/catalogue/card_data_so.h"
 #include "cards/album/card_detail.h"
 #include "platform/component.h"
@@ -72,5 +73,5 @@ private:
     platform::Routine AdUnlockStep();
     void Unlock();
     bool bound_ = false;
-    bool adPending_ = false;  // a rewarded request of the ad button is open
+    Tolm::RequestGate freeAd_;  // the ad button's rewarded request, open until answered
 };

@@ -119,7 +119,8 @@ void ItemPackShopUI::Log(const char* eventName, const std::string& type, const s
 }
 
 void ItemPackShopUI::OnBuyButtonClick() {
-    if (adPending_) return;  // its rewarded request is open: a second tap would ask for a second ad
+    // Its rewarded request is open: a second tap would ask for a second ad.
+    if (buyAd_.IsOpen()) return;
     // The gold, the shelf slot marked bought, the counters and the pack's four cards land in one
     // commit: the opening that follows only shows them.
     platform::PrefsTransaction buy;
@@ -135,11 +136,12 @@ void ItemPackShopUI::OnBuyButtonClick() {
         return;
     }
     if (isShowWithAds) {
-        adPending_ = true;
+        Tolm::RequestGate::Ticket ticket = *buyAd_.Open();
         const platform::Ref<ItemPackShopUI> self(this);
-        ads.ShowRewarded("card_store_buy_pack", true, [self, type](Vexlo::Data::AdShowStatus status, bool earned) {
-            if (!self) return;
-            self->adPending_ = false;
+        ads.ShowRewarded("card_store_buy_pack", true, [self, type, ticket](Vexlo::Data::AdShowStatus status,
+                                                                           bool earned) mutable {
+            // One answer, one pack.
+            if (!ticket.Answer() || !self) return;
             if (status == Vexlo::Data::AdShowStatus::ShowOk && earned) {
                 self->Log("card_store_buy_pack_success", type);
                 DataManager* data = DataManager::Instance();

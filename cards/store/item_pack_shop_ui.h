@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/utils/request_gate.h"
 #include "cards/store/item_pack_shop_data.h"
 #include "platform/anim/particle_system.h"
 #include "platform/component.h"
@@ -84,5 +85,5 @@ private:
 
     int32_t _levelUnlock = 0;
     bool bound_ = false;
-    bool adPending_ = false;  // a rewarded request of the buy button is open
+    Tolm::RequestGate buyAd_;  // the buy button's rewarded request, open until answered
 };

@@ -473,12 +473,15 @@ void GachaDialog::ClickRecruit() {
 }
 
 void GachaDialog::ClickRecruitAds() {
-    // Input stays out until the ad has answered, so one tap asks for one ad.
+    // Input stays out until the ad has answered, so one tap asks for one ad, and one answer
+    // recruits one card.
+    std::optional<Tolm::RequestGate::Ticket> ticket = recruitAd_.Open();
+    if (!ticket) return;
     Block(true);
     const platform::Ref<GachaDialog> self(this);
     GlobalManager::Ads().ShowRewarded(kRecruitAdPlacement, true,
-                                           [self](Vexlo::Data::AdShowStatus status, bool earned) {
-                                               if (!self) return;
+                                           [self, ticket = *ticket](Vexlo::Data::AdShowStatus status, bool earned) mutable {
+                                               if (!ticket.Answer() || !self) return;
                                                self->Block(false);
                                                if (status == Vexlo::Data::AdShowStatus::ShowOk && earned) {
                                                    self->OnRecruit();

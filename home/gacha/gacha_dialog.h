@@ -35,6 +35,7 @@
 #include "cards/album/card_detail.h"
 #include "cards/catalogue/e_card_rarity.h"
 #include "framework/dialog/dialog.h"
+#include "framework/utils/request_gate.h"
 #include "home/gacha/gacha_cases.h"
 #include "home/gacha/gacha_recruit_rule.h"
 #include "home/gacha/gacha_reward_rate.h"
@@ -201,6 +202,7 @@ private:
     platform::Random cosmetics_{2};
     bool seeded_ = false;
     bool bound_ = false;
+    Tolm::RequestGate recruitAd_;  // the recruit ad asked for and not answered yet
     bool renewPending_ = false;  // the countdown ended while a recruit or a door move was on screen
     int lastTile_ = -1;
     Commit lastCommit_;

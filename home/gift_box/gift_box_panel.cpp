@@ -175,8 +175,13 @@ void GiftBoxPanel::ShowBtnNoThanks() {
 
 void GiftBoxPanel::ClaimAll() {
     if (closing_ || idChosen < 0) return;
+    // One ad at a time: a second tap while it plays asks for no second ad.
+    std::optional<Tolm::RequestGate::Ticket> ticket = claimAllAd_.Open();
+    if (!ticket) return;
     const platform::Ref<GiftBoxPanel> self(this);
-    GlobalManager::Ads().ShowRewarded(kPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    GlobalManager::Ads().ShowRewarded(kPlacement, true, [self, ticket = *ticket](Vexlo::Data::AdShowStatus status,
+                                                                                 bool isEarned) mutable {
+        if (!ticket.Answer()) return;
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
             if (self) self->ClaimReward();
             return;

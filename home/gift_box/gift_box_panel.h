@@ -19,6 +19,7 @@
 #include <array>
 
 #include "framework/dialog/dialog.h"
+#include "framework/utils/request_gate.h"
 #include "home/gift_box/box_item.h"
 #include "platform/clone_map.h"
 #include "platform/object.h"
@@ -71,4 +72,5 @@ private:
 
     bool bound_ = false;
     bool closing_ = false;
+    Tolm::RequestGate claimAllAd_;  // the claim-all ad asked for and not answered yet
 };

@@ -148,8 +148,13 @@ void EventQuestDialog::OnClaimRewardFinal() {
 }
 
 void EventQuestDialog::OnRefreshDailyAds() {
+    // One ad at a time, each answer one refresh.
+    std::optional<Tolm::RequestGate::Ticket> ticket = refreshAd_.Open();
+    if (!ticket) return;
     const platform::Ref<EventQuestDialog> self(this);
-    GlobalManager::Ads().ShowRewarded(kRefreshPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    GlobalManager::Ads().ShowRewarded(kRefreshPlacement, true, [self, ticket = *ticket](Vexlo::Data::AdShowStatus status,
+                                                                                        bool isEarned) mutable {
+        if (!ticket.Answer()) return;
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
             if (self) self->OnRefreshDaily();
         } else {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "framework/dialog/dialog.h"
+#include "framework/utils/request_gate.h"
 #include "home/quests/item_quest.h"
 #include "home/quests/quest_data.h"
 #include "home/hud/time_notify.h"
@@ -120,4 +121,5 @@ private:
     void ShowClaimState(bool claimable);
 
     bool bound_ = false;
+    Tolm::RequestGate refreshAd_;  // the refresh ad asked for and not answered yet
 };

@@ -45,12 +45,13 @@ void BuyPurchasePackGemButton::UpdateUI() {
 
 void BuyPurchasePackGemButton::OnBuyButtonClicked() {
     if (isClaimFree) {
-        if (adPending_) return;
-        adPending_ = true;
-        GlobalManager::Ads().ShowRewarded(kAdPlacement, true, [self = platform::Ref<BuyPurchasePackGemButton>(this)](
-                                                             Vexlo::Data::AdShowStatus status, bool isEarned) {
-            if (!self) return;
-            self->adPending_ = false;
+        // One ad at a time, each answer paid once.
+        std::optional<Tolm::RequestGate::Ticket> ticket = claimAd_.Open();
+        if (!ticket) return;
+        GlobalManager::Ads().ShowRewarded(kAdPlacement, true, [self = platform::Ref<BuyPurchasePackGemButton>(this),
+                                                               ticket = *ticket](Vexlo::Data::AdShowStatus status,
+                                                                                 bool isEarned) mutable {
+            if (!ticket.Answer() || !self) return;
             if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
                 self->Give(ShopRules::kAdClaimAmount);
                 self->UpdateUI();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/utils/request_gate.h"
 #include "platform/clone_map.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -53,5 +54,5 @@ private:
 
     bool bound_ = false;
     // A rewarded ad is on its way: further taps wait for its answer.
-    bool adPending_ = false;
+    Tolm::RequestGate claimAd_;  // the claim ad asked for and not answered yet
 };

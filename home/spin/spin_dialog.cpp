@@ -214,8 +214,13 @@ void SpinDialog::KickNeedle(float angle) {
 
 void SpinDialog::TurnWheelAds() {
     if (_isStarted) return;
+    // One ad at a time, each answer one spin: a second tap while it plays asks for no second ad.
+    std::optional<Tolm::RequestGate::Ticket> ticket = spinAd_.Open();
+    if (!ticket) return;
     const platform::Ref<SpinDialog> self(this);
-    GlobalManager::Ads().ShowRewarded(kPlacement, true, [self](Vexlo::Data::AdShowStatus status, bool isEarned) {
+    GlobalManager::Ads().ShowRewarded(kPlacement, true, [self, ticket = *ticket](Vexlo::Data::AdShowStatus status,
+                                                                                 bool isEarned) mutable {
+        if (!ticket.Answer()) return;
         if (status == Vexlo::Data::AdShowStatus::ShowOk && isEarned) {
             platform::PrefsTransaction earned;
             DataManager::Instance()->SetCountSpinAvaiable(1);

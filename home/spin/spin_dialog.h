@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "framework/dialog/dialog.h"
+#include "framework/utils/request_gate.h"
 #include "home/rewards/reward_bundle.h"
 #include "home/spin/needle.h"
 #include "home/spin/spin_notify.h"
@@ -109,6 +110,7 @@ private:
 
     int _randomRewardIndex = 0;
     bool _isStarted = false;
+    Tolm::RequestGate spinAd_;  // the spin ad asked for and not answered yet
     float _startAngle = 0, _endAngle = 0;
     float _currentRotationTime = 0, _maxRotationTime = 0;
     std::optional<int> lastPeg_;

@@ -35,6 +35,22 @@ public:
         engine_.Step(frame_);
     }
     void Tap(const platform::GameObject& object) { TapAt(CentreOf(object)); }
+    // Two taps landing in one frame: two fingers down together on one frame, up together on the
+    // next, so the object gets both clicks in the same frame.
+    void TapTwiceInOneFrame(const platform::GameObject& object) {
+        const platform::Vector2 at = CentreOf(object);
+        platform::Input::State().TouchDown(0, at);
+        platform::Input::State().TouchDown(1, at);
+        engine_.Step(frame_);
+        platform::Input::State().TouchUp(0, at);
+        platform::Input::State().TouchUp(1, at);
+        engine_.Step(frame_);
+    }
+    // A tap, then another on the frames right after it.
+    void TapTwice(const platform::GameObject& object) {
+        Tap(object);
+        Tap(object);
+    }
 
 private:
     platform::Engine& engine_;
