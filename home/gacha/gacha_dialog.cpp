@@ -171,8 +171,7 @@ void GachaDialog::Show(Action onShow) {
     UpdateFill();
     HomeUI::ActiveModelMainIfPresent(false);
     if (TicketUI* tickets = Tolm::DialogManager::Show<TicketUI>()) tickets->Refresh();
-    // Gems and tickets stay in sight above the popup (the gem counter pays duplicates); the
-    // ticket counter takes the gold counter's place, which the popup covers.
+    // Gems and tickets stay in sight above the popup (the gem counter pays duplicates).
     platform::Engine& engine = platform::Engine::Current();
     if (auto* gems = engine.FindObjectOfType<GemUI>()) gems->transform().SetAsLastSibling();
     if (auto* tickets = engine.FindObjectOfType<TicketUI>()) tickets->transform().SetAsLastSibling();

@@ -1,5 +1,6 @@
 #include "home/layouts/home_ui_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/ui/ui_factory.h"
@@ -119,8 +120,13 @@ platform::GameObject* BuildTutorialOverlay(platform::Transform* parent, HomeUI& 
         }
         StyleBoxGraphic* ring = Box(spot, "button", "primary", "Ring");
         Stretch(RectOf(ring));
+        // The real button's word, on one line, shrunk to fit rather than broken.
         Text* label = Label(spot, text, "button");
-        Stretch(RectOf(label));
+        Stretch(RectOf(label), 6);
+        label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+        label->resizeTextForBestFit = true;
+        label->resizeTextMaxSize = label->FontSize();
+        label->resizeTextMinSize = std::max(10, label->FontSize() / 2);
         button = ring->gameObject().AddComponent<platform::ui::Button>();
         Text* hint = Label(spot, "Tap here!", "heading");
         PlaceAt(RectOf(hint), {-40, -48}, {spot->SizeDelta().x + 80, 40});
@@ -128,7 +134,7 @@ platform::GameObject* BuildTutorialOverlay(platform::Transform* parent, HomeUI& 
     };
     highlight(hub._btnShop.Get(), tut->btnShop, tut->rootShop, "Shop");
     highlight(hub._btnGacha.Get(), tut->btnGacha, tut->rootGacha, "Recruit");
-    highlight(hub._btnListCardCollection.Get(), tut->btnCollection, tut->rootCollection, "Collection");
+    highlight(hub._btnListCardCollection.Get(), tut->btnCollection, tut->rootCollection, "Album");
     highlight(hub._btnSpin.Get(), tut->btnSpin, tut->rootSpin, "Spin");
     highlight(hub._btnDailyLogin.Get(), tut->dailyLoginBtn, tut->rootDailyLogin, "Daily");
     highlight(hub._btnDailyQuest.Get(), tut->dailyTaskBtn, tut->rootDailyTask, "Quests");

@@ -25,6 +25,14 @@ using platform::ui::TextAnchor;
 
 constexpr float kCounterWidth = 168;
 constexpr float kCounterHeight = 52;
+constexpr float kCounterIcon = kCounterHeight + 8;
+// The ticket counter stands between gold and gems, narrower, with a smaller icon: it clears the
+// gold pill and the gem icon (which juts out left of its pill); ticket counts are short.
+constexpr float kTicketCounterWidth = 108;
+constexpr float kTicketCounterIcon = 44;
+
+// Where a counter's pill stands along the top edge.
+enum class CounterSide { Left, Centre, Right };
 
 // The parts a counter's behaviour receives.
 struct CounterView {
@@ -44,22 +52,24 @@ platform::ParticleSystem* QuietEffect(platform::Transform* parent, const char* n
     return system;
 }
 
-// A pill along the top edge at `x` from the left (or, when negative, from the right).
-CounterView BuildCounter(const std::string& name, const std::string& iconName, const char* textStyle, float x) {
+// A pill `width` wide along the top edge, inside the screen margin on its side.
+CounterView BuildCounter(const std::string& name, const std::string& iconName, const char* textStyle, CounterSide side,
+                         float width, float iconSize) {
     CounterView view;
     view.root = TemplateRoot(name.c_str());
     const float margin = Tolm::Ui::Constant("screen_margin");
 
     platform::ui::StyleBoxGraphic* pill = Tolm::Ui::Box(view.root, "badge", "muted", "Pill");
     RectTransform& pillRect = pill->rectTransform();
-    const bool fromRight = x < 0;
-    pillRect.SetAnchors({fromRight ? 1.0f : 0.0f, 1}, {fromRight ? 1.0f : 0.0f, 1});
-    pillRect.SetPivot({fromRight ? 1.0f : 0.0f, 1});
-    pillRect.SetSizeDelta({kCounterWidth, kCounterHeight});
-    pillRect.SetAnchoredPosition({fromRight ? x - margin : x + margin, -margin});
+    const float at = side == CounterSide::Left ? 0.0f : side == CounterSide::Right ? 1.0f : 0.5f;
+    pillRect.SetAnchors({at, 1}, {at, 1});
+    pillRect.SetPivot({at, 1});
+    pillRect.SetSizeDelta({width, kCounterHeight});
+    const float x = side == CounterSide::Left ? margin : side == CounterSide::Right ? -margin : 0.0f;
+    pillRect.SetAnchoredPosition({x, -margin});
     pill->raycastTarget = false;
 
-    platform::ui::Image* icon = Tolm::Ui::Icon(&pillRect, iconName, kCounterHeight + 8, "Icon");
+    platform::ui::Image* icon = Tolm::Ui::Icon(&pillRect, iconName, iconSize, "Icon");
     view.icon = &icon->rectTransform();
     view.icon->SetAnchors({0, 0.5f}, {0, 0.5f});
     view.icon->SetAnchoredPosition({10, 0});
@@ -67,12 +77,14 @@ CounterView BuildCounter(const std::string& name, const std::string& iconName, c
     view.text = Tolm::Ui::Label(&pillRect, "0", textStyle, TextAnchor::MiddleRight, "Amount");
     RectTransform& textRect = view.text->rectTransform();
     Tolm::Ui::Stretch(&textRect);
-    textRect.SetSizeDelta({-(kCounterHeight + 24), 0});
-    textRect.SetAnchoredPosition({(kCounterHeight + 24) / 2 - 8, 0});
+    // The number right of the icon.
+    const float iconRoom = iconSize + 16;
+    textRect.SetSizeDelta({-iconRoom, 0});
+    textRect.SetAnchoredPosition({iconRoom / 2 - 8, 0});
     view.fill = view.text->gameObject().AddComponent<Tolm::FillText>();
 
     // The floating "+N" label: a template the counter copies for each change.
-    RectTransform* change = Tolm::Ui::Rect(&pillRect, "ChangeLabel", {kCounterWidth, 40});
+    RectTransform* change = Tolm::Ui::Rect(&pillRect, "ChangeLabel", {width, 40});
     change->SetAnchoredPosition({0, -kCounterHeight});
     Tolm::Ui::Stretch(&Tolm::Ui::Label(change, "", textStyle, TextAnchor::MiddleCenter, "Text")->rectTransform());
     change->gameObject().SetActive(false);
@@ -87,7 +99,9 @@ struct CounterLook {
     const char* name;
     const char* iconName;
     const char* textStyle;
-    float x;                           // see BuildCounter
+    CounterSide side;
+    float width = kCounterWidth;
+    float iconSize = kCounterIcon;
     const char* burstName = nullptr;   // the coin burst and its target, for counters that fly coins
     const char* burstTargetName = nullptr;
 };
@@ -95,7 +109,7 @@ struct CounterLook {
 // The counter `Counter` (a CurrencyCounterUI) on a pill, its scene fields wired.
 template <class Counter>
 platform::GameObject* BuildCurrencyCounter(const CounterLook& look) {
-    CounterView view = BuildCounter(look.name, look.iconName, look.textStyle, look.x);
+    CounterView view = BuildCounter(look.name, look.iconName, look.textStyle, look.side, look.width, look.iconSize);
     auto* counter = view.root->gameObject().AddComponent<Counter>();
     const CurrencyCounterUI::NamedParts parts = counter->Named();
     *parts.text = view.text;
@@ -111,15 +125,19 @@ platform::GameObject* BuildCurrencyCounter(const CounterLook& look) {
 }  // namespace
 
 platform::GameObject* BuildGoldUI() {
-    return BuildCurrencyCounter<GoldUI>({"GoldUI", "icon_gold", "gold", 0, "CoinBurst", "CoinTarget"});
+    return BuildCurrencyCounter<GoldUI>({"GoldUI", "icon_gold", "gold", CounterSide::Left, kCounterWidth, kCounterIcon,
+                                         "CoinBurst", "CoinTarget"});
 }
 
-platform::GameObject* BuildGemUI() { return BuildCurrencyCounter<GemUI>({"GemUI", "icon_gem", "gem", -1}); }
+platform::GameObject* BuildGemUI() {
+    return BuildCurrencyCounter<GemUI>({"GemUI", "icon_gem", "gem", CounterSide::Right});
+}
 
 platform::GameObject* BuildTicketUI() {
-    // In the gold counter's place: only the recruit popup shows tickets, and it covers the gold
-    // (three counters do not fit across the screen).
-    return BuildCurrencyCounter<TicketUI>({"TicketUI", "icon_ticket", "number", 0, "TicketBurst", "TicketTarget"});
+    // Between the gold and gem counters: the recruit popup shows it, and so does every ticket
+    // gain (a victory, a quest, a reward), after which it stays up beside the gold counter.
+    return BuildCurrencyCounter<TicketUI>({"TicketUI", "icon_ticket", "number", CounterSide::Centre,
+                                           kTicketCounterWidth, kTicketCounterIcon, "TicketBurst", "TicketTarget"});
 }
 
 platform::GameObject* BuildWaitingDialog() {
