@@ -35,6 +35,7 @@ HeaderBar MakeHeader(platform::Transform* parent, const std::string& title, floa
     PlaceAt(header.bar, {0, 0}, {kWidth, height});
     header.title = Label(header.bar, title, "title", TextAnchor::MiddleCenter, "Title");
     PlaceAt(RectOf(header.title), {80, 0}, {kWidth - 160, height});
+    FitOnOneLine(header.title);  // "Tournament ranks" between the back and close buttons
     return header;
 }
 

@@ -2,7 +2,6 @@
 // screens name styles and text styles; colours and sizes come from the theme.
 #include "battle/screens/battle_screen_templates.h"
 
-#include <algorithm>
 #include <string>
 
 #include "battle/screens/back_menu_panel.h"
@@ -48,15 +47,6 @@ ButtonView IconButton(platform::Transform* parent, const std::string& icon, std:
 }
 
 // A banner across the middle of the screen.
-// A banner's or badge's word on one line, shrunk to the box rather than cut ("FIGHT" on the
-// count's badge, "BATTLE START" on its banner).
-void OneLineFitted(Text* label) {
-    label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMaxSize = label->FontSize();
-    label->resizeTextMinSize = std::max(10, label->FontSize() / 2);
-}
-
 platform::GameObject* Banner(platform::Transform* parent, const std::string& text, std::string_view variation,
                              const std::string& name, float top) {
     StyleBoxGraphic* box = Box(parent, "badge", variation, name);
@@ -64,7 +54,7 @@ platform::GameObject* Banner(platform::Transform* parent, const std::string& tex
     box->raycastTarget = false;
     Text* label = Label(RectOf(box), text, "huge");
     Stretch(RectOf(label), 12);
-    OneLineFitted(label);
+    FitOnOneLine(label);  // "BATTLE START" whole
     box->gameObject().SetActive(false);
     return &box->gameObject();
 }
@@ -86,7 +76,7 @@ void ReadyGoBadge(platform::GameObject& banner) {
     for (float at : {0.3f, 0.6f, 0.9f}) ready->_animReady->AddMarker(at, ReadyGo::kCountMarker);
     Text* count = Label(RectOf(badge), "3", "huge", TextAnchor::MiddleCenter, "Count");
     Stretch(RectOf(count), 12);
-    OneLineFitted(count);
+    FitOnOneLine(count);  // "FIGHT" whole
     ready->_txtCD = count;
 }
 

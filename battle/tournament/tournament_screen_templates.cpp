@@ -120,6 +120,7 @@ platform::GameObject* TournamentScreenTemplates::BuildModifyCardDialog() {
         PlaceAt(RectOf(plus), {0, 40}, {kDeckTile.x, 70});
         Text* empty = Label(RectOf(slot), "Empty slot", "caption", TextAnchor::MiddleCenter, "Empty");
         PlaceAt(RectOf(empty), {0, 116}, {kDeckTile.x, 28});
+        FitOnOneLine(empty);
         auto* tile = slot->gameObject().AddComponent<ItemCardInforUI>();
         tile->_buttonClick = slot->gameObject().AddComponent<platform::ui::Button>();
         dialog->_listCardBase.emplace_back(tile);

@@ -81,6 +81,7 @@ ItemPackShopUI* BuildItem(Transform* parent, bool special) {
         item->iconCoin = coin;
         item->priceText = Label(price, "100", "button_small", TextAnchor::MiddleCenter, "Price");
         Between(RectOf(item->priceText.Get()), {0.32f, 0}, {0.96f, 1});
+        Tolm::Ui::FitOnOneLine(item->priceText.Get());  // four-digit prices
         item->priceText->raycastTarget = false;
         RectTransform* ad = Rect(buy.rect, "AdLabel", {kItemWidth - 10, 52});
         platform::ui::Image* adIcon = Icon(ad, "icon_ads", 28, "AdIcon");

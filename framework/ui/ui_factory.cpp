@@ -94,6 +94,14 @@ Text* Label(Transform* parent, std::string text, std::string_view textStyle, Tex
     return label;
 }
 
+void FitOnOneLine(Text* label) {
+    if (!label) return;
+    label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = label->FontSize();
+    label->resizeTextMinSize = std::max(8, label->FontSize() / 2);
+}
+
 platform::ui::Image* Icon(Transform* parent, const std::string& spriteName, float size, std::string name) {
     if (size <= 0) size = Constant("icon_size");
     RectTransform* rt = Rect(parent, std::move(name), {size, size});

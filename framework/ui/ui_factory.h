@@ -56,6 +56,9 @@ StyleBoxGraphic* Box(Transform* parent, std::string_view kind, std::string_view 
 // A label in the named text style, filling its rectangle (which starts one line high).
 Text* Label(Transform* parent, std::string text, std::string_view textStyle = "body",
             TextAnchor alignment = TextAnchor::MiddleCenter, std::string name = "Label");
+// Keeps `label`'s text on one line, shrunk (down to half its size) to the label's width rather
+// than wrapped letter by letter or cut: a word that must read whole (a price, a title, "FIGHT").
+void FitOnOneLine(Text* label);
 // Gives an existing label the named text style.
 void ApplyTextStyle(Text* label, std::string_view textStyle);
 

@@ -53,6 +53,7 @@ ItemDayLogin* BuildTile(platform::Transform* parent) {
     PlaceAt(RectOf(dayCaption), {6, 8}, {40, 26});
     tile->txtDay = Label(root, "1", "number", TextAnchor::MiddleLeft, "DayNumber");
     PlaceAt(RectOf(tile->txtDay.Get()), {50, 6}, {30, 28});
+    FitOnOneLine(tile->txtDay.Get());  // days 10 to 30
     tile->imgIcon = Icon(root, "icon_gold", 48, "Picture");
     PlaceAt(RectOf(tile->imgIcon.Get()), {(kTileWidth - 48) / 2, 40});
     tile->txtAmount = Label(root, "0", "number", TextAnchor::MiddleCenter, "Amount");

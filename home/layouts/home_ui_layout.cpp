@@ -1,6 +1,5 @@
 #include "home/layouts/home_ui_layout.h"
 
-#include <algorithm>
 #include <string>
 
 #include "framework/ui/ui_factory.h"
@@ -123,10 +122,7 @@ platform::GameObject* BuildTutorialOverlay(platform::Transform* parent, HomeUI& 
         // The real button's word, on one line, shrunk to fit rather than broken.
         Text* label = Label(spot, text, "button");
         Stretch(RectOf(label), 6);
-        label->horizontalOverflow = platform::ui::HorizontalWrapMode::Overflow;
-        label->resizeTextForBestFit = true;
-        label->resizeTextMaxSize = label->FontSize();
-        label->resizeTextMinSize = std::max(10, label->FontSize() / 2);
+        FitOnOneLine(label);
         button = ring->gameObject().AddComponent<platform::ui::Button>();
         Text* hint = Label(spot, "Tap here!", "heading");
         PlaceAt(RectOf(hint), {-40, -48}, {spot->SizeDelta().x + 80, 40});

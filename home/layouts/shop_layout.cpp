@@ -67,6 +67,7 @@ ShopOfferCell* Cell(platform::Transform* parent, const std::string& icon, Vector
     cell->_icon->raycastTarget = false;
     cell->_value = Label(rect, "", textStyle, TextAnchor::MiddleCenter, "Value");
     PlaceAt(RectOf(cell->_value.Get()), {4, 54}, {width - 8, 32});
+    FitOnOneLine(cell->_value.Get());  // "10000" in a narrow cell
     cell->_value->raycastTarget = false;
     return cell;
 }

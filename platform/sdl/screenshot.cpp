@@ -37,6 +37,7 @@ Result<Texture> RenderOffscreen(Engine& engine, int frames, const ScreenshotOpti
 
     RenderSession session(target.renderer, options.width, options.height, options.render);
     for (int i = 0; i < std::max(frames, 1); ++i) engine.Step(1.0 / 60.0);
+    if (options.afterLastFrame) options.afterLastFrame();
     return render::Renderer::Current().CaptureFrame();
 }
 

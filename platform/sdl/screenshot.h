@@ -8,6 +8,7 @@
 // Each frame is engine.Step(1/60 s). The screen is `width` x `height` pixels while it runs; at
 // the end the engine is headless again (no backend, approximate font metrics).
 
+#include <functional>
 #include <string>
 
 #include "platform/result.h"
@@ -24,6 +25,9 @@ struct ScreenshotOptions {
     int width = 540;
     int height = 960;
     RenderOptions render;
+    // Runs after the last frame, while its font metrics and screen size still hold (a check of
+    // how the frame's texts were laid out).
+    std::function<void()> afterLastFrame;
 };
 
 // Steps `frames` frames (at least one) and writes the last one to `path`.

@@ -12,6 +12,7 @@
 #include "gallery/gallery_page.h"
 #include "platform/asset_root.h"
 #include "gallery/picture_checks.h"
+#include "gallery/text_checks.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/scoped_data_folder.h"
@@ -45,6 +46,8 @@ bool RunPage(const gallery::Page& page, const std::filesystem::path& folder) {
 
     platform::sdl::ScreenshotOptions options;
     options.render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
+    std::vector<std::string> cut;  // read with the drawn frame's font
+    options.afterLastFrame = [&] { cut = gallery::CutTexts(engine); };
     platform::Result<platform::Texture> picture = platform::sdl::RenderOffscreen(engine, page.frames, options);
     if (!picture) {
         std::cout << "FAIL: " << page.file << ": " << picture.error().message << "\n";
@@ -55,6 +58,7 @@ bool RunPage(const gallery::Page& page, const std::filesystem::path& folder) {
     if (page.expectsText) {
         platform::sdl::ScreenshotOptions noFont = options;
         noFont.render.fontPath.clear();
+        noFont.afterLastFrame = {};
         platform::Result<platform::Texture> plain = platform::sdl::RenderOffscreen(engine, 1, noFont);
         if (plain) withoutText = std::move(*plain);
     }
@@ -67,6 +71,10 @@ bool RunPage(const gallery::Page& page, const std::filesystem::path& folder) {
         gallery::Judge(*picture, withoutText ? &*withoutText : nullptr, glyphs);
     if (!verdict.ok) {
         std::cout << "FAIL: " << page.file << ": " << verdict.problem << " (" << file.string() << ")\n";
+        return false;
+    }
+    if (!cut.empty()) {
+        for (const std::string& problem : cut) std::cout << "FAIL: " << page.file << ": " << problem << "\n";
         return false;
     }
     std::cout << "ok: " << page.file << " (" << gallery::DistinctColors(*picture) << " colours, " << glyphs

@@ -48,9 +48,7 @@ void Sheet(gallery::PageContext& page, const std::string& title, std::vector<std
         Text* name = Label(page.root, shown.rfind("icon_", 0) == 0 ? shown.substr(5) : shown, "small",
                            TextAnchor::UpperCenter);
         PlaceAt(RectOf(name), {x - gap / 2, y + cell + 1}, {cell + gap, label});
-        name->resizeTextForBestFit = true;
-        name->resizeTextMinSize = 8;
-        name->resizeTextMaxSize = 12;
+        FitOnOneLine(name);
     }
 }
 
