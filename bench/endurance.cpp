@@ -3,13 +3,22 @@
 // fast and headless, on a fresh data folder, every invariant checked after each tap. Reports the
 // peak resident memory, the resident memory at game hour 1 and at game hour 8 and the growth
 // between them, the errors logged and game seconds per wall second; the label lists the resident
-// memory and the heap in use at every game hour (the heap apart, to tell memory the game holds
-// from memory the allocator keeps) and the least heap of each hour, with the heap at hours 1 and 8
-// as counters. The live scene objects by type at hour 1 and the last hour are compared, and the
-// types that grew are printed, to find what a creep holds. Targets: peak under 200 MB, growth under 5 %.
-// The frame at which each hour's heap floor fell is printed too; CARDGAME_ENDURANCE_STOP_AT_FRAME=N
-// ends the process at frame N without freeing anything, so that a heap profiler run around it
-// (heaptrack) reports what was live at that floor as "leaked", and two such floors can be diffed.
+// memory and the heap in use at every game hour mark (the heap apart, to tell memory the game
+// holds from memory the allocator keeps) and each hour's heap floor. Targets: peak under 200 MB,
+// growth under 5 %; heap floor growth from hour 1 to hour 8 at most 1 %.
+//
+// The heap floor of an hour is the least heap in use over the hour's last 10 game minutes: the
+// heap at any one frame depends on the screen showing then (a dialog open, a battle's board), the
+// least over a span does not. Every hour is measured over the same span, so the floors compare;
+// hour 1's span must come after every screen part (the scenes and dialog types) was first shown,
+// as screens are built on first showing and kept: the benchmark prints when the last one first
+// showed and says so in the label when that falls inside or after hour 1's span.
+//
+// The live scene objects by type at hour 1 and the last hour are compared, and the types that
+// grew are printed, to find what a creep holds. The frame at which each hour's floor fell is
+// printed too; CARDGAME_ENDURANCE_STOP_AT_FRAME=N ends the process at frame N without freeing
+// anything, so that a heap profiler run around it (heaptrack) reports what was live at that floor
+// as "leaked", and two such floors can be diffed.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +42,7 @@
 #include "platform/scene_manager.h"
 #include "platform/type_name.h"
 #include "playthrough/playthrough.h"
+#include "playthrough/screen_scan.h"
 
 namespace {
 
@@ -74,7 +85,40 @@ std::map<std::string, long> LiveByType() {
     return counts;
 }
 
-constexpr double kBootSeconds = 300;
+// The span at the end of each game hour over which its heap floor is taken.
+constexpr double kFloorSpanSeconds = 600;
+
+// The screen parts (the scene and each dialog type, "Main", "ShopDialog") shown so far, and when
+// the latest new one first showed.
+class ScreenParts {
+public:
+    void Look(double gameSeconds) {
+        std::string screen = playthrough::ScreenName();  // "Main: GemUI+GoldUI+HomeUI", "Main: -"
+        if (screen == screen_) return;
+        screen_ = std::move(screen);
+        std::size_t from = 0;
+        while (from < screen_.size()) {
+            std::size_t to = screen_.find_first_of(":+", from);
+            if (to == std::string::npos) to = screen_.size();
+            std::string part = screen_.substr(from, to - from);
+            part.erase(0, part.find_first_not_of(' '));
+            if (!part.empty() && part != "-" && seen_.insert(part).second) {
+                lastNewAt_ = gameSeconds;
+                lastNew_ = part;
+            }
+            from = to + 1;
+        }
+    }
+    std::size_t Count() const { return seen_.size(); }
+    double LastNewAt() const { return lastNewAt_; }
+    const std::string& LastNew() const { return lastNew_; }
+
+private:
+    std::string screen_;
+    std::set<std::string> seen_;
+    double lastNewAt_ = 0;
+    std::string lastNew_;
+};
 
 // CARDGAME_ENDURANCE_STOP_AT_FRAME, 0 when unset.
 std::uint64_t StopAtFrame() {
@@ -84,7 +128,7 @@ std::uint64_t StopAtFrame() {
 
 struct HourSample {
     double rss = 0, heap = 0;
-    double heapFloor = 0;  // the least heap in use during the hour: what every screen holds
+    double heapFloor = 0;  // the least heap in use over the hour's last kFloorSpanSeconds
     std::uint64_t floorFrame = 0;  // the frame at which it was reached
     std::map<std::string, long> live;
 };
@@ -96,6 +140,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     std::vector<HourSample> byHour;  // [h - 1]: once game hour h was played
     byHour.reserve(hours + 1);
     playthrough::Summary summary;
+    ScreenParts parts;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         playthrough::Options options;
@@ -103,13 +148,16 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         options.dataDir = folder;
         options.gameSeconds = static_cast<double>(hours) * 3600.0;
         options.storedInts["CountPlayMiniGame"] = 3;
+        // ... who has bought the pack after which the game asks once for a rating, and who tries
+        // what is new first: every screen shows in hour 1 (else the rating popup first showed in
+        // hour 7, a battle's victory in hour 3), so that hour 1 holds what later hours hold.
+        options.storedInts["IndexItemBought"] = 1;
+        options.novelWeight = 3;
         options.distinctWarnings = true;  // the same few warnings repeat all along
-        // The heap at the hour's frame depends on the screen showing then; the floor of the hour
-        // does not, so a creep shows as a rising floor.
         double floor = 1e300;
         std::uint64_t frame = 0, floorFrame = 0;
         const std::uint64_t stopAt = StopAtFrame();
-        options.afterFrame = [&byHour, &floor, &frame, &floorFrame, stopAt](double gameSeconds) {
+        options.afterFrame = [&byHour, &floor, &frame, &floorFrame, &parts, stopAt](double gameSeconds) {
             ++frame;
             if (frame == stopAt) {
                 std::fprintf(stderr, "stopped at frame %llu (game second %.1f), heap %.3f MB\n",
@@ -118,13 +166,14 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
                 ::usleep(300000);  // lets a heap profiler's writer flush what it has buffered
                 ::_exit(0);        // no destructors: what is live now stays reported as live
             }
+            parts.Look(gameSeconds);
             const double heap = HeapInUseMegabytes();
-            // Hour 1's floor from the home screen on (kBootSeconds): before, the game is not loaded yet.
-            if (gameSeconds >= kBootSeconds && heap < floor) {
+            const double hourEnd = 3600.0 * static_cast<double>(byHour.size() + 1);
+            if (gameSeconds >= hourEnd - kFloorSpanSeconds && heap < floor) {
                 floor = heap;
                 floorFrame = frame;
             }
-            if (gameSeconds >= 3600.0 * static_cast<double>(byHour.size() + 1)) {
+            if (gameSeconds >= hourEnd) {
                 // The benchmark's own samples are heap too: only hour 1's and the latest hour's
                 // object counts are kept, so that they do not add to the floors that follow.
                 if (byHour.size() >= 2) byHour.back().live.clear();
@@ -136,14 +185,18 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 
-    std::string label = "MB by game hour (RSS/heap/heap floor of the hour):";
+    std::string label = "MB by game hour (RSS/heap at the hour mark/heap floor of its last 10 min):";
     for (const HourSample& sample : byHour) {
         char figure[48];
-        std::snprintf(figure, sizeof figure, " %.1f/%.1f/%.1f", sample.rss, sample.heap, sample.heapFloor);
+        std::snprintf(figure, sizeof figure, " %.1f/%.1f/%.2f", sample.rss, sample.heap, sample.heapFloor);
         label += figure;
     }
+    if (parts.LastNewAt() >= 3600.0 - kFloorSpanSeconds)
+        label += "; not comparable: " + parts.LastNew() + " first showed within or after hour 1's span";
     if (!summary.failure.empty()) label += "; stopped: " + summary.failure;
     state.SetLabel(label);
+    std::fprintf(stderr, "%zu screen parts shown, the last new one (%s) first at game second %.0f\n", parts.Count(),
+                 parts.LastNew().c_str(), parts.LastNewAt());
     std::fprintf(stderr, "heap floor by game hour (MB at frame):");
     for (const HourSample& sample : byHour)
         std::fprintf(stderr, " %.3f@%llu", sample.heapFloor, static_cast<unsigned long long>(sample.floorFrame));
@@ -178,8 +231,11 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     const double floorLast = byHour.size() == hours ? byHour.back().heapFloor : 0;
     state.counters["heap_floor_growth_pct"] =
         floorFirst > 0 && floorLast > 0 ? 100.0 * (floorLast - floorFirst) / floorFirst : 0;
+    state.counters["last_new_screen_part_s"] = parts.LastNewAt();
     state.counters["errors"] = static_cast<double>(summary.errors.size());
     state.counters["presses"] = summary.presses;
+    state.counters["battles"] = summary.battlesFought;
+    state.counters["battles_won"] = summary.battlesWon;
     state.counters["screens"] = static_cast<double>(summary.screensVisited.size());
     state.counters["distinct_warnings"] = static_cast<double>(summary.warnings.size());
     state.counters["game_hours"] = summary.gameSeconds / 3600.0;

@@ -214,12 +214,16 @@ public:
         while (summary_.failure.empty() && elapsedTicks_ < endTicks) {
             const std::vector<Tappable> choices = TappableButtons();
             std::vector<int> pressed;
-            for (const Tappable& choice : choices) pressed.push_back(pressedHere_[choice.path]);
+            std::vector<bool> novel;
+            for (const Tappable& choice : choices) {
+                pressed.push_back(pressedHere_[choice.path]);
+                novel.push_back(!summary_.buttonsPressed.contains(choice.path));
+            }
             // Now and then a player just watches: timed screens (the opponent search, a deal)
             // go on by themselves only if nobody taps them away first.
             if (random_.NextDouble() < kWatchChance) {
                 Wait(kWatchSeconds);
-            } else if (const Tappable* chosen = Pick(choices, pressed, random_)) {
+            } else if (const Tappable* chosen = Pick(choices, pressed, random_, novel, options_.novelWeight)) {
                 Tap(*chosen);
                 // A battle move is one's own board card, then an opponent's card at once.
                 if (IsBoardCard(chosen->path, "/UserBoard/")) {

@@ -42,6 +42,10 @@ struct Options {
     // runs sample their memory by it).
     std::function<void(double gameSeconds)> afterFrame;
     bool distinctWarnings = false;  // keep each warning text once (long runs repeat the same ones)
+    // A button, drag or scene object not yet done in the run weighs this many times more: above 1
+    // the player tries what is new sooner, so every screen shows early in the run (long runs that
+    // compare their first hour with later ones use it).
+    double novelWeight = 1;
 };
 
 struct Summary {
