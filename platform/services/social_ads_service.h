@@ -64,7 +64,7 @@ public:
     // Stops the service's thread; answers not yet delivered are dropped.
     void Shutdown();
 
-    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
+    // --- What it got (the latest internal::kEventLimit of each kind) ------------------------
     int InitCount() const;
     int ActivateCount() const;
     std::vector<AppEvent> AppEvents() const;
