@@ -31,8 +31,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
+#include <typeinfo>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -69,21 +72,56 @@ double HeapInUseMegabytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// Live scene objects and components, by component type ("GameObject" for the objects), in both
-// the active and the kept scene: what grows between game hours is what the game keeps.
-std::map<std::string, long> LiveByType() {
-    std::map<std::string, long> counts;
-    auto walk = [&](auto& self, const platform::GameObject& object) -> void {
-        ++counts["GameObject"];
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-            ++counts[platform::ShortTypeName(typeid(object.ComponentAt(i)))];
-        for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.ChildAt(i));
-    };
-    platform::SceneManager& scenes = platform::Engine::Current().Scenes();
-    for (const platform::Scene* scene : {&scenes.ActiveScene(), &scenes.KeptScene()})
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) walk(walk, scene->RootAt(i));
-    return counts;
-}
+// Live scene objects and components, by component type (null for the objects themselves), in
+// both the active and the kept scene: what grows between game hours is what the game keeps. The
+// counts are kept in room taken up front (type names only when printed), so that the benchmark's
+// own samples stay out of the heap floors that follow.
+class LiveByType {
+public:
+    LiveByType() { counts_.reserve(kRoom); }
+    void Count() {
+        counts_.clear();
+        auto walk = [&](auto& self, const platform::GameObject& object) -> void {
+            Add(nullptr);
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) Add(&typeid(object.ComponentAt(i)));
+            for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.ChildAt(i));
+        };
+        platform::SceneManager& scenes = platform::Engine::Current().Scenes();
+        for (const platform::Scene* scene : {&scenes.ActiveScene(), &scenes.KeptScene()})
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) walk(walk, scene->RootAt(i));
+    }
+    long Of(const std::type_info* type) const {
+        const auto at = Find(type);
+        return at != counts_.end() && at->first == type ? at->second : 0;
+    }
+    bool Empty() const { return counts_.empty(); }
+    // Each type counted more here than in `before`: "GameObject 3->5 Button 1->2".
+    std::string GrownSince(const LiveByType& before) const {
+        std::string grown;
+        for (const auto& [type, count] : counts_) {
+            if (count <= before.Of(type)) continue;
+            grown += " " + (type ? platform::ShortTypeName(*type) : std::string("GameObject")) + " " +
+                     std::to_string(before.Of(type)) + "->" + std::to_string(count);
+        }
+        return grown;
+    }
+
+private:
+    static constexpr std::size_t kRoom = 1024;
+    using Entry = std::pair<const std::type_info*, long>;
+    std::vector<Entry>::const_iterator Find(const std::type_info* type) const {
+        return std::lower_bound(counts_.begin(), counts_.end(), type,
+                                [](const Entry& entry, const std::type_info* key) { return std::less<>{}(entry.first, key); });
+    }
+    void Add(const std::type_info* type) {
+        auto at = counts_.begin() + (Find(type) - counts_.cbegin());
+        if (at != counts_.end() && at->first == type)
+            ++at->second;
+        else
+            counts_.insert(at, {type, 1});
+    }
+    std::vector<Entry> counts_;
+};
 
 // The span at the end of each game hour over which its heap floor is taken.
 constexpr double kFloorSpanSeconds = 600;
@@ -92,6 +130,7 @@ constexpr double kFloorSpanSeconds = 600;
 // the latest new one first showed.
 class ScreenParts {
 public:
+    ScreenParts() { screen_.reserve(256); }
     void Look(double gameSeconds) {
         std::string screen = playthrough::ScreenName();  // "Main: GemUI+GoldUI+HomeUI", "Main: -"
         if (screen == screen_) return;
@@ -130,7 +169,6 @@ struct HourSample {
     double rss = 0, heap = 0;
     double heapFloor = 0;  // the least heap in use over the hour's last kFloorSpanSeconds
     std::uint64_t floorFrame = 0;  // the frame at which it was reached
-    std::map<std::string, long> live;
 };
 
 void BM_EnduranceEightGameHours(benchmark::State& state) {
@@ -141,6 +179,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     byHour.reserve(hours + 1);
     playthrough::Summary summary;
     ScreenParts parts;
+    LiveByType firstLive, lastLive;  // at game hour 1 and at the latest
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         playthrough::Options options;
@@ -154,10 +193,11 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
         options.storedInts["IndexItemBought"] = 1;
         options.novelWeight = 3;
         options.distinctWarnings = true;  // the same few warnings repeat all along
+        options.listAll = false;          // the summary's lists would be measured with the game
         double floor = 1e300;
         std::uint64_t frame = 0, floorFrame = 0;
         const std::uint64_t stopAt = StopAtFrame();
-        options.afterFrame = [&byHour, &floor, &frame, &floorFrame, &parts, stopAt](double gameSeconds) {
+        options.afterFrame = [&, stopAt](double gameSeconds) {
             ++frame;
             if (frame == stopAt) {
                 std::fprintf(stderr, "stopped at frame %llu (game second %.1f), heap %.3f MB\n",
@@ -174,10 +214,8 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
                 floorFrame = frame;
             }
             if (gameSeconds >= hourEnd) {
-                // The benchmark's own samples are heap too: only hour 1's and the latest hour's
-                // object counts are kept, so that they do not add to the floors that follow.
-                if (byHour.size() >= 2) byHour.back().live.clear();
-                byHour.push_back({StatusMegabytes("VmRSS"), heap, floor, floorFrame, LiveByType()});
+                (firstLive.Empty() ? firstLive : lastLive).Count();
+                byHour.push_back({StatusMegabytes("VmRSS"), heap, floor, floorFrame});
                 floor = 1e300;
             }
         };
@@ -203,17 +241,8 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     std::fprintf(stderr, "\n");
     // What the scenes hold more of at the last hour than at hour 1.
     if (byHour.size() >= 2) {
-        std::fprintf(stderr, "live objects grown from game hour 1 to %zu:", byHour.size());
-        int grown = 0;
-        for (const auto& [type, last] : byHour.back().live) {
-            const auto first = byHour.front().live.find(type);
-            const long before = first == byHour.front().live.end() ? 0 : first->second;
-            if (last > before) {
-                std::fprintf(stderr, " %s %ld->%ld", type.c_str(), before, last);
-                ++grown;
-            }
-        }
-        std::fprintf(stderr, grown ? "\n" : " none\n");
+        const std::string grown = lastLive.GrownSince(firstLive);
+        std::fprintf(stderr, "live objects grown from game hour 1 to %zu:%s\n", byHour.size(), grown.empty() ? " none" : grown.c_str());
     }
     state.counters["peak_mb"] = StatusMegabytes("VmHWM");
     const double first = byHour.empty() ? 0 : byHour.front().rss;
@@ -237,7 +266,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     state.counters["battles"] = summary.battlesFought;
     state.counters["battles_won"] = summary.battlesWon;
     state.counters["screens"] = static_cast<double>(summary.screensVisited.size());
-    state.counters["distinct_warnings"] = static_cast<double>(summary.warnings.size());
+    state.counters["distinct_warnings"] = static_cast<double>(summary.warnings.size() + summary.warningsNotListed);
     state.counters["game_hours"] = summary.gameSeconds / 3600.0;
     state.counters["game_s_per_wall_s"] = summary.wallSeconds > 0 ? summary.gameSeconds / summary.wallSeconds : 0;
     if (!summary.failure.empty()) state.SkipWithError(("the playthrough stopped: " + summary.failure).c_str());

@@ -200,6 +200,28 @@ bool Contains(const std::string& text, std::string_view fragment) {
     return lower.find(fragment) != std::string::npos;
 }
 
+// A set of texts kept as their hashes, sorted, in room taken up front (kRoom; more grows it): a
+// long run remembers what it met without its memory growing with each new text.
+class TextSet {
+public:
+    static constexpr std::size_t kRoom = 4096;
+    TextSet() { hashes_.reserve(kRoom); }
+    bool Holds(const std::string& text) const {
+        return std::binary_search(hashes_.begin(), hashes_.end(), std::hash<std::string>{}(text));
+    }
+    // False when it was there already.
+    bool Insert(const std::string& text) {
+        const std::size_t hash = std::hash<std::string>{}(text);
+        const auto at = std::lower_bound(hashes_.begin(), hashes_.end(), hash);
+        if (at != hashes_.end() && *at == hash) return false;
+        hashes_.insert(at, hash);
+        return true;
+    }
+
+private:
+    std::vector<std::size_t> hashes_;
+};
+
 class Player {
 public:
     Player(const Options& options, platform::Engine& engine, platform::FakeClock& clock, Summary& summary,
@@ -217,7 +239,7 @@ public:
             std::vector<bool> novel;
             for (const Tappable& choice : choices) {
                 pressed.push_back(pressedHere_[choice.path]);
-                novel.push_back(!summary_.buttonsPressed.contains(choice.path));
+                novel.push_back(!done_.Holds(choice.path));
             }
             // Now and then a player just watches: timed screens (the opponent search, a deal)
             // go on by themselves only if nobody taps them away first.
@@ -278,7 +300,8 @@ private:
     void Tap(const Tappable& chosen) {
         if (options_.trace) std::cerr << "tap " << chosen.path << "\n";
         ++summary_.presses;
-        ++summary_.buttonsPressed[chosen.path];
+        if (options_.listAll) ++summary_.buttonsPressed[chosen.path];
+        done_.Insert(chosen.path);
         ++pressedHere_[chosen.path];
         const std::string own = chosen.path.substr(chosen.path.rfind('/') + 1);
         if (Contains(own, "claim") || Contains(own, "collect")) ++summary_.rewardsClaimed;
@@ -363,7 +386,11 @@ private:
                 summary_.errors.push_back(line + " (on " + screen_ + ")");
                 Fail("logged " + line + " on " + screen_);
             } else if (lines[i].level == platform::LogLevel::Warning || lines[i].level == platform::LogLevel::Error) {
-                if (!options_.distinctWarnings || warningsSeen_.insert(line).second) summary_.warnings.push_back(line);
+                if (options_.distinctWarnings && !warningsSeen_.Insert(line)) continue;
+                if (options_.listAll || summary_.warnings.size() < kListedWarnings)
+                    summary_.warnings.push_back(line);
+                else
+                    ++summary_.warningsNotListed;
             }
         }
         // A full-screen ad is drawn as the house ad's card (closing by itself after a few seconds,
@@ -423,7 +450,8 @@ private:
     Progress frameProgress_;                        // as of the last frame, for the progress file
     nlohmann::json grants_ = nlohmann::json::array();  // see WriteProgress
     std::pair<std::string, std::string> traced_;
-    std::set<std::string> warningsSeen_;
+    TextSet done_;          // paths of what was done in the run, for Options::novelWeight
+    TextSet warningsSeen_;  // for Options::distinctWarnings
     bool inBattle_ = false;
     bool adOnScreen_ = false;
     bool wonThisBattle_ = false;
@@ -450,6 +478,7 @@ nlohmann::json Summary::ToJson() const {
         {"ads_shown", adsShown},
         {"errors", errors},
         {"warnings", warnings},
+        {"warnings_not_listed", warningsNotListed},
         {"failure", failure},
     };
 }
