@@ -14,6 +14,13 @@
 // as screens are built on first showing and kept: the benchmark prints when the last one first
 // showed and says so in the label when that falls inside or after hour 1's span.
 //
+// The heap in use is mallinfo2's, without glibc's per-thread caches of freed blocks: mallinfo2
+// counts a block freed into such a cache as in use, and what the caches hold changes with the last
+// frames' allocations by up to about 0.2 MB, more than a creep of a few KB an hour. The benchmark
+// therefore runs itself again with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 (a run with that set
+// already, as a heaptrack run should be, is not run again); CARDGAME_ENDURANCE_THREAD_CACHES=1
+// keeps the caches, to compare.
+//
 // The live scene objects by type at hour 1 and the last hour are compared, and the types that
 // grew are printed, to find what a creep holds. The frame at which each hour's floor fell is
 // printed too; CARDGAME_ENDURANCE_STOP_AT_FRAME=N ends the process at frame N without freeing
@@ -37,6 +44,7 @@
 #include <typeinfo>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -48,6 +56,34 @@
 #include "playthrough/screen_scan.h"
 
 namespace {
+
+constexpr std::string_view kNoThreadCaches = "glibc.malloc.tcache_count=0";
+
+bool ThreadCachesOff() {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::string_view(tunables).find(kNoThreadCaches) != std::string_view::npos;
+}
+
+// Runs this program again, same arguments, with the allocator's thread caches off (see the top);
+// returns only when that is not wanted or cannot be done.
+bool RunAgainWithoutThreadCaches() {
+    if (ThreadCachesOff() || std::getenv("CARDGAME_ENDURANCE_THREAD_CACHES")) return false;
+    std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(cmdline, argument, '\0');) arguments.push_back(argument);
+    if (arguments.empty()) return false;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const std::string value = tunables && *tunables ? std::string(tunables) + ":" + std::string(kNoThreadCaches)
+                                                    : std::string(kNoThreadCaches);
+    ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    return false;  // exec failed: measure with the caches
+}
+[[maybe_unused]] const bool kRanAgain = RunAgainWithoutThreadCaches();
 
 // Game hours played: 8, or CARDGAME_ENDURANCE_HOURS (1 to 24) for a shorter look at a creep.
 std::size_t GameHours() {
@@ -261,6 +297,7 @@ void BM_EnduranceEightGameHours(benchmark::State& state) {
     state.counters["heap_floor_growth_pct"] =
         floorFirst > 0 && floorLast > 0 ? 100.0 * (floorLast - floorFirst) / floorFirst : 0;
     state.counters["last_new_screen_part_s"] = parts.LastNewAt();
+    state.counters["thread_caches"] = ThreadCachesOff() ? 0 : 1;
     state.counters["errors"] = static_cast<double>(summary.errors.size());
     state.counters["presses"] = summary.presses;
     state.counters["battles"] = summary.battlesFought;

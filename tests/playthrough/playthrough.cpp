@@ -61,15 +61,19 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
+// The hash of a stored text: what the driver keeps to tell a change, rather than a copy that grows
+// with the player's collection.
+std::size_t StoredTextHash(std::string_view key) { return std::hash<std::string>{}(platform::Prefs::GetString(key)); }
+
 // The ids of the stored grant-on-close rewards, parsed again only when their stored text changed.
 std::vector<std::int64_t> PendingRewardIds() {
-    static std::string text;
+    static std::optional<std::size_t> text;
     static std::vector<std::int64_t> ids;
-    std::string now = platform::Prefs::GetString(PendingRewardStore::kKey);
+    const std::size_t now = StoredTextHash(PendingRewardStore::kKey);
     if (now != text) {
         ids.clear();
         for (const PendingRewardStore::Entry& entry : PendingRewardStore().Load()) ids.push_back(entry.id);
-        text = std::move(now);
+        text = now;
     }
     return ids;
 }
@@ -77,12 +81,12 @@ std::vector<std::int64_t> PendingRewardIds() {
 // The collection's size, parsed again only when its stored text changed (parsing it every frame
 // would cost more than the frame).
 int CollectionSize(const CardDataManager& cards) {
-    static std::string text;
+    static std::size_t text = 0;
     static int size = -1;
-    std::string now = platform::Prefs::GetString(CardDataManager::C_ListCardsUnlock);
+    const std::size_t now = StoredTextHash(CardDataManager::C_ListCardsUnlock);
     if (size < 0 || now != text) {
         size = static_cast<int>(cards.GetListCardUnlock().size());
-        text = std::move(now);
+        text = now;
     }
     return size;
 }
