@@ -85,7 +85,7 @@ public:
     void WaitIdle();
     void Shutdown();
 
-    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
+    // --- What it got (the latest of each kind: internal::kEventLimit, of ad revenue kRevenueLimit)
     std::vector<Config> Configs() const;
     int StartCount() const;
     std::vector<Identity> Identities() const;
@@ -106,7 +106,7 @@ private:
     std::vector<Config> configs_;
     std::vector<Identity> identities_;
     internal::RecentRecords<Event> events_;
-    internal::RecentRecords<Revenue> revenues_;
+    internal::RecentRecords<Revenue, internal::kRevenueLimit> revenues_;
     internal::ServiceWorker worker_{"ad attribution service"};
 };
 

@@ -87,7 +87,7 @@ std::vector<AnalyticsService::Event> AnalyticsService::Events() const {
 std::vector<std::string> AnalyticsService::EventNames() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> names;
-    for (const Event& e : events_) names.push_back(e.name);
+    events_.ForEach([&names](const Event& e) { names.push_back(e.name); });
     return names;
 }
 

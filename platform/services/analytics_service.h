@@ -75,7 +75,7 @@ public:
     // Stops the service's thread; answers not yet delivered are dropped.
     void Shutdown();
 
-    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
+    // --- What it got (the latest internal::kEventLimit of each kind) ------------------------
     std::vector<Event> Events() const;
     std::vector<std::string> EventNames() const;
     std::map<std::string, std::string> UserProperties() const;

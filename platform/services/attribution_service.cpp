@@ -99,7 +99,7 @@ std::vector<AttributionService::Event> AttributionService::Events() const {
 std::vector<std::string> AttributionService::EventNames() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> names;
-    for (const Event& e : events_) names.push_back(e.name);
+    events_.ForEach([&names](const Event& e) { names.push_back(e.name); });
     return names;
 }
 std::vector<AttributionService::Revenue> AttributionService::Revenues() const {

@@ -70,7 +70,7 @@ public:
     void DeliverAppOpenAttribution(const std::string& data);
     void DeliverAppOpenAttributionFailure(const std::string& error);
 
-    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
+    // --- What it got (the latest of each kind: internal::kEventLimit, of ad revenue kRevenueLimit)
     bool Debug() const;
     bool ConsentStringReading() const;
     std::string DevKey() const;
@@ -96,7 +96,7 @@ private:
     std::string appId_;
     ConversionReceiver* receiver_ = nullptr;
     internal::RecentRecords<Event> events_;
-    internal::RecentRecords<Revenue> revenues_;
+    internal::RecentRecords<Revenue, internal::kRevenueLimit> revenues_;
     internal::RecentRecords<std::string> log_;
 };
 

@@ -64,7 +64,7 @@ public:
     // Stops the service's thread; answers not yet delivered are dropped.
     void Shutdown();
 
-    // --- What it got (the latest RecentRecords::kLimit of each kind) -------------------------
+    // --- What it got (the latest internal::kRevenueLimit app events) -------------------------
     int InitCount() const;
     int ActivateCount() const;
     std::vector<AppEvent> AppEvents() const;
@@ -80,7 +80,8 @@ private:
     int initCount_ = 0;
     int activateCount_ = 0;
     int rejected_ = 0;
-    internal::RecentRecords<AppEvent> events_;
+    // The game sends it ad impressions only, so it keeps what an ad revenue list keeps.
+    internal::RecentRecords<AppEvent, internal::kRevenueLimit> events_;
     internal::ServiceWorker worker_{"social ads service"};
 };
 

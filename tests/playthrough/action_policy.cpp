@@ -97,12 +97,13 @@ double WeightOf(const std::string& path) {
 }
 
 const Tappable* Pick(const std::vector<Tappable>& choices, const std::vector<int>& timesPressed,
-                     platform::SeededRandom& random) {
+                     platform::SeededRandom& random, const std::vector<bool>& novel, double novelWeight) {
     std::vector<double> weights;
     double total = 0;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const int pressed = i < timesPressed.size() ? timesPressed[i] : 0;
-        weights.push_back(WeightOf(choices[i].path) / (1.0 + pressed));
+        const double factor = i < novel.size() && novel[i] ? novelWeight : 1.0;
+        weights.push_back(WeightOf(choices[i].path) * factor / (1.0 + pressed));
         total += weights.back();
     }
     double draw = random.NextDouble() * total;

@@ -16,8 +16,9 @@ namespace playthrough {
 double WeightOf(const std::string& path);
 
 // One of `choices` drawn by weight (null when none weighs anything); a button pressed often on this screen weighs
-// less, so a screen whose main button does nothing visible cannot hold the run.
+// less, so a screen whose main button does nothing visible cannot hold the run. A choice marked in `novel`
+// (never done before in the run) weighs `novelWeight` times more.
 const Tappable* Pick(const std::vector<Tappable>& choices, const std::vector<int>& timesPressed,
-                     platform::SeededRandom& random);
+                     platform::SeededRandom& random, const std::vector<bool>& novel = {}, double novelWeight = 1);
 
 }  // namespace playthrough

@@ -61,15 +61,19 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
+// The hash of a stored text: what the driver keeps to tell a change, rather than a copy that grows
+// with the player's collection.
+std::size_t StoredTextHash(std::string_view key) { return std::hash<std::string>{}(platform::Prefs::GetString(key)); }
+
 // The ids of the stored grant-on-close rewards, parsed again only when their stored text changed.
 std::vector<std::int64_t> PendingRewardIds() {
-    static std::string text;
+    static std::optional<std::size_t> text;
     static std::vector<std::int64_t> ids;
-    std::string now = platform::Prefs::GetString(PendingRewardStore::kKey);
+    const std::size_t now = StoredTextHash(PendingRewardStore::kKey);
     if (now != text) {
         ids.clear();
         for (const PendingRewardStore::Entry& entry : PendingRewardStore().Load()) ids.push_back(entry.id);
-        text = std::move(now);
+        text = now;
     }
     return ids;
 }
@@ -77,12 +81,12 @@ std::vector<std::int64_t> PendingRewardIds() {
 // The collection's size, parsed again only when its stored text changed (parsing it every frame
 // would cost more than the frame).
 int CollectionSize(const CardDataManager& cards) {
-    static std::string text;
+    static std::size_t text = 0;
     static int size = -1;
-    std::string now = platform::Prefs::GetString(CardDataManager::C_ListCardsUnlock);
+    const std::size_t now = StoredTextHash(CardDataManager::C_ListCardsUnlock);
     if (size < 0 || now != text) {
         size = static_cast<int>(cards.GetListCardUnlock().size());
-        text = std::move(now);
+        text = now;
     }
     return size;
 }
@@ -200,6 +204,28 @@ bool Contains(const std::string& text, std::string_view fragment) {
     return lower.find(fragment) != std::string::npos;
 }
 
+// A set of texts kept as their hashes, sorted, in room taken up front (kRoom; more grows it): a
+// long run remembers what it met without its memory growing with each new text.
+class TextSet {
+public:
+    static constexpr std::size_t kRoom = 4096;
+    TextSet() { hashes_.reserve(kRoom); }
+    bool Holds(const std::string& text) const {
+        return std::binary_search(hashes_.begin(), hashes_.end(), std::hash<std::string>{}(text));
+    }
+    // False when it was there already.
+    bool Insert(const std::string& text) {
+        const std::size_t hash = std::hash<std::string>{}(text);
+        const auto at = std::lower_bound(hashes_.begin(), hashes_.end(), hash);
+        if (at != hashes_.end() && *at == hash) return false;
+        hashes_.insert(at, hash);
+        return true;
+    }
+
+private:
+    std::vector<std::size_t> hashes_;
+};
+
 class Player {
 public:
     Player(const Options& options, platform::Engine& engine, platform::FakeClock& clock, Summary& summary,
@@ -214,12 +240,16 @@ public:
         while (summary_.failure.empty() && elapsedTicks_ < endTicks) {
             const std::vector<Tappable> choices = TappableButtons();
             std::vector<int> pressed;
-            for (const Tappable& choice : choices) pressed.push_back(pressedHere_[choice.path]);
+            std::vector<bool> novel;
+            for (const Tappable& choice : choices) {
+                pressed.push_back(pressedHere_[choice.path]);
+                novel.push_back(!done_.Holds(choice.path));
+            }
             // Now and then a player just watches: timed screens (the opponent search, a deal)
             // go on by themselves only if nobody taps them away first.
             if (random_.NextDouble() < kWatchChance) {
                 Wait(kWatchSeconds);
-            } else if (const Tappable* chosen = Pick(choices, pressed, random_)) {
+            } else if (const Tappable* chosen = Pick(choices, pressed, random_, novel, options_.novelWeight)) {
                 Tap(*chosen);
                 // A battle move is one's own board card, then an opponent's card at once.
                 if (IsBoardCard(chosen->path, "/UserBoard/")) {
@@ -274,7 +304,8 @@ private:
     void Tap(const Tappable& chosen) {
         if (options_.trace) std::cerr << "tap " << chosen.path << "\n";
         ++summary_.presses;
-        ++summary_.buttonsPressed[chosen.path];
+        if (options_.listAll) ++summary_.buttonsPressed[chosen.path];
+        done_.Insert(chosen.path);
         ++pressedHere_[chosen.path];
         const std::string own = chosen.path.substr(chosen.path.rfind('/') + 1);
         if (Contains(own, "claim") || Contains(own, "collect")) ++summary_.rewardsClaimed;
@@ -359,7 +390,11 @@ private:
                 summary_.errors.push_back(line + " (on " + screen_ + ")");
                 Fail("logged " + line + " on " + screen_);
             } else if (lines[i].level == platform::LogLevel::Warning || lines[i].level == platform::LogLevel::Error) {
-                if (!options_.distinctWarnings || warningsSeen_.insert(line).second) summary_.warnings.push_back(line);
+                if (options_.distinctWarnings && !warningsSeen_.Insert(line)) continue;
+                if (options_.listAll || summary_.warnings.size() < kListedWarnings)
+                    summary_.warnings.push_back(line);
+                else
+                    ++summary_.warningsNotListed;
             }
         }
         // A full-screen ad is drawn as the house ad's card (closing by itself after a few seconds,
@@ -419,7 +454,8 @@ private:
     Progress frameProgress_;                        // as of the last frame, for the progress file
     nlohmann::json grants_ = nlohmann::json::array();  // see WriteProgress
     std::pair<std::string, std::string> traced_;
-    std::set<std::string> warningsSeen_;
+    TextSet done_;          // paths of what was done in the run, for Options::novelWeight
+    TextSet warningsSeen_;  // for Options::distinctWarnings
     bool inBattle_ = false;
     bool adOnScreen_ = false;
     bool wonThisBattle_ = false;
@@ -446,6 +482,7 @@ nlohmann::json Summary::ToJson() const {
         {"ads_shown", adsShown},
         {"errors", errors},
         {"warnings", warnings},
+        {"warnings_not_listed", warningsNotListed},
         {"failure", failure},
     };
 }

@@ -20,6 +20,9 @@
 
 namespace playthrough {
 
+// Warning texts a summary lists when Options::listAll is off.
+inline constexpr std::size_t kListedWarnings = 16;
+
 struct Options {
     std::uint32_t seed = 1;
     std::filesystem::path dataDir;
@@ -42,6 +45,15 @@ struct Options {
     // runs sample their memory by it).
     std::function<void(double gameSeconds)> afterFrame;
     bool distinctWarnings = false;  // keep each warning text once (long runs repeat the same ones)
+    // Off: the summary lists no button by path and at most kListedWarnings warning texts (the
+    // others only counted), so that a long run that measures its own memory does not measure a
+    // summary growing with each new path or text; what the driver must remember takes its room
+    // up front.
+    bool listAll = true;
+    // A button, drag or scene object not yet done in the run weighs this many times more: above 1
+    // the player tries what is new sooner, so every screen shows early in the run (long runs that
+    // compare their first hour with later ones use it).
+    double novelWeight = 1;
 };
 
 struct Summary {
@@ -61,6 +73,7 @@ struct Summary {
     int adsShown = 0;
     std::vector<std::string> errors;    // error and exception lines logged
     std::vector<std::string> warnings;  // warning lines logged (reported, not failures)
+    int warningsNotListed = 0;          // beyond kListedWarnings, when Options::listAll is off
     std::string failure;                // the first broken invariant, empty when none
 
     nlohmann::json ToJson() const;

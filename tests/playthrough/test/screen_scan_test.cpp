@@ -192,4 +192,23 @@ TEST(ActionPolicyTest, TheMainRoadWeighsMostAndTheCheatPanelNothing) {
     EXPECT_EQ(playthrough::Pick(cheats, {0}, random), nullptr);
 }
 
+TEST(ActionPolicyTest, WhatWasNotDoneYetWeighsTheNovelWeightMore) {
+    std::vector<playthrough::Tappable> choices(2);
+    choices[0].path = "Canvas/Popup/Close";
+    choices[1].path = "Canvas/Hub/Close";
+    platform::SeededRandom random(3);
+    int novelPicked = 0;
+    constexpr int kDraws = 2000;
+    for (int i = 0; i < kDraws; ++i)
+        novelPicked += playthrough::Pick(choices, {0, 0}, random, {false, true}, 3) == &choices[1];
+    // 3 to 1: about three quarters of the draws.
+    EXPECT_GT(novelPicked, kDraws * 70 / 100);
+    EXPECT_LT(novelPicked, kDraws * 80 / 100);
+    // Without a novel weight the mark changes nothing.
+    novelPicked = 0;
+    for (int i = 0; i < kDraws; ++i) novelPicked += playthrough::Pick(choices, {0, 0}, random, {false, true}) == &choices[1];
+    EXPECT_GT(novelPicked, kDraws * 45 / 100);
+    EXPECT_LT(novelPicked, kDraws * 55 / 100);
+}
+
 }  // namespace
