@@ -35,8 +35,10 @@ void RankObject::Initialized(const DataUser& dataUser) {
             indexTxt->gameObject().SetActive(true);
         }
     }
-    std::shared_ptr<const platform::ui::Sprite> picture = platform::ui::SpriteLibrary::Get("Flags/" + dataUser.flag);
-    if (!picture || picture->IsPlaceholder()) picture = platform::ui::SpriteLibrary::Get("Flags/us");
+    // Regions are many and few may have a picture: a missing one is neither logged nor kept.
+    std::shared_ptr<const platform::ui::Sprite> picture =
+        platform::ui::SpriteLibrary::GetIfShipped("Flags/" + dataUser.flag);
+    if (!picture) picture = platform::ui::SpriteLibrary::Get("Flags/us");
     const bool hasFlag = picture && !picture->IsPlaceholder();
     if (flag) {
         flag->gameObject().SetActive(hasFlag);

@@ -120,13 +120,18 @@ std::shared_ptr<const Sprite> Compose(SpriteCache& cache, const std::string& nam
     return Sprite::FromTexture(name, std::make_shared<const Texture>(std::move(composed)));
 }
 
-std::shared_ptr<const Sprite> Find(SpriteCache& cache, const std::string& name) {
-    if (SafeName(name)) {
-        if (auto file = LoadFile(cache.directory, name)) return file;
-        for (const auto& [key, resolve] : cache.resolvers) {
-            if (std::optional<EmojiPicture> picture = resolve(name)) return Compose(cache, name, *picture);
-        }
+// The picture of `name` from its file or a resolver; null when neither has one.
+std::shared_ptr<const Sprite> Lookup(SpriteCache& cache, const std::string& name) {
+    if (!SafeName(name)) return nullptr;
+    if (auto file = LoadFile(cache.directory, name)) return file;
+    for (const auto& [key, resolve] : cache.resolvers) {
+        if (std::optional<EmojiPicture> picture = resolve(name)) return Compose(cache, name, *picture);
     }
+    return nullptr;
+}
+
+std::shared_ptr<const Sprite> Find(SpriteCache& cache, const std::string& name) {
+    if (auto sprite = Lookup(cache, name)) return sprite;
     Log::Warning("sprites: no picture for '" + name + "'; drawn as its placeholder");
     return Sprite::Placeholder(name);
 }
@@ -175,6 +180,16 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(const std::string& name) {
     if (it != cache.sprites.end()) return it->second;
     auto sprite = Find(cache, name);
     cache.sprites.emplace(name, sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::GetIfShipped(const std::string& name) {
+    if (name.empty()) return nullptr;
+    SpriteCache& cache = Cache();
+    auto it = cache.sprites.find(name);
+    if (it != cache.sprites.end()) return it->second && !it->second->IsPlaceholder() ? it->second : nullptr;
+    auto sprite = Lookup(cache, name);
+    if (sprite) cache.sprites.emplace(name, sprite);
     return sprite;
 }
 

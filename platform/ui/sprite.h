@@ -73,6 +73,9 @@ public:
     // The sprite named `name`, found once as the header says: a file, a resolver's picture or a
     // placeholder (also for a name that would leave the directory). An empty name gives nullptr.
     static std::shared_ptr<const Sprite> Get(const std::string& name);
+    // The same when the picture exists (a file or a resolver's); otherwise nullptr, with nothing
+    // logged or kept: for names made up at run time that may have no picture (a region's flag).
+    static std::shared_ptr<const Sprite> GetIfShipped(const std::string& name);
     // Every sprite at the resource path `path` below the sprite folder, read anew on each call:
     //   - "<path>.png": a sheet. With "<path>.json" beside it, {"sprites": [{"name": "...",
     //     "x": 0, "y": 0, "width": 16, "height": 16}, ...]} in pixels from the picture's lower-left

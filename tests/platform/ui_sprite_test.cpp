@@ -42,6 +42,13 @@ TEST(UiSpriteTest, LibraryLoadsPngsByNameAndFallsBackToPlaceholders) {
     // The colour of a placeholder is a function of its name alone.
     EXPECT_EQ(PlaceholderColorFor("missing"), SpriteLibrary::Get("missing")->PlaceholderColor());
     EXPECT_NE(PlaceholderColorFor("button_green"), PlaceholderColorFor("button_red"));
+
+    // Asked only if shipped: the picture when there is one, else nothing, logged or kept.
+    CapturingLogSink logs;
+    EXPECT_EQ(SpriteLibrary::GetIfShipped("icons/gold"), gold);
+    EXPECT_EQ(SpriteLibrary::GetIfShipped("Flags/zz"), nullptr);
+    EXPECT_EQ(SpriteLibrary::GetIfShipped("missing"), nullptr) << "a placeholder kept earlier is no picture";
+    EXPECT_TRUE(logs.Lines().empty());
     std::filesystem::remove_all(dir);
 }
 
