@@ -7,6 +7,8 @@
 #include <iterator>
 #include <variant>
 
+#include "platform/sdl/sdl_triangle_fill.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -91,8 +93,8 @@ void Modulate(SDL_Texture* t, Color32 c) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height,
-                                   std::shared_ptr<SdlFont> font)
-    : renderer_(renderer), width_(std::max(width, 1)), height_(std::max(height, 1)), font_(std::move(font)) {}
+                                   std::shared_ptr<SdlFont> font, SDL_Surface* target)
+    : renderer_(renderer), target_(CanFillTriangles(target) ? target : nullptr), width_(std::max(width, 1)), height_(std::max(height, 1)), font_(std::move(font)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : textures_) {
@@ -310,6 +312,7 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
     // The software renderer fills a blended triangle through a picture of its bounds blended onto
     // the target; an opaque one (untinted opaque texels, or an opaque colour) it fills in place.
     bool opaque = true;
+    bool flushed = false;
     auto flush = [&] {
         if (vertices.empty()) return;
         const bool unblended = opaque && (!texture || source->opaque);
@@ -361,6 +364,17 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
         if (warping_ && texture && SameColor(q)) {
             flush();
             if (warps_.Draw(texture, sourceKey, corners, q[0].color, frame_)) continue;
+        }
+        if (target_ && !texture && SameColor(q)) {
+            flush();
+            if (!flushed) SDL_RenderFlush(renderer_);  // what SDL still holds lands first
+            flushed = true;
+            const SDL_Point origin{x_, y_};
+            FillTriangle(target_, clipInTarget_, origin, corners[0].position, corners[1].position, corners[2].position,
+                         q[0].color);
+            FillTriangle(target_, clipInTarget_, origin, corners[0].position, corners[2].position, corners[3].position,
+                         q[0].color);
+            continue;
         }
         for (const render::DrawVertex& v : q) opaque = opaque && (texture ? v.color == kWhite : v.color.a == 255);
         int base = static_cast<int>(vertices.size());
@@ -490,12 +504,22 @@ SDL_Rect SdlRenderBackend::ClipRect(const render::ClipChange& clip) const {
 void SdlRenderBackend::SetClip(const render::ClipChange& clip) {
     if (!clip.active && !repairing_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        NoteClip(nullptr);
         return;
     }
     SDL_Rect r = ClipRect(clip);
     if (repairing_ && !SDL_IntersectRect(&r, &damaged_, &r)) r = {0, 0, 0, 0};
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
     SDL_RenderSetClipRect(renderer_, &r);
+    NoteClip(&r);
+}
+
+void SdlRenderBackend::NoteClip(const SDL_Rect* clip) {
+    const SDL_Rect viewport{x_, y_, width_, height_};
+    clipInTarget_ = viewport;
+    if (!clip) return;
+    const SDL_Rect moved{clip->x + x_, clip->y + y_, clip->w, clip->h};
+    if (!SDL_IntersectRect(&moved, &viewport, &clipInTarget_)) clipInTarget_ = {0, 0, 0, 0};
 }
 
 void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
@@ -562,14 +586,17 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars, if any
+        int targetW = 0, targetH = 0;
+        SDL_GetRendererOutputSize(renderer_, &targetW, &targetH);
+        if (x_ != 0 || y_ != 0 || width_ < targetW || height_ < targetH) SDL_RenderClear(renderer_);
         SDL_RenderSetViewport(renderer_, &viewport);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_Rect all{0, 0, width_, height_};
         SDL_RenderFillRect(renderer_, &all);
     } else {
         SDL_RenderSetViewport(renderer_, &viewport);
+        NoteClip(nullptr);
         // The clip in force where drawing resumes.
         for (std::size_t i = start; i-- > 0;) {
             if (auto* clip = std::get_if<render::ClipChange>(&commands[i])) {
@@ -579,6 +606,7 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!repairing_ && start == 0) NoteClip(nullptr);
 
     // A frame that put off making some scaled copies (drawing those pictures stretched instead)
     // is not kept: later frames draw them from their copies, a little differently.
@@ -639,7 +667,7 @@ Texture SdlRenderBackend::DrawAfresh(const render::DrawList& list, Color32 clear
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     Texture out(width_, height_);
     if (renderer) {
-        SdlRenderBackend fresh(renderer, width_, height_, font_);
+        SdlRenderBackend fresh(renderer, width_, height_, font_, target_ ? surface : nullptr);
         // Pictures past a frame's share of new scaled copies are drawn stretched until a later
         // frame makes theirs: drawn again until none is left, as a backend running on has them.
         fresh.DrawFrame(list, clear);

@@ -34,8 +34,11 @@ namespace platform::sdl {
 class SdlRenderBackend final : public render::RenderBackend {
 public:
     // Draws with `renderer` (not owned) into the `width` x `height` viewport at (x, y) of its target
-    // (SDL coordinates, y down). `font` may be null: text is then not drawn.
-    SdlRenderBackend(SDL_Renderer* renderer, int width, int height, std::shared_ptr<SdlFont> font);
+    // (SDL coordinates, y down). `font` may be null: text is then not drawn. `target`, when given,
+    // is the surface the (software) renderer draws on: one-colour triangles are then filled into
+    // it directly (FillTriangle), with the pixels SDL's fill gives, at a fraction of its cost.
+    SdlRenderBackend(SDL_Renderer* renderer, int width, int height, std::shared_ptr<SdlFont> font,
+                     SDL_Surface* target = nullptr);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -122,9 +125,13 @@ private:
     bool CanCopy(const Uploaded& source, std::uint64_t sourceKey, int w, int h) const;
     // Sets the clip for what follows (within the damaged area when the frame is repaired).
     void SetClip(const render::ClipChange& clip);
+    // Notes the clip just set on the renderer (viewport coordinates; null: none) in clipInTarget_.
+    void NoteClip(const SDL_Rect* clip);
     void DropUnused();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;  // null: every triangle goes through SDL
+    SDL_Rect clipInTarget_{0, 0, 0, 0};  // the clip in force, in target pixels (the viewport at most)
     int x_ = 0, y_ = 0, width_, height_;
     std::shared_ptr<SdlFont> font_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;  // by texture version

@@ -14,7 +14,7 @@ std::string CheckReusedFrames(platform::Engine& engine, int frames, const platfo
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     std::string problem = renderer ? "" : std::string("cannot render offscreen: ") + SDL_GetError();
     if (renderer) {
-        platform::sdl::RenderSession session(renderer, options.width, options.height, options.render);
+        platform::sdl::RenderSession session(renderer, options.width, options.height, options.render, surface);
         platform::render::Renderer& drawing = platform::render::Renderer::Current();
         for (int frame = 1; frame <= frames && problem.empty(); ++frame) {
             engine.Step(1.0 / 60.0);
