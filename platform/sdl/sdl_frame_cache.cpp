@@ -203,6 +203,13 @@ void SdlFrameCache::End(const render::DrawList& list, const std::vector<SDL_Rect
         lastHeld_ = false;
         return;
     }
+    // Frames drawn whole one after another (a screen changing all over, or drawing a picture
+    // stretched) seldom get repaired: their copy is taken now and then, not every frame.
+    wholeFrames_ = repairing_ ? 0 : wholeFrames_ + 1;
+    if (wholeFrames_ > 2 && wholeFrames_ % 16 != 0) {
+        lastHeld_ = false;
+        return;
+    }
     if (repairing_ && lastHeld_) {
         if (SDL_RectEmpty(&damaged_)) return;
         const SDL_Rect inTarget{damaged_.x + viewport_[0], damaged_.y + viewport_[1], damaged_.w, damaged_.h};

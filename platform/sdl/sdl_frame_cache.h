@@ -92,6 +92,7 @@ private:
     std::size_t held_ = 0;
     SDL_Texture* last_ = nullptr;  // the whole target after the last frame
     bool lastHeld_ = false;
+    int wholeFrames_ = 0;  // frames in a row not repaired
     bool repairable_ = false;
     bool enabled_ = false;    // this frame uses the copies
     bool repairing_ = false;  // this frame was repaired
