@@ -32,7 +32,8 @@ void BM_BattleFrame(benchmark::State& state) {
     platform::sdl::RenderOptions render;
     render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
     platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
-                                         render);
+                                         render,
+                                         target.surface);
     std::vector<headless_battle::CardPtr> deck;
     for (const auto& card : scene.Catalogue()) {
         if (card->Rarity == 3 && deck.size() < 4) deck.push_back(card->Clone());

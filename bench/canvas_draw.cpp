@@ -62,7 +62,7 @@ void BM_CanvasFrame(benchmark::State& state) {
     Engine engine;
     BusyCanvas scene;
     bench::Offscreen target;
-    sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight, {});
+    sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight, {}, target.surface);
     engine.Step(1.0 / 60);  // lays out and warms the glyph atlas and texture uploads
     render::Renderer& renderer = render::Renderer::Current();
     for (auto _ : state) renderer.RenderFrame();

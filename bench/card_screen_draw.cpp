@@ -56,7 +56,7 @@ void BM_CardScreenFrame(benchmark::State& state) {
     Engine engine;
     CardScreen screen;
     bench::Offscreen target;
-    sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight, {});
+    sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight, {}, target.surface);
     engine.Step(1.0 / 60);  // lays out; rasterises shapes, glyphs and portrait copies once
     engine.Step(1.0 / 60);
     render::Renderer& renderer = render::Renderer::Current();

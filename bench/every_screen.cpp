@@ -50,7 +50,8 @@ void BM_Screen(benchmark::State& state, const gallery::Page& page) {
     platform::sdl::RenderOptions render;
     render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
     platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
-                                         render);
+                                         render,
+                                         target.surface);
     for (int i = 0; i < std::max(page.frames, 1); ++i) engine.Step(kFrame);
     bench::SaveFrame("every_screen_" + page.file);
 

@@ -61,7 +61,8 @@ void BM_HomeHubFrame(benchmark::State& state) {
     platform::sdl::RenderOptions render;
     render.spritesDirectory = platform::AssetRoot::Resolve("data/sprites").string();
     platform::sdl::RenderSession session(target.renderer, bench::Offscreen::kWidth, bench::Offscreen::kHeight,
-                                         render);
+                                         render,
+                                         target.surface);
     int frames = 0;
     for (; !HubShowing() && frames < 60 * 60; ++frames) engine.Step(kFrame);
     for (int i = 0; i < 60; ++i) engine.Step(kFrame);  // the hub's own entrance settles

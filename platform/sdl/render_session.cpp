@@ -8,7 +8,8 @@
 
 namespace platform::sdl {
 
-RenderSession::RenderSession(SDL_Renderer* renderer, int width, int height, const RenderOptions& options) {
+RenderSession::RenderSession(SDL_Renderer* renderer, int width, int height, const RenderOptions& options,
+                             SDL_Surface* target) {
     font_ = SdlFont::Open(options.fontPath, &fontError_);
     // The emoji font installed for pictures (InstallEmojiPictures) serves text as well; without one
     // the session opens and installs its own for as long as it lasts.
@@ -23,7 +24,7 @@ RenderSession::RenderSession(SDL_Renderer* renderer, int width, int height, cons
     // A rasteriser installed before (the SDL font or another) keeps drawing the pictures.
     installedEmoji_ = installedEmoji_ && !ui::SpriteLibrary::GetEmojiRasterizer();
     if (installedEmoji_) ui::SpriteLibrary::SetEmojiRasterizer(emoji_);
-    backend_ = std::make_unique<SdlRenderBackend>(renderer, width, height, font_);
+    backend_ = std::make_unique<SdlRenderBackend>(renderer, width, height, font_, target);
     render::Renderer::Current().SetBackend(backend_.get());
 }
 

@@ -12,12 +12,16 @@
 #include "platform/sdl/sdl_render_backend.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform::sdl {
 
 class RenderSession {
 public:
-    RenderSession(SDL_Renderer* renderer, int width, int height, const RenderOptions& options);
+    // `target`: the surface a software renderer (SDL_CreateSoftwareRenderer) draws on, if any; the
+    // backend then fills some shapes into it itself (SdlRenderBackend).
+    RenderSession(SDL_Renderer* renderer, int width, int height, const RenderOptions& options,
+                  SDL_Surface* target = nullptr);
     ~RenderSession();
     RenderSession(const RenderSession&) = delete;
     RenderSession& operator=(const RenderSession&) = delete;

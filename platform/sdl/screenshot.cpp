@@ -35,7 +35,7 @@ Result<Texture> RenderOffscreen(Engine& engine, int frames, const ScreenshotOpti
     if (!target.renderer)
         return Error{ErrorCode::Io, std::string("cannot render offscreen: ") + SDL_GetError()};
 
-    RenderSession session(target.renderer, options.width, options.height, options.render);
+    RenderSession session(target.renderer, options.width, options.height, options.render, target.surface);
     for (int i = 0; i < std::max(frames, 1); ++i) engine.Step(1.0 / 60.0);
     if (options.afterLastFrame) options.afterLastFrame();
     return render::Renderer::Current().CaptureFrame();

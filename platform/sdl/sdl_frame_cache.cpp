@@ -56,7 +56,10 @@ bool SameCommand(const render::DrawCommand& a, std::uint64_t versionA, const ren
     return ca.active == cb.active && (!ca.active || ca.rect == cb.rect);
 }
 
-SdlFrameCache::~SdlFrameCache() { Drop(); }
+SdlFrameCache::~SdlFrameCache() {
+    Drop();
+    DropLast();
+}
 
 void SdlFrameCache::Drop() {
     if (copy_) SDL_DestroyTexture(copy_);
@@ -64,31 +67,91 @@ void SdlFrameCache::Drop() {
     held_ = 0;
 }
 
-std::size_t SdlFrameCache::Begin(const render::DrawList& list, Color32 clear, const int (&viewport)[4],
-                                 bool enabled) {
+void SdlFrameCache::DropLast() {
+    if (last_) SDL_DestroyTexture(last_);
+    last_ = nullptr;
+    lastHeld_ = false;
+}
+
+std::size_t SdlFrameCache::Begin(const render::DrawList& list, const std::vector<SDL_Rect>& bounds, Color32 clear,
+                                 const int (&viewport)[4], bool enabled) {
     keepAt_ = static_cast<std::size_t>(-1);
     reused_ = 0;
+    repairedPixels_ = -1;
+    repairable_ = repairing_ = false;
+    enabled_ = false;
     int w = 0, h = 0;
     if (!enabled || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
         Drop();
+        DropLast();
         previous_.clear();
         return 0;
     }
+    enabled_ = true;
     // A new size, place or clear colour changes pixels no command does.
     if (w != targetW_ || h != targetH_ || !(clear == clear_) || !std::equal(viewport, viewport + 4, viewport_)) {
         Drop();
+        DropLast();
         previous_.clear();
         targetW_ = w, targetH_ = h, clear_ = clear;
         std::copy(viewport, viewport + 4, viewport_);
     }
     const std::vector<render::DrawCommand>& now = list.Commands();
+    auto sameAt = [&](std::size_t i) {
+        return i < now.size() && i < previous_.size() && SameCommand(previous_[i], previousVersions_[i], now[i]);
+    };
     std::size_t same = 0;
-    while (same < now.size() && same < previous_.size() && SameCommand(previous_[same], previousVersions_[same], now[same]))
-        ++same;
+    while (sameAt(same)) ++same;
     same_ = same;
     if (held_ > same) Drop();  // the copy shows commands that changed
     if (same > held_) keepAt_ = same;
+
+    // A command that changed, or touches other pixels now (its clip moved), damages where it was
+    // and where it is; one that came or went, where it is or was.
+    SDL_Rect damaged{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& r) {
+        if (SDL_RectEmpty(&r)) return;
+        if (SDL_RectEmpty(&damaged))
+            damaged = r;
+        else
+            SDL_UnionRect(&damaged, &r, &damaged);
+    };
+    for (std::size_t i = same; i < std::max(now.size(), previous_.size()); ++i) {
+        const bool was = i < previous_.size(), is = i < now.size();
+        if (was && is && SDL_RectEquals(&previousBounds_[i], &bounds[i]) && sameAt(i)) continue;
+        if (was) add(previousBounds_[i]);
+        if (is) add(bounds[i]);
+    }
+    damaged_ = damaged;
+    // Past three quarters of the screen the frame is drawn whole, so the leading run can be kept.
+    const long area = static_cast<long>(damaged.w) * damaged.h;
+    repairable_ = lastHeld_ && area * 4 <= static_cast<long>(viewport_[2]) * viewport_[3] * 3;
     return copy_ ? held_ : 0;
+}
+
+std::size_t SdlFrameCache::Repair() {
+    keepAt_ = static_cast<std::size_t>(-1);  // the target outside the damage is not this frame's run
+    repairing_ = true;
+    repairedPixels_ = static_cast<long>(damaged_.w) * damaged_.h;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, last_, nullptr, nullptr);
+    std::size_t start = 0;
+    if (!SDL_RectEmpty(&damaged_)) {
+        const SDL_Rect inTarget{damaged_.x + viewport_[0], damaged_.y + viewport_[1], damaged_.w, damaged_.h};
+        if (copy_ && held_ > 0) {
+            SDL_RenderCopy(renderer_, copy_, &inTarget, &inTarget);
+            start = held_;
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+            SDL_RenderFillRect(renderer_, &inTarget);
+        }
+    }
+    const SDL_Rect viewport{viewport_[0], viewport_[1], viewport_[2], viewport_[3]};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    repairStart_ = start;
+    return start;
 }
 
 void SdlFrameCache::PutBack() {
@@ -103,31 +166,57 @@ void SdlFrameCache::Forget() {
     if (same_ > 0) keepAt_ = same_;
 }
 
+bool SdlFrameCache::Read(SDL_Texture*& copy, const SDL_Rect& area) {
+    if (!copy) {
+        copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, targetW_, targetH_);
+        if (!copy) return false;
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(copy, &area, &pixels, &pitch) != 0) return false;
+    // In target coordinates (letterbox bars too); then back to the viewport the frame draws in.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
+    SDL_UnlockTexture(copy);
+    const SDL_Rect viewport{viewport_[0], viewport_[1], viewport_[2], viewport_[3]};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    return read;
+}
+
 void SdlFrameCache::Keep() {
     const std::size_t at = keepAt_;
     keepAt_ = static_cast<std::size_t>(-1);
-    if (!copy_) {
-        copy_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, targetW_, targetH_);
-        if (!copy_) return;
-        SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
-    }
     held_ = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(copy_, nullptr, &pixels, &pitch) != 0) return;
-    // The whole target (letterbox bars too); then back to the viewport the frame draws in.
-    SDL_RenderSetViewport(renderer_, nullptr);
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
-    SDL_UnlockTexture(copy_);
-    const SDL_Rect viewport{viewport_[0], viewport_[1], viewport_[2], viewport_[3]};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    if (read) held_ = at;
+    if (Read(copy_, {0, 0, targetW_, targetH_})) held_ = at;
 }
 
-void SdlFrameCache::End(const render::DrawList& list) {
+void SdlFrameCache::End(const render::DrawList& list, const std::vector<SDL_Rect>& bounds, bool keepLast,
+                        std::size_t skipped) {
     previous_ = list.Commands();
     previousVersions_.clear();
     for (const render::DrawCommand& c : previous_) previousVersions_.push_back(VersionOf(c));
+    previousBounds_ = bounds;
+    if (!enabled_) return;
+    if (repairing_) reused_ = repairStart_ + skipped;
+    if (!keepLast) {
+        lastHeld_ = false;
+        return;
+    }
+    // Frames drawn whole one after another (a screen changing all over, or drawing a picture
+    // stretched) seldom get repaired: their copy is taken now and then, not every frame.
+    wholeFrames_ = repairing_ ? 0 : wholeFrames_ + 1;
+    if (wholeFrames_ > 2 && wholeFrames_ % 16 != 0) {
+        lastHeld_ = false;
+        return;
+    }
+    if (repairing_ && lastHeld_) {
+        if (SDL_RectEmpty(&damaged_)) return;
+        const SDL_Rect inTarget{damaged_.x + viewport_[0], damaged_.y + viewport_[1], damaged_.w, damaged_.h};
+        lastHeld_ = Read(last_, inTarget);
+    } else {
+        lastHeld_ = Read(last_, {0, 0, targetW_, targetH_});
+    }
 }
 
 }  // namespace platform::sdl

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <variant>
 
+#include "platform/sdl/sdl_triangle_fill.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -91,8 +93,8 @@ void Modulate(SDL_Texture* t, Color32 c) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height,
-                                   std::shared_ptr<SdlFont> font)
-    : renderer_(renderer), width_(std::max(width, 1)), height_(std::max(height, 1)), font_(std::move(font)) {}
+                                   std::shared_ptr<SdlFont> font, SDL_Surface* target)
+    : renderer_(renderer), target_(CanFillTriangles(target) ? target : nullptr), width_(std::max(width, 1)), height_(std::max(height, 1)), font_(std::move(font)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : textures_) {
@@ -310,6 +312,7 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
     // The software renderer fills a blended triangle through a picture of its bounds blended onto
     // the target; an opaque one (untinted opaque texels, or an opaque colour) it fills in place.
     bool opaque = true;
+    bool flushed = false;
     auto flush = [&] {
         if (vertices.empty()) return;
         const bool unblended = opaque && (!texture || source->opaque);
@@ -362,6 +365,17 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
             flush();
             if (warps_.Draw(texture, sourceKey, corners, q[0].color, frame_)) continue;
         }
+        if (target_ && !texture && SameColor(q)) {
+            flush();
+            if (!flushed) SDL_RenderFlush(renderer_);  // what SDL still holds lands first
+            flushed = true;
+            const SDL_Point origin{x_, y_};
+            FillTriangle(target_, clipInTarget_, origin, corners[0].position, corners[1].position, corners[2].position,
+                         q[0].color);
+            FillTriangle(target_, clipInTarget_, origin, corners[0].position, corners[2].position, corners[3].position,
+                         q[0].color);
+            continue;
+        }
         for (const render::DrawVertex& v : q) opaque = opaque && (texture ? v.color == kWhite : v.color.a == 255);
         int base = static_cast<int>(vertices.size());
         vertices.insert(vertices.end(), corners.begin(), corners.end());
@@ -370,10 +384,11 @@ void SdlRenderBackend::DrawQuads(const render::QuadBatch& batch) {
     flush();
 }
 
-bool SdlRenderBackend::TouchQuads(const render::QuadBatch& batch) {
+SdlRenderBackend::Copies SdlRenderBackend::TouchQuads(const render::QuadBatch& batch) {
     std::uint64_t sourceKey = 0;
     Uploaded* source = SourceFor(batch.source, sourceKey);
-    if (!source) return true;
+    if (!source) return Copies::Ready;
+    Copies copies = Copies::Ready;
     for (const render::Quad& q : batch.quads) {
         SDL_Rect src, dst;
         if (!Upright(q) || !UprightParts(q, source->pixels->w, source->pixels->h, height_, src, dst)) continue;
@@ -381,9 +396,38 @@ bool SdlRenderBackend::TouchQuads(const render::QuadBatch& batch) {
         if (auto it = scaled_.find(ScaledKey(sourceKey, src, dst.w, dst.h)); it != scaled_.end())
             it->second.lastUsedFrame = frame_;
         else if (CanCopy(*source, sourceKey, dst.w, dst.h))
-            return false;
+            return Copies::Due;
+        else
+            copies = Copies::Stretched;
     }
-    return true;
+    return copies;
+}
+
+SdlRenderBackend::GlyphPlace SdlRenderBackend::PlaceGlyph(const render::GlyphQuad& g, const Glyph& glyph) const {
+    GlyphPlace place;
+    if (Upright(g.corners)) {
+        // Pixel-aligned at the glyph's own size: a plain blit.
+        SDL_Rect cell = PixelRect(g.corners[0], g.corners[2], height_);
+        place.dst = {cell.x + glyph.dx, cell.y + glyph.dy, glyph.w, glyph.h};
+        return place;
+    }
+    // The inked part of the cell, carried onto the (rotated or skewed) quad.
+    place.upright = false;
+    const float inv = 1.f / kAtlasSize;
+    float u0 = glyph.x * inv, u1 = (glyph.x + glyph.w) * inv, v0 = glyph.y * inv, v1 = (glyph.y + glyph.h) * inv;
+    float fx0 = static_cast<float>(glyph.dx) / glyph.cellW, fx1 = static_cast<float>(glyph.dx + glyph.w) / glyph.cellW;
+    float fy0 = static_cast<float>(glyph.dy) / glyph.cellH, fy1 = static_cast<float>(glyph.dy + glyph.h) / glyph.cellH;
+    Vector2 tl = g.corners[1], across = g.corners[2] - g.corners[1], down = g.corners[0] - g.corners[1];
+    auto at = [&](float fx, float fy) { return tl + across * fx + down * fy; };
+    place.corners[0] = at(fx0, fy1);  // bl, tl, tr, br
+    place.corners[1] = at(fx0, fy0);
+    place.corners[2] = at(fx1, fy0);
+    place.corners[3] = at(fx1, fy1);
+    place.uv[0] = {u0, v1};
+    place.uv[1] = {u0, v0};
+    place.uv[2] = {u1, v0};
+    place.uv[3] = {u1, v1};
+    return place;
 }
 
 void SdlRenderBackend::DrawGlyphs(const render::GlyphBatch& batch) {
@@ -392,87 +436,167 @@ void SdlRenderBackend::DrawGlyphs(const render::GlyphBatch& batch) {
         if (!glyph.atlas) continue;
         Modulate(glyph.atlas, {255, 255, 255, g.color.a});
         SDL_Rect src{glyph.x, glyph.y, glyph.w, glyph.h};
-        if (Upright(g.corners)) {
-            // Pixel-aligned at the glyph's own size: a plain blit.
-            SDL_Rect cell = PixelRect(g.corners[0], g.corners[2], height_);
-            SDL_Rect dst{cell.x + glyph.dx, cell.y + glyph.dy, glyph.w, glyph.h};
-            SDL_RenderCopy(renderer_, glyph.atlas, &src, &dst);
+        const GlyphPlace place = PlaceGlyph(g, glyph);
+        if (place.upright) {
+            SDL_RenderCopy(renderer_, glyph.atlas, &src, &place.dst);
             continue;
         }
-        // The inked part of the cell, carried onto the (rotated or skewed) quad.
-        const float inv = 1.f / kAtlasSize;
-        float u0 = glyph.x * inv, u1 = (glyph.x + glyph.w) * inv, v0 = glyph.y * inv,
-              v1 = (glyph.y + glyph.h) * inv;
-        float fx0 = static_cast<float>(glyph.dx) / glyph.cellW,
-              fx1 = static_cast<float>(glyph.dx + glyph.w) / glyph.cellW;
-        float fy0 = static_cast<float>(glyph.dy) / glyph.cellH,
-              fy1 = static_cast<float>(glyph.dy + glyph.h) / glyph.cellH;
-        Vector2 tl = g.corners[1], across = g.corners[2] - g.corners[1], down = g.corners[0] - g.corners[1];
-        auto at = [&](float fx, float fy) { return tl + across * fx + down * fy; };
-        const Vector2 corners[4] = {at(fx0, fy1), at(fx0, fy0), at(fx1, fy0),
-                                    at(fx1, fy1)};  // bl, tl, tr, br
         SDL_Color white{255, 255, 255, g.color.a};
-        const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
         SDL_Vertex v[4];
         for (int k = 0; k < 4; ++k)
-            v[k] = {{corners[k].x, static_cast<float>(height_) - corners[k].y}, white, uv[k]};
+            v[k] = {{place.corners[k].x, static_cast<float>(height_) - place.corners[k].y}, white, place.uv[k]};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         Modulate(glyph.atlas, {255, 255, 255, 255});
         SDL_RenderGeometry(renderer_, glyph.atlas, v, 4, idx, 6);
     }
 }
 
+SDL_Rect SdlRenderBackend::Bounds(const render::DrawCommand& command) {
+    // Whole pixels around every point a fill or blit can reach, a pixel to spare on each side.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto point = [&](float x, float yDown) {
+        if (!std::isfinite(x) || !std::isfinite(yDown)) {
+            x0 = y0 = -1e30f, x1 = y1 = 1e30f;  // a fill with no bounds: the whole screen
+            return;
+        }
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, yDown), y1 = std::max(y1, yDown);
+    };
+    auto rect = [&](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        point(static_cast<float>(r.x), static_cast<float>(r.y));
+        point(static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h));
+    };
+    const float h = static_cast<float>(height_);
+    if (auto* quads = std::get_if<render::QuadBatch>(&command)) {
+        for (const render::Quad& q : quads->quads)
+            for (const render::DrawVertex& v : q) point(v.position.x, h - v.position.y);
+    } else if (auto* shapes = std::get_if<render::ShapeBatch>(&command)) {
+        for (const render::Shape& shape : shapes->shapes) {
+            const render::PixelBox box = render::ShapeBounds(render::SnapToPixels(shape));
+            rect({box.x, height_ - (box.y + box.h), box.w, box.h});
+        }
+    } else if (auto* glyphs = std::get_if<render::GlyphBatch>(&command)) {
+        for (const render::GlyphQuad& g : glyphs->glyphs) {
+            const Glyph& glyph = GlyphFor(g);
+            if (!glyph.atlas) continue;
+            const GlyphPlace place = PlaceGlyph(g, glyph);
+            if (place.upright)
+                rect(place.dst);
+            else
+                for (const Vector2& c : place.corners) point(c.x, h - c.y);
+        }
+    }
+    if (x0 > x1) return {0, 0, 0, 0};
+    auto whole = [](float v, float margin) {
+        return static_cast<int>(std::clamp(v + margin, -1e6f, 1e6f));
+    };
+    const int left = whole(std::floor(x0), -1), top = whole(std::floor(y0), -1);
+    return {left, top, whole(std::ceil(x1), 2) - left, whole(std::ceil(y1), 2) - top};
+}
+
+SDL_Rect SdlRenderBackend::ClipRect(const render::ClipChange& clip) const {
+    if (!clip.active) return {0, 0, width_, height_};
+    int x0 = static_cast<int>(std::floor(clip.rect.xMin())), x1 = static_cast<int>(std::ceil(clip.rect.xMax()));
+    int y0 = static_cast<int>(std::floor(clip.rect.yMin())), y1 = static_cast<int>(std::ceil(clip.rect.yMax()));
+    return {x0, height_ - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 void SdlRenderBackend::SetClip(const render::ClipChange& clip) {
-    if (!clip.active) {
+    if (!clip.active && !repairing_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        NoteClip(nullptr);
         return;
     }
-    int x0 = static_cast<int>(std::floor(clip.rect.xMin())),
-        x1 = static_cast<int>(std::ceil(clip.rect.xMax()));
-    int y0 = static_cast<int>(std::floor(clip.rect.yMin())),
-        y1 = static_cast<int>(std::ceil(clip.rect.yMax()));
-    SDL_Rect r{x0, height_ - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
+    SDL_Rect r = ClipRect(clip);
+    if (repairing_ && !SDL_IntersectRect(&r, &damaged_, &r)) r = {0, 0, 0, 0};
+    if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
     SDL_RenderSetClipRect(renderer_, &r);
+    NoteClip(&r);
+}
+
+void SdlRenderBackend::NoteClip(const SDL_Rect* clip) {
+    const SDL_Rect viewport{x_, y_, width_, height_};
+    clipInTarget_ = viewport;
+    if (!clip) return;
+    const SDL_Rect moved{clip->x + x_, clip->y + y_, clip->w, clip->h};
+    if (!SDL_IntersectRect(&moved, &viewport, &clipInTarget_)) clipInTarget_ = {0, 0, 0, 0};
 }
 
 void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
     ++frame_;
     scaledThisFrame_ = 0;
     capped_ = false;
+    repairing_ = false;
     warping_ = warps_.Useful();
     const int place[4] = {x_, y_, width_, height_};
     const std::vector<render::DrawCommand>& commands = list.Commands();
-    std::size_t start = frames_.Begin(list, clear, place, warping_);
+    // What each command may touch, within its clip and the viewport.
+    bounds_.resize(commands.size());
+    SDL_Rect clipNow{0, 0, width_, height_};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        SDL_Rect& b = bounds_[i];
+        if (auto* clip = std::get_if<render::ClipChange>(&commands[i])) {
+            clipNow = ClipRect(*clip);
+            const SDL_Rect all{0, 0, width_, height_};
+            if (!SDL_IntersectRect(&clipNow, &all, &clipNow)) clipNow = {0, 0, 0, 0};
+            b = {0, 0, 0, 0};
+            continue;
+        }
+        b = Bounds(commands[i]);
+        if (!SDL_IntersectRect(&b, &clipNow, &b)) b = {0, 0, 0, 0};
+    }
+    std::size_t start = frames_.Begin(list, bounds_, clear, place, warping_);
     // What the put-back commands draw from counts as used, so the cached pictures age (and the
     // scaled copies a picture may have are spent) as if they were drawn. A picture that would
     // now get the scaled copy it lacked then would draw differently: the frame is drawn afresh.
-    bool same = true;
-    for (std::size_t i = 0; i < start && same; ++i) {
-        if (auto* quads = std::get_if<render::QuadBatch>(&commands[i]))
-            same = TouchQuads(*quads);
-        else if (auto* shapes = std::get_if<render::ShapeBatch>(&commands[i]))
+    // A picture drawn stretched is not drawn under the damaged area's clip, where SDL would
+    // stretch it from a different start.
+    bool leadSame = true, ready = true;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (auto* quads = std::get_if<render::QuadBatch>(&commands[i])) {
+            const Copies copies = TouchQuads(*quads);
+            ready = ready && copies == Copies::Ready;
+            if (i < start && copies == Copies::Due) leadSame = false;
+        } else if (auto* shapes = std::get_if<render::ShapeBatch>(&commands[i])) {
             for (const render::Shape& shape : shapes->shapes) shapes_.Touch(shape, width_, height_, frame_);
+        }
     }
-    if (start > 0 && same) {
+    SDL_Rect viewport{x_, y_, width_, height_};
+    if (frames_.Repairable() && ready) {
+        start = frames_.Repair();
+        repairing_ = true;
+        damaged_ = frames_.Damaged();
+    } else if (start > 0 && leadSame) {
         frames_.PutBack();
     } else if (start > 0) {
         frames_.Forget();
         start = 0;
     }
-    SDL_Rect viewport{x_, y_, width_, height_};
-    if (start == 0) {
+    if (repairing_) {
+        // The clip in force where drawing resumes, within the damage.
+        render::ClipChange inForce;
+        for (std::size_t i = start; i-- > 0;) {
+            if (auto* clip = std::get_if<render::ClipChange>(&commands[i])) {
+                inForce = *clip;
+                break;
+            }
+        }
+        SetClip(inForce);
+    } else if (start == 0) {
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars, if any
+        int targetW = 0, targetH = 0;
+        SDL_GetRendererOutputSize(renderer_, &targetW, &targetH);
+        if (x_ != 0 || y_ != 0 || width_ < targetW || height_ < targetH) SDL_RenderClear(renderer_);
         SDL_RenderSetViewport(renderer_, &viewport);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_Rect all{0, 0, width_, height_};
         SDL_RenderFillRect(renderer_, &all);
     } else {
         SDL_RenderSetViewport(renderer_, &viewport);
+        NoteClip(nullptr);
         // The clip in force where drawing resumes.
         for (std::size_t i = start; i-- > 0;) {
             if (auto* clip = std::get_if<render::ClipChange>(&commands[i])) {
@@ -482,26 +606,36 @@ void SdlRenderBackend::DrawFrame(const render::DrawList& list, Color32 clear) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!repairing_ && start == 0) NoteClip(nullptr);
 
     // A frame that put off making some scaled copies (drawing those pictures stretched instead)
     // is not kept: later frames draw them from their copies, a little differently.
     auto keep = [&](std::size_t i) {
         if (frames_.KeepAt(i) && !capped_) frames_.Keep();
     };
+    std::size_t skipped = 0;  // commands a repaired frame leaves as they were
     for (std::size_t i = start; i < commands.size(); ++i) {
         keep(i);
         const render::DrawCommand& command = commands[i];
+        if (auto* clip = std::get_if<render::ClipChange>(&command)) {
+            SetClip(*clip);
+            skipped += repairing_ ? 1 : 0;
+            continue;
+        }
+        if (repairing_ && !SDL_HasIntersection(&bounds_[i], &damaged_)) {
+            ++skipped;
+            continue;
+        }
         if (auto* quads = std::get_if<render::QuadBatch>(&command))
             DrawQuads(*quads);
         else if (auto* shapes = std::get_if<render::ShapeBatch>(&command))
             for (const render::Shape& shape : shapes->shapes) shapes_.Draw(shape, width_, height_, frame_);
         else if (auto* glyphs = std::get_if<render::GlyphBatch>(&command))
             DrawGlyphs(*glyphs);
-        else if (auto* clip = std::get_if<render::ClipChange>(&command))
-            SetClip(*clip);
     }
     keep(commands.size());
-    frames_.End(list);
+    frames_.End(list, bounds_, !capped_, skipped);
+    repairing_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     warps_.DropUnused(frame_);
     DropUnused();
@@ -526,6 +660,23 @@ void SdlRenderBackend::DropUnused() {
         if (frame_ - it->second.lastUsedFrame > kKeepUnusedFrames) DropUpload(it);
         it = next;
     }
+}
+
+Texture SdlRenderBackend::DrawAfresh(const render::DrawList& list, Color32 clear) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    Texture out(width_, height_);
+    if (renderer) {
+        SdlRenderBackend fresh(renderer, width_, height_, font_, target_ ? surface : nullptr);
+        // Pictures past a frame's share of new scaled copies are drawn stretched until a later
+        // frame makes theirs: drawn again until none is left, as a backend running on has them.
+        fresh.DrawFrame(list, clear);
+        for (int again = 0; again < 64 && fresh.capped_; ++again) fresh.DrawFrame(list, clear);
+        out = fresh.ReadFrame();
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    return out;
 }
 
 Texture SdlRenderBackend::ReadFrame() {

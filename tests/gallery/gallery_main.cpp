@@ -1,5 +1,6 @@
 // The gallery: draws every registered page offscreen at 540 x 960 and writes it as
-// <out>/NN-name.png; fails when a picture is nearly blank or its text did not show.
+// <out>/NN-name.png; fails when a picture is nearly blank or its text did not show, or when the
+// page kept running looks different drawn from the backend's copies than drawn whole.
 //
 //     gallery [--out DIR] [--only TEXT]     (default DIR: <build>/gallery)
 
@@ -12,6 +13,7 @@
 #include "gallery/gallery_page.h"
 #include "platform/asset_root.h"
 #include "gallery/picture_checks.h"
+#include "gallery/reuse_check.h"
 #include "gallery/text_checks.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 20240611;
+constexpr int kReuseFrames = 12;  // frames each page runs on after its picture, drawn from copies
 
 bool WritePng(const platform::Texture& picture, const std::filesystem::path& path) {
     const std::vector<uint8_t> png = picture.EncodeToPng();
@@ -75,6 +78,12 @@ bool RunPage(const gallery::Page& page, const std::filesystem::path& folder) {
     }
     if (!cut.empty()) {
         for (const std::string& problem : cut) std::cout << "FAIL: " << page.file << ": " << problem << "\n";
+        return false;
+    }
+    // The reuse check runs the page on: its texts were read above, on the frame the picture shows.
+    options.afterLastFrame = {};
+    if (const std::string problem = gallery::CheckReusedFrames(engine, kReuseFrames, options); !problem.empty()) {
+        std::cout << "FAIL: " << page.file << ": " << problem << "\n";
         return false;
     }
     std::cout << "ok: " << page.file << " (" << gallery::DistinctColors(*picture) << " colours, " << glyphs

@@ -1,6 +1,6 @@
-// The SDL backend's reuse of a frame's unchanged leading commands: a frame put back from the kept
-// copy shows exactly what drawing all its commands afresh shows, and only commands that stayed
-// the same (in every value and texture version) since the copy are put back.
+// The SDL backend's reuse of earlier frames: a frame put back from the last one and drawn anew
+// only where its commands changed, or resumed after its unchanged leading commands, shows exactly
+// what drawing all its commands afresh shows.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -61,69 +61,102 @@ protected:
     Target cached;
 };
 
-// A still background (solid, textured, turned), a clip, then what the test moves.
-render::DrawList Scene(const Texture& picture, float moverX, Color32 moverColor = {250, 200, 0, 180},
+// A still background (solid, textured at its size and stretched, turned), a clip, then what the
+// test moves.
+render::DrawList Scene(const Texture& picture, Vector2 mover, Color32 moverColor = {250, 200, 0, 180},
                        Color32 background = {60, 90, 200, 255}) {
     render::DrawList list;
     list.AddQuad(render::DrawSource::Solid(), QuadAt(0, 0, kSize, kSize, background));
     list.AddQuad(render::DrawSource::Of(&picture), QuadAt(4, 4, 16, 16, kWhite));
+    list.AddQuad(render::DrawSource::Of(&picture), QuadAt(26, 30, 19, 13, {255, 255, 255, 200}));
     render::Quad turned = QuadAt(24, 4, 16, 16, {0, 160, 60, 200});
     turned[1].position.x += 3;
     turned[2].position.x += 3;
     list.AddQuad(render::DrawSource::Solid(), turned);
     list.PushClip(Rect(0, 24, kSize, 20));
     list.AddShape(render::Shape::RoundedRect(Rect(2, 26, 30, 14), 5, {240, 240, 240, 255}));
-    list.AddQuad(render::DrawSource::Panel(), QuadAt(moverX, 20, 20, 20, moverColor));
+    list.AddQuad(render::DrawSource::Panel(), QuadAt(mover.x, mover.y, 20, 20, moverColor));
     list.PopClip();
     return list;
 }
 
-TEST_F(SdlFrameCacheTest, AFrameLikeTheLastIsPutBackWholeAndLooksTheSame) {
-    const Texture picture(16, 16, {200, 40, 40, 255});
-    DrawAndCompare(Scene(picture, 10));
-    EXPECT_EQ(Reused(), 0u) << "nothing kept yet";
-    const render::DrawList scene = Scene(picture, 10);
-    DrawAndCompare(scene);
-    EXPECT_EQ(Reused(), 0u) << "kept now that it was drawn twice";
-    DrawAndCompare(scene);
-    EXPECT_EQ(Reused(), scene.Commands().size());
-    DrawAndCompare(scene);
-    EXPECT_EQ(Reused(), scene.Commands().size());
+Texture Picture() {
+    Texture picture(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 255));
+    return picture;
 }
 
-TEST_F(SdlFrameCacheTest, OnlyTheCommandsBeforeTheFirstChangeArePutBack) {
-    const Texture picture(16, 16, {200, 40, 40, 255});
-    const render::DrawList still = Scene(picture, 10);
-    const std::size_t beforeMover = still.Commands().size() - 2;  // the panel batch, then the pop
-    DrawAndCompare(still);
-    // The mover moves each frame (by a fraction of a pixel too): what comes before it is put back.
-    for (float x : {12.f, 12.25f, 30.f, 31.f}) {
-        DrawAndCompare(Scene(picture, x));
-        EXPECT_EQ(Reused(), x == 12.f ? 0u : beforeMover) << "at x " << x;
+TEST_F(SdlFrameCacheTest, AFrameLikeTheLastIsPutBackWholeAndLooksTheSame) {
+    const Texture picture = Picture();
+    DrawAndCompare(Scene(picture, {10, 20}));
+    EXPECT_EQ(Reused(), 0u) << "nothing kept yet";
+    const render::DrawList scene = Scene(picture, {10, 20});
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawAndCompare(scene);
+        EXPECT_EQ(Reused(), scene.Commands().size());
+        EXPECT_EQ(cached.backend->RepairedPixelCount(), 0);
     }
-    // A change of colour alone is a change too, and a change at the start puts nothing back.
-    DrawAndCompare(Scene(picture, 31, {250, 200, 0, 181}));
-    EXPECT_EQ(Reused(), beforeMover);
-    DrawAndCompare(Scene(picture, 31, {250, 200, 0, 180}, {61, 90, 200, 255}));
+}
+
+TEST_F(SdlFrameCacheTest, AFrameIsDrawnAnewOnlyWhereItsCommandsChanged) {
+    const Texture picture = Picture();
+    DrawAndCompare(Scene(picture, {10, 20}));
+    // The mover moves each frame (by a fraction of a pixel too), in and out of its clip, over
+    // the turned quad, the stretched picture and the one at its size.
+    for (Vector2 at : {Vector2{12, 20}, Vector2{12.25f, 20}, Vector2{30, 20}, Vector2{31, 26.5f}, Vector2{20, 8},
+                       Vector2{2.5f, 3}, Vector2{30, 12}}) {
+        DrawAndCompare(Scene(picture, at));
+        const long repaired = cached.backend->RepairedPixelCount();
+        EXPECT_GT(repaired, 0) << "at " << at.x << ", " << at.y;
+        EXPECT_LT(repaired, kSize * kSize / 2) << "at " << at.x << ", " << at.y;
+    }
+    // A change of colour alone is a change too.
+    DrawAndCompare(Scene(picture, {30, 12}, {250, 200, 0, 181}));
+    EXPECT_GT(cached.backend->RepairedPixelCount(), 0);
+    // A change across the screen draws the frame whole.
+    DrawAndCompare(Scene(picture, {30, 12}, {250, 200, 0, 181}, {61, 90, 200, 255}));
+    EXPECT_EQ(cached.backend->RepairedPixelCount(), -1);
     EXPECT_EQ(Reused(), 0u);
 }
 
+TEST_F(SdlFrameCacheTest, AChangeAcrossTheScreenIsDrawnOverItsUnchangedLeadingCommandsPutBack) {
+    const Texture picture = Picture();
+    const render::DrawList still = Scene(picture, {10, 20});
+    const std::size_t before = still.Commands().size();
+    // A full-screen veil over the scene, fading in.
+    auto veiled = [&](std::uint8_t alpha) {
+        render::DrawList list = Scene(picture, {10, 20});
+        list.AddQuad(render::DrawSource::Solid(), QuadAt(0, 0, kSize, kSize, {0, 0, 0, alpha}));
+        return list;
+    };
+    DrawAndCompare(veiled(10));
+    DrawAndCompare(veiled(20));
+    for (std::uint8_t alpha : {30, 40, 50}) {
+        DrawAndCompare(veiled(alpha));
+        EXPECT_EQ(cached.backend->RepairedPixelCount(), -1);
+        EXPECT_EQ(Reused(), before) << "alpha " << int(alpha);
+    }
+}
+
 TEST_F(SdlFrameCacheTest, ARepaintedTextureOrANewClearColourIsDrawnAgain) {
-    Texture picture(16, 16, {200, 40, 40, 255});
-    const render::DrawList scene = Scene(picture, 10);
+    Texture picture = Picture();
+    const render::DrawList scene = Scene(picture, {10, 20});
     for (int i = 0; i < 3; ++i) DrawAndCompare(scene);
     ASSERT_EQ(Reused(), scene.Commands().size());
 
-    picture.SetPixel(3, 3, {0, 0, 0, 255});  // the same commands, new pixels behind one of them
+    // The same commands, new pixels behind two of them: drawn whole, as the stretched one needs
+    // a scaled copy of the new pixels.
+    picture.SetPixel(3, 3, {0, 0, 0, 255});
     DrawAndCompare(scene);
-    EXPECT_EQ(Reused(), 0u) << "the kept copy shows the old pixels";
-    DrawAndCompare(scene);
-    EXPECT_EQ(Reused(), 1u) << "kept last frame: the background, the one command before the texture";
+    EXPECT_EQ(cached.backend->RepairedPixelCount(), -1);
     DrawAndCompare(scene);
     EXPECT_EQ(Reused(), scene.Commands().size());
 
     DrawAndCompare(scene, {90, 0, 0, 255});
     EXPECT_EQ(Reused(), 0u);
+    EXPECT_EQ(cached.backend->RepairedPixelCount(), -1);
 }
 
 TEST_F(SdlFrameCacheTest, AFramePutBackWithAPictureDrawnStretchedIsDrawnAfreshOnceItCanHaveItsScaledCopy) {
@@ -139,6 +172,14 @@ TEST_F(SdlFrameCacheTest, AFramePutBackWithAPictureDrawnStretchedIsDrawnAfreshOn
     render::DrawList one;
     one.AddQuad(render::DrawSource::Of(&picture), QuadAt(2, 2, 37, 37, kWhite));
     const Texture stretched = cached.Draw(one, {0, 0, 0, 255});
+    // Clipped to a damaged area, SDL stretches a picture from another start: a frame with one
+    // drawn stretched is drawn whole, however little changed.
+    for (float x : {0.f, 1.f}) {
+        render::DrawList moving = one;
+        moving.AddQuad(render::DrawSource::Solid(), QuadAt(x, 44, 2, 2, {255, 0, 0, 255}));
+        cached.Draw(moving, {0, 0, 0, 255});
+    }
+    EXPECT_EQ(cached.backend->RepairedPixelCount(), -1);
     // Put back frame after frame, until the eight copies have gone unused long enough to be
     // dropped: the ninth size then gets its copy and the frame is drawn with it.
     for (int frame = 0; frame < 300; ++frame) cached.Draw(one, {0, 0, 0, 255});

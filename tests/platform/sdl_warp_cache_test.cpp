@@ -198,12 +198,13 @@ TEST_F(SdlWarpCacheTest, TheCopyIsReusedWhileTheQuadStaysAndReplacedWhenItOrItsP
     Texture picture = Pattern();
     const Color32 white{255, 255, 255, 255};
     const render::Quad still = QuadAt({{{8, 6}, {11.5f, 50}, {47.3f, 50}, {50.6f, 6}}}, white);
-    // A pixel in the corner that changes each frame keeps the backend from putting the frame
-    // back whole (SdlFrameCache), so the quad is drawn each time.
+    // A background that changes colour each frame keeps the backend from putting the frame back
+    // (SdlFrameCache), so the quad is drawn each time.
     const auto drawWithCorner = [&](int frame) {
         render::DrawList list;
         const Color32 corner = frame % 2 ? Color32(0, 0, 0, 255) : Color32(250, 250, 250, 255);
-        list.AddQuad(render::DrawSource::Solid(), QuadAt({{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, corner));
+        const float all = static_cast<float>(kSize);
+        list.AddQuad(render::DrawSource::Solid(), QuadAt({{{0, 0}, {0, all}, {all, all}, {all, 0}}}, corner));
         list.AddQuad(render::DrawSource::Of(&picture), still);
         return Draw(list);
     };
