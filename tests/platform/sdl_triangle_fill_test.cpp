@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -65,9 +66,16 @@ TEST(SdlTriangleFillTest, FillsThePixelsSdlsFillDraws) {
             if (!SDL_IntersectRect(&within, &moved, &within)) within = {0, 0, 0, 0};
         }
         FillTriangle(ours.surface, within, {viewport.x, viewport.y}, v[0], v[1], v[2], color);
+        // Opaque pixels exactly; blended ones within SDL's rounding, which depends on the blit
+        // routine SDL picks for the processor (the same pixels are covered either way).
+        const int tolerance = alpha == 255 ? 0 : 2;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
-                ASSERT_EQ(ours.At(x, y) & 0xffffff, sdl.At(x, y) & 0xffffff) << "at " << x << ", " << y;
+                for (int shift : {0, 8, 16}) {
+                    const int mine = static_cast<int>(ours.At(x, y) >> shift & 0xff);
+                    const int theirs = static_cast<int>(sdl.At(x, y) >> shift & 0xff);
+                    ASSERT_LE(std::abs(mine - theirs), tolerance) << "at " << x << ", " << y << " channel " << shift / 8;
+                }
     }
 }
 
