@@ -58,6 +58,7 @@ public:
     std::size_t UploadedTextureCount() const { return textures_.size(); }
     // Copies of skewed quads held now (those drawn in the last frame).
     std::size_t WarpedCopyCount() const { return warps_.Size(); }
+    std::size_t WarpedCopiesMade() const { return warps_.Made(); }
     // Commands of the last frame put back from a copy of an earlier frame instead of drawn
     // (SdlFrameCache).
     std::size_t ReusedCommandCount() const { return frames_.Reused(); }

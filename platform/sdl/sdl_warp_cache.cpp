@@ -57,11 +57,19 @@ SDL_Texture* SdlWarpCache::Fill(SDL_Texture* texture, const std::array<SDL_Verte
     return copy;
 }
 
-bool SdlWarpCache::Draw(SDL_Texture* texture, std::uint64_t sourceKey, const std::array<SDL_Vertex, 4>& corners,
+bool SdlWarpCache::Draw(SDL_Texture* texture, std::uint64_t sourceKey, const std::array<SDL_Vertex, 4>& given,
                         Color32 tint, std::uint64_t frame) {
+    // Corners on a grid of kGrid steps a pixel: a card resting under the physics solver moves by
+    // thousandths of a pixel each frame, which would otherwise make a new copy every frame. The
+    // grid is far finer than a pixel, so the quad covers what it would (within 1/64 of a pixel).
+    std::array<SDL_Vertex, 4> corners = given;
+    for (SDL_Vertex& v : corners) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
+        v.position.x = std::round(v.position.x * kGrid) / kGrid;
+        v.position.y = std::round(v.position.y * kGrid) / kGrid;
+    }
     float minX = corners[0].position.x, maxX = minX, minY = corners[0].position.y, maxY = minY;
     for (const SDL_Vertex& v : corners) {
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
     }
@@ -85,6 +93,7 @@ bool SdlWarpCache::Draw(SDL_Texture* texture, std::uint64_t sourceKey, const std
     if (it == copies_.end()) {
         SDL_Texture* copy = Fill(texture, local, w, h);
         if (!copy) return false;
+        ++made_;
         it = copies_.emplace(key, Copy{copy, frame}).first;
     }
     it->second.lastUsedFrame = frame;

@@ -24,6 +24,8 @@ class SdlWarpCache {
 public:
     // Larger quads (a floor seen edge-on) are left to the triangle fill.
     static constexpr int kMaxSide = 2048;
+    // Steps a pixel of the grid the corners are put on (see Draw).
+    static constexpr float kGrid = 32;
 
     explicit SdlWarpCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlWarpCache();
@@ -42,6 +44,8 @@ public:
     // Drops the copies not drawn in `frame`.
     void DropUnused(std::uint64_t frame);
     std::size_t Size() const { return copies_.size(); }
+    // Copies filled so far.
+    std::size_t Made() const { return made_; }
 
 private:
     // A quad as the fill sees it: its corners relative to the whole pixel at its bounds' corner.
@@ -61,6 +65,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Copy, KeyHash> copies_;
+    std::size_t made_ = 0;
 };
 
 }  // namespace platform::sdl

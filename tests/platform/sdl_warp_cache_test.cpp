@@ -213,6 +213,15 @@ TEST_F(SdlWarpCacheTest, TheCopyIsReusedWhileTheQuadStaysAndReplacedWhenItOrItsP
         EXPECT_EQ(MaxDifference(drawWithCorner(i), first[i % 2]), 0);
         EXPECT_EQ(backend->WarpedCopyCount(), 1u);
     }
+    // Trembling by thousandths of a pixel (a card at rest under the physics solver) it keeps its
+    // copy: the same pixels as where it rests.
+    const std::size_t made = backend->WarpedCopiesMade();
+    for (float tremble : {0.002f, -0.003f, 0.001f}) {
+        render::Quad shaken = still;
+        for (render::DrawVertex& v : shaken) v.position += Vector2(tremble, -tremble);
+        EXPECT_EQ(MaxDifference(Draw(picture, shaken), Draw(picture, still)), 0) << tremble;
+    }
+    EXPECT_EQ(backend->WarpedCopiesMade(), made) << "no copy made for a tremble";
 
     // Moving by a fraction of a pixel, a few frames in a row: the copy follows, one at a time.
     for (float dx : {0.3f, 0.6f, 5.2f}) {
