@@ -21,6 +21,9 @@ struct SpriteCache {
     explicit SpriteCache(Engine&) {}
     std::filesystem::path directory = AssetRoot::Resolve("data/sprites");
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+    // Whether each folder a name was looked up in exists: a name in a missing folder (a region's
+    // flag when no flag ships) has no file, and asking the disk again each time would be waste.
+    std::unordered_map<std::string, bool> folders;
     std::vector<std::pair<std::string, SpriteResolver>> resolvers;
     std::shared_ptr<EmojiRasterizer> rasterizer;
 };
@@ -120,10 +123,22 @@ std::shared_ptr<const Sprite> Compose(SpriteCache& cache, const std::string& nam
     return Sprite::FromTexture(name, std::make_shared<const Texture>(std::move(composed)));
 }
 
+bool FolderExists(SpriteCache& cache, const std::string& name) {
+    const std::string folder = std::filesystem::path(name).parent_path().string();
+    auto it = cache.folders.find(folder);
+    if (it == cache.folders.end()) {
+        std::error_code ec;
+        it = cache.folders.emplace(folder, std::filesystem::is_directory(cache.directory / folder, ec)).first;
+    }
+    return it->second;
+}
+
 // The picture of `name` from its file or a resolver; null when neither has one.
 std::shared_ptr<const Sprite> Lookup(SpriteCache& cache, const std::string& name) {
     if (!SafeName(name)) return nullptr;
-    if (auto file = LoadFile(cache.directory, name)) return file;
+    if (FolderExists(cache, name)) {
+        if (auto file = LoadFile(cache.directory, name)) return file;
+    }
     for (const auto& [key, resolve] : cache.resolvers) {
         if (std::optional<EmojiPicture> picture = resolve(name)) return Compose(cache, name, *picture);
     }
@@ -214,6 +229,7 @@ void SpriteLibrary::SetDirectory(std::filesystem::path directory) {
     SpriteCache& cache = Cache();
     cache.directory = std::move(directory);
     cache.sprites.clear();
+    cache.folders.clear();
 }
 
 std::filesystem::path SpriteLibrary::Directory() { return Cache().directory; }
