@@ -40,7 +40,9 @@ TEST(MRecRoomFitTest, TheWindowMovesUpThenShrinksJustEnoughToEndAboveTheAd) {
         EXPECT_NEAR(fit.scale, c.fit.scale, 1e-4f);
         EXPECT_NEAR(fit.shift, c.fit.shift, 1e-3f);
         const float foot = 480 + fit.shift - fit.scale * c.window / 2;
-        if (c.adTop > 0) EXPECT_GE(foot + 1e-3f, c.adTop + 12);
+        if (c.adTop > 0) {
+            EXPECT_GE(foot + 1e-3f, c.adTop + 12);
+        }
     }
 }
 
