@@ -580,7 +580,9 @@ TEST_F(MiniGameSpineTest, AKillFromTheLastMoveToTheClaimKeepsTheLevelAndItsCoins
         const bool ended = s.level == level + 1;
         EXPECT_TRUE(ended || s.level == level) << s.level;
         EXPECT_EQ(s.gold, ended ? gold + coins : gold);
-        if (s.frame >= 60) EXPECT_TRUE(ended) << "the level ends 0.5 s after its last move";
+        if (s.frame >= 60) {
+            EXPECT_TRUE(ended) << "the level ends 0.5 s after its last move";
+        }
     }
 }
 

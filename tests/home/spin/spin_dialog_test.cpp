@@ -238,7 +238,9 @@ TEST_F(SpinDialogTest, AKillWhileTheWheelTurnsLeavesThePrizeOwedWithTheSpentSpin
     const RewardBundle prize{{reward.ResType, std::stoi(reward.Value)}};
     for (const Seen& s : seen) {
         SCOPED_TRACE(s.frame);
-        if (s.frame < 5 * 60) EXPECT_EQ(s.available, 0) << "spent (the fixture's countdown refills it after 5 s)";
+        if (s.frame < 5 * 60) {
+            EXPECT_EQ(s.available, 0) << "spent (the fixture's countdown refills it after 5 s)";
+        }
         EXPECT_EQ(s.used, 1);
         ASSERT_EQ(s.owed.size(), 1u);
         EXPECT_EQ(s.owed[0].rewards, prize);
